@@ -2,27 +2,17 @@
 // and program state. One shared instance, reached through Globals(); tests start
 // from a fresh one with ResetGlobals().
 //
-// The result classes belong to the calculation layer; they are only named here, so
-// that this layer includes nothing above it.
+// The input groups are complete here. The result classes belong to the calculation
+// layer; they are only named here, so that this layer includes nothing above it.
 #pragma once
 
 #include "model/array1.h"
+#include "model/input_groups.h"
 
 #include <memory>
 #include <string>
 
 namespace kelpo {
-
-// Input groups (model/input_groups.h).
-class CInpJyoken;
-class CInpQa;
-class CInpZairyo;
-class CInpKeijyo;
-class CInpMorido;
-class CInpTokki;
-class CInpSpMethod;
-class CInpSp;
-class CInpSonota;
 
 // Load toolkit (model/load_toolkit.h).
 class clsPressure;

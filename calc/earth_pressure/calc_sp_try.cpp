@@ -1,0 +1,63 @@
+#include "calc/earth_pressure/calc_sp_try.h"
+
+#include "calc/earth_pressure/sp_try_setup.h"
+#include "model/globals.h"
+#include "model/input_groups.h"
+
+#include <memory>
+
+namespace kelpo {
+
+namespace {
+
+constexpr const char* kNoGoverningNormal = "常時の試行くさびで土圧が最大となるすべり面が見つかりません。";
+constexpr const char* kNoGoverningSeismic = "地震時の試行くさびで土圧が最大となるすべり面が見つかりません。";
+
+// The wedge point of one of the two drivers.
+struct WedgePoint {
+    bool stem;
+};
+
+bool RunSpTry(WedgePoint point, Array1<Ref<clsSpTry>, 2>& wedges, Array1<Ref<clsSpAnt>, 2>& diagrams,
+              std::string* reason)
+{
+    SpTryWorking v;
+    if (!PrepareSpTry(v, reason))
+        return false;
+
+    const double xp = point.stem ? v.XpStem : v.XpWall;
+    const double yp = point.stem ? v.H1 : 0.0;
+    wedges[1] = std::make_shared<clsSpTry>();
+    wedges[2] = std::make_shared<clsSpTry>();
+    for (int i = 1; i <= 2; ++i) {
+        FillSpTry(*wedges[i], v, i, xp, yp);
+        wedges[i]->Calc();
+    }
+
+    const CInpZairyo& zairyo = *Globals().InpZairyo;
+    diagrams[1] = std::make_shared<clsSpAnt>();
+    diagrams[2] = std::make_shared<clsSpAnt>();
+    for (int i = 1; i <= 2; ++i) {
+        const clsSpTry& w = *wedges[i];
+        const double elcl = point.stem ? w.YP : 0.0;
+        if (!BuildSpAnt(*diagrams[i], w, zairyo, elcl))
+            return SpFail(reason, i == 1 ? kNoGoverningNormal : kNoGoverningSeismic);
+    }
+    return true;
+}
+
+} // namespace
+
+bool CalcSpTry(std::string* reason)
+{
+    ProgramRecord& g = Globals();
+    return RunSpTry(WedgePoint{false}, g.ResSpTry, g.ResSpAnt, reason);
+}
+
+bool CalcTateSpTry(std::string* reason)
+{
+    ProgramRecord& g = Globals();
+    return RunSpTry(WedgePoint{true}, g.ResTateSpTry, g.ResTateSpAnt, reason);
+}
+
+} // namespace kelpo

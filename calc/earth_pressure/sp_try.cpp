@@ -1,0 +1,324 @@
+#include "calc/earth_pressure/sp_try.h"
+
+#include "calc/earth_pressure/angles.h"
+#include "calc/earth_pressure/calc_fault.h"
+#include "calc/earth_pressure/polygon.h"
+#include "model/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelpo {
+
+using namespace calc_fault;
+
+namespace {
+
+constexpr double kRunOut = 9999;  // length of the run-outs (m)
+constexpr double kTol = 0.001;
+
+} // namespace
+
+clsSpTry::clsSpTry() : Omega_(std::make_shared<colSpTryOmega>()) {}
+
+void clsSpTry::Calc()
+{
+    Error_ = 0;
+    try {
+        CalcSteps();
+    } catch (const CalcFault& f) {
+        Error_ = f.code;
+    }
+}
+
+void clsSpTry::CalcSteps()
+{
+    // 1. Angles.
+    const double thetaK = std::atan(Kh);
+    phi_ = Rad(Fai);
+    const double theta = Rad(Jei);
+    if (Morido == 3 || Morido == 4)
+        hoPerB2_ = Div(Ho, B2);
+
+    // 2. Crack depth and heights.
+    Zc_ = Round(Div(2 * C, Gs) * std::tan(Rad(45 + Fai / 2)), 3);
+    if (Zc_ < 0)
+        Zc_ = 0;
+    Hc_ = h - YP;
+    if (Hc_ < 0)
+        Hc_ = 0;
+    Hcw_ = Hw - YP;
+    if (Hcw_ < 0)
+        Hcw_ = 0;
+    if (Hcw_ > Hc_)
+        Hcw_ = Hc_;
+
+    // 3.-5. Ground, water and lowered lines.
+    BuildLines();
+
+    // 6. Bounds of the scan.
+    const double lower = phi_ - thetaK;
+    const double upper = Jei >= 0 ? kPi / 2 : kPi / 2 + theta;
+    Omega_->Clear();
+    rowDelta_.clear();
+
+    // 7. Trials at every whole degree.
+    for (int deg = 0; deg <= 89; ++deg) {
+        const double omega = Rad(deg);
+        if (!(lower <= omega && omega <= upper))
+            continue;
+        const SlipPoint sp = GetSlipPoint(omega);
+        if (!sp.found)
+            continue;
+        const double wq = GetSurcharge(sp.xs);
+        const double a = GetWedgeArea(sp.xb, sp.yb, sp.xs, sp.ys, sp.s);
+        const double aw = GetWedgeAreaW(omega);
+        const double wsa = (a - aw) * Gs;
+        const double wsw = aw * Gsd;
+        const double w = wsa + wsw + wq;
+        const double we = Div(w, std::cos(thetaK));
+        const double sq = sp.xb * sp.xb + sp.yb * sp.yb;
+        double len = sq > 0 ? std::sqrt(sq) : 0;
+        len = Round(len, 3);
+        const double cl = len * C;
+        const double beta = GetSurfaceBeta(sp.xs, sp.ys);
+        double delta = 0;
+        switch (DeltaSW) {
+        case 1: delta = Rad(Delta); break;
+        case 2: delta = beta; break;
+        case 3: delta = GetDeltaVirtual(thetaK, beta); break;
+        default: delta = 0; break;
+        }
+        const double pa = Div(we * std::sin(omega - phi_ + thetaK) - cl * std::cos(phi_),
+                              std::cos(omega - phi_ - delta - theta));
+        Omega_->Add(omega, wq, wsa, wsw, we, cl, pa, beta, delta);
+        rowDelta_.push_back(delta);
+    }
+
+    // 13. Governing trial: the first of the largest thrusts above -1.
+    double runningMax = -1;
+    bool found = false;
+    long i = 0;
+    for (const auto& row : *Omega_) {
+        ++i;
+        if (row->Pa > runningMax) {
+            runningMax = row->Pa;
+            Pmax_ = i;
+            found = true;
+        }
+    }
+    if (!found)
+        throw CalcFault{kSubscript};  // no governing row in this calculation
+    Pa_ = Omega_->Item(Pmax_)->Pa;
+
+    // 14. Coefficient back-figured from the thrust.
+    const double h1 = std::max(0.0, Hc_ - Hcw_);
+    const double h2 = Hcw_;
+    if (Bunpu == 1)
+        Ka_ = Div(2 * Pa_, Gs * h1 * h1 + 2 * Gs * h1 * h2 + Gsd * h2 * h2);
+    else
+        Ka_ = Div(2 * Pa_, h1 * (2 * Q1 + Gs * h1) + h2 * (2 * Q1 + 2 * Gs * h1 + Gsd * h2));
+
+    // 15. Components and point of action.
+    const double deltaG = rowDelta_[static_cast<std::size_t>(Pmax_ - 1)];
+    Pv_ = Pa_ * std::sin(deltaG + theta);
+    Ph_ = Pa_ * std::cos(deltaG + theta);
+    Yg_ = Hc_ / 3 + YP;
+    Xg_ = Xp - std::tan(theta) * Yg_;
+    Mx_ = Pv_ * Xg_;
+    My_ = Ph_ * Yg_;
+}
+
+void clsSpTry::BuildLines()
+{
+    const double theta = Rad(Jei);
+    ground_.Clear();
+    groundLow_.Clear();
+    water_.Clear();
+    waterLow_.Clear();
+
+    const double x0 = -std::tan(theta) * Hc_;
+    const double y0 = Hc_;
+    switch (Morido) {
+    case 1:
+        ground_.Add(x0, y0);
+        ground_.Add(x0 + kRunOut, y0);
+        break;
+    case 2:
+        ground_.Add(x0, y0);
+        ground_.Add(x0 + kRunOut, y0 + kRunOut * std::tan(Rad(Beta)));
+        break;
+    case 3:
+    case 4: {
+        double x = x0;
+        double y = y0;
+        ground_.Add(x, y);
+        if (B1 > kTol) {
+            x = x + B1;
+            ground_.Add(x, y);
+        }
+        if (B2 > kTol) {
+            x = x + B2;
+            y = y + Ho;
+            ground_.Add(x, y);
+        }
+        ground_.Add(x + kRunOut, y);
+        break;
+    }
+    default:
+        ground_.Add(x0, y0);  // no segment: no trial is valid
+        break;
+    }
+    for (const auto& p : ground_)
+        groundLow_.Add(p->X, std::max(0.0, p->y - Zc_));
+
+    const double xw = -std::tan(theta) * Hcw_;
+    water_.Add(xw, Hcw_);
+    water_.Add(xw + kRunOut, Hcw_);
+    const double dw = std::max(0.0, Zc_ - (Hc_ - Hcw_));
+    for (const auto& p : water_)
+        waterLow_.Add(p->X, std::max(0.0, p->y - dw));
+}
+
+clsSpTry::SlipPoint clsSpTry::SlipSearch(const colPolygonalLine& line, const colPolygonalLine& lowered,
+                                         double omega)
+{
+    SlipPoint r;
+    const long n = lowered.Count();
+    for (long k = 1; k + 1 <= n; ++k) {
+        const clsPoint& a = *lowered.Item(k);
+        const clsPoint& b = *lowered.Item(k + 1);
+        double x = 0, y = 0;
+        if (!IntersectLines(a.X, a.y, b.X, b.y, 0, 0, omega, x, y))
+            continue;
+        r.xb = x;
+        r.yb = y;
+        const bool last = (k + 1 == n);
+        if (!last) {
+            const bool inX = a.X - kTol <= x && x <= b.X + kTol;
+            const bool inY = std::min(a.y, b.y) - kTol <= y && y <= std::max(a.y, b.y) + kTol;
+            if (!(inX && inY))
+                continue;
+        }
+        r.s = k;
+        r.found = true;
+        break;
+    }
+    if (!r.found)
+        return r;
+    const clsPoint& top = *line.Item(1);
+    const double dz = top.y - lowered.Item(1)->y;
+    if (r.xb >= kTol) {
+        r.xs = r.xb;
+        r.ys = r.yb + dz;
+    } else {
+        r.xs = top.X;
+        r.ys = top.y;
+    }
+    return r;
+}
+
+clsSpTry::SlipPoint clsSpTry::GetSlipPoint(double omega) const
+{
+    return SlipSearch(ground_, groundLow_, omega);
+}
+
+clsSpTry::SlipPoint clsSpTry::GetSlipPointW(double omega) const
+{
+    return SlipSearch(water_, waterLow_, omega);
+}
+
+double clsSpTry::WedgePolygonArea(const colPolygonalLine& line, long s, double xs, double ys,
+                                  double xb, double yb)
+{
+    clsGetPolygonG g;
+    colPolygon& poly = *g.Polygon();
+    poly.Add(0.0, 0.0);
+    for (long k = 1; k <= s; ++k) {
+        const auto p = line.Item(k);
+        poly.Add(p->X, p->y);
+    }
+    poly.Add(xs, ys);
+    poly.Add(xb, yb);
+    g.Calc();
+    return g.A();
+}
+
+double clsSpTry::GetWedgeArea(double xb, double yb, double xs, double ys, long s) const
+{
+    return WedgePolygonArea(ground_, s, xs, ys, xb, yb);
+}
+
+double clsSpTry::GetWedgeAreaW(double omega) const
+{
+    const SlipPoint sp = GetSlipPointW(omega);
+    if (!sp.found)
+        return 0;
+    return WedgePolygonArea(water_, sp.s, sp.xs, sp.ys, sp.xb, sp.yb);
+}
+
+double clsSpTry::GetSurcharge(double xs) const
+{
+    const double d = xs - ground_.Item(1)->X;
+    switch (Morido) {
+    case 1:
+    case 2:
+        return Q1 * std::max(0.0, d - Xq);
+    case 3:
+    case 4:
+        return Q1 * std::min(std::max(d, 0.0), B1) + Q2 * std::min(std::max(d - B1, 0.0), B2) +
+               Q3 * std::max(0.0, d - B1 - B2);
+    default:
+        return 0;
+    }
+}
+
+double clsSpTry::GetSurfaceBeta(double xs, double ys) const
+{
+    switch (Morido) {
+    case 1:
+        return 0;
+    case 2:
+        return Rad(Beta);
+    case 3: {
+        const auto v1 = ground_.Item(1);
+        const auto v2 = ground_.Item(2);
+        if (!v2)
+            throw CalcFault{kSubscript};
+        if (xs > v2->X)
+            return std::atan(Div(ys - v1->y, (xs - v2->X) / 2 + v2->X - v1->X));
+        return std::atan(hoPerB2_);
+    }
+    case 4: {
+        const auto v1 = ground_.Item(1);
+        const auto v2 = ground_.Item(2);
+        const auto v3 = ground_.Item(3);
+        if (!v2 || !v3)
+            throw CalcFault{kSubscript};
+        if (xs < v2->X)
+            return 0;
+        if (xs > v3->X)
+            return std::atan(Div(ys - v1->y, (xs - v3->X) / 2 + v3->X - (v1->X + B1 / 2)));
+        return std::atan(Div(ys - v1->y, xs - (v1->X + B1 / 2)));
+    }
+    default:
+        return 0;
+    }
+}
+
+double clsSpTry::GetDeltaVirtual(double thetaK, double beta) const
+{
+    const double g = beta + thetaK;
+    if (g >= phi_)
+        return phi_;
+    const double d = ArcSin(Div(std::sin(g), std::sin(phi_)));
+    const double f = thetaK + d - beta;
+    return std::atan(Div(std::sin(phi_) * std::sin(f), 1 - std::sin(phi_) * std::cos(f)));
+}
+
+double clsSpTry::ArcSin(double x)
+{
+    return std::atan(Div(x, Sqrt(1 - x * x)));
+}
+
+} // namespace kelpo

@@ -1,0 +1,32 @@
+// File tools of the report and the input file: temporary files, deleting, creating,
+// joining. None of them shows a message; callers decide whether a failure matters.
+#pragma once
+
+#include <string>
+
+namespace kelpo {
+
+// Creates a new, empty file "~MT??????.tmp" in the user's temporary folder ($TMPDIR, or
+// /tmp) and gives its full path. The name is chosen and the file created in one step,
+// so no other process can take it in between. "" when no file could be made.
+std::string GetTempFilePath();
+
+// Deletes the file at path; true when that succeeded.
+bool KillFile(const std::string& path);
+
+// Creates the one folder path (its parent must exist); true when it was created, false
+// when it exists already or cannot be made.
+bool MakeDir(const std::string& path);
+
+// Creates an empty file at path, emptying a file that is there; true when an empty
+// file now exists at path.
+bool CreateEmptyFile(const std::string& path);
+
+// Appends every line of source to destination, each followed by CR LF (so a last line
+// without a line end gets one); the bytes of a line, form feeds included, are copied
+// as they are. A line ends at CR LF, LF or CR. The destination is opened (and created
+// when missing) before the source. False on any failure; the lines appended before it
+// stay in destination. A file is not appended to itself.
+bool AppendFile(const std::string& destination, const std::string& source);
+
+} // namespace kelpo

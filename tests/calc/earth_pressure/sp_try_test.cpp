@@ -1,0 +1,266 @@
+#include "calc/earth_pressure/sp_try.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace kelpo {
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// The shared wall of the worked cases: 5 m of level, dry, cohesionless backfill.
+clsSpTry BaseWedge()
+{
+    clsSpTry w;
+    w.h = 5;
+    w.YP = 0;
+    w.Hw = 0;
+    w.Gs = 18;
+    w.Gsd = 10;
+    w.C = 0;
+    w.Fai = 30;
+    w.Kh = 0;
+    w.Jei = 0;
+    w.DeltaSW = 1;
+    w.Delta = 0;
+    w.Morido = 1;
+    w.Xq = 0;
+    w.Q1 = 0;
+    w.Bunpu = 1;
+    return w;
+}
+
+struct WorkedCase {
+    const char* name;
+    std::function<void(clsSpTry&)> change;
+    long rows;
+    double firstOmega;
+    long pmax;        // 0: not checked
+    double omega;     // governing angle
+    double zc, hcw, pa, ka, cl, wq, we, wsa, wsw;  // kNone: not checked
+};
+
+class SpTryWorked : public ::testing::TestWithParam<WorkedCase> {};
+
+void ExpectThree(double actual, double expected, const char* what)
+{
+    if (std::isnan(expected))
+        return;
+    EXPECT_NEAR(actual, expected, 0.0005) << what;
+}
+
+TEST_P(SpTryWorked, MatchesPrintedValues)
+{
+    const WorkedCase& c = GetParam();
+    clsSpTry w = BaseWedge();
+    c.change(w);
+    w.Calc();
+    ASSERT_EQ(w.Error(), 0);
+    const auto& rows = *w.Omega();
+    ASSERT_EQ(rows.Count(), c.rows);
+    EXPECT_NEAR(rows.Item(1)->Omega, c.firstOmega, 1e-9);
+    if (c.pmax != 0) {
+        EXPECT_EQ(w.Pmax(), c.pmax);
+    }
+    const auto g = rows.Item(w.Pmax());
+    ASSERT_TRUE(g);
+    EXPECT_NEAR(g->Omega, c.omega, 1e-9);
+    ExpectThree(w.Zc(), c.zc, "Zc");
+    ExpectThree(w.Hcw(), c.hcw, "Hcw");
+    ExpectThree(w.Pa(), c.pa, "Pa");
+    ExpectThree(g->Pa, c.pa, "row Pa");
+    ExpectThree(w.Ka(), c.ka, "Ka");
+    ExpectThree(g->CL, c.cl, "CL");
+    ExpectThree(g->Wq, c.wq, "Wq");
+    ExpectThree(g->We, c.we, "We");
+    ExpectThree(g->Wsa, c.wsa, "Wsa");
+    ExpectThree(g->Wsw, c.wsw, "Wsw");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpTryWorked,
+    ::testing::Values(
+        WorkedCase{"Base", [](clsSpTry&) {}, 60, 30, 31, 60, 0, 0, 75.000, 0.333, 0, 0, kNone, kNone, 0},
+        WorkedCase{"Cohesion", [](clsSpTry& w) { w.C = 10; }, 60, 30, 0, 60, 1.925, kNone, 28.373,
+                   kNone, 35.51, kNone, kNone, kNone, kNone},
+        WorkedCase{"SurchargeTrapezoid", [](clsSpTry& w) { w.Q1 = 10; w.Bunpu = 2; }, 60, 30, 0, 60,
+                   kNone, kNone, 91.667, 0.333, kNone, 28.868, kNone, kNone, kNone},
+        WorkedCase{"Seismic", [](clsSpTry& w) { w.Kh = 0.2; }, 71, 19, 32, 50, kNone, kNone, 106.476,
+                   0.473, kNone, kNone, 192.536, kNone, kNone},
+        WorkedCase{"WaterTable", [](clsSpTry& w) { w.Hw = 2; }, 60, 30, 0, 60, kNone, 2, 69.667, 0.333,
+                   kNone, kNone, kNone, 109.119, 11.547}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpTry, BaseCaseRowsAndComponents)
+{
+    clsSpTry w = BaseWedge();
+    w.Xp = 4;
+    w.Calc();
+    ASSERT_EQ(w.Error(), 0);
+    // Every whole degree from the lower bound 30 to 89, in order.
+    long k = 0;
+    for (const auto& r : *w.Omega()) {
+        EXPECT_NEAR(r->Omega, 30 + k, 1e-9);
+        EXPECT_DOUBLE_EQ(r->W, r->Wq + r->Wsa + r->Wsw);
+        EXPECT_DOUBLE_EQ(r->Ws, r->Wsa + r->Wsw);
+        EXPECT_NEAR(r->Delta, 0, 1e-12);
+        ++k;
+    }
+    EXPECT_DOUBLE_EQ(w.Hc(), 5);
+    EXPECT_NEAR(w.Ph(), 75, 1e-6);
+    EXPECT_NEAR(w.Pv(), 0, 1e-9);
+    EXPECT_NEAR(w.Yg(), 5.0 / 3, 1e-12);
+    EXPECT_NEAR(w.Xg(), 4, 1e-12);
+    EXPECT_NEAR(w.My(), 125, 1e-6);
+}
+
+TEST(SpTry, CrackDeeperThanWedgeGivesZeroThrust)
+{
+    clsSpTry w = BaseWedge();
+    w.C = 30;  // Zc = 5.774 > Hc
+    w.Calc();
+    ASSERT_EQ(w.Error(), 0);
+    EXPECT_GE(w.Zc(), w.Hc());
+    ASSERT_GT(w.Omega()->Count(), 0);
+    for (const auto& r : *w.Omega())
+        EXPECT_NEAR(r->Pa, 0, 1e-9);
+    EXPECT_EQ(w.Pmax(), 1);
+    EXPECT_NEAR(w.Pa(), 0, 1e-9);
+    EXPECT_NEAR(w.Ka(), 0, 1e-9);
+}
+
+TEST(SpTry, EqualLargestThrustsKeepTheSmallerAngle)
+{
+    // With the crack below the wedge every thrust is 0: the first row governs.
+    clsSpTry w = BaseWedge();
+    w.C = 50;
+    w.Calc();
+    EXPECT_EQ(w.Pmax(), 1);
+    EXPECT_NEAR(w.Omega()->Item(1)->Omega, 30, 1e-9);
+}
+
+TEST(SpTry, WaterAboveWallTopIsClamped)
+{
+    clsSpTry w = BaseWedge();
+    w.Hw = 8;
+    w.Calc();
+    EXPECT_DOUBLE_EQ(w.Hcw(), w.Hc());
+}
+
+TEST(SpTry, WedgePointAtWallTopFailsOnKa)
+{
+    clsSpTry w = BaseWedge();
+    w.YP = 5;
+    w.Calc();
+    EXPECT_DOUBLE_EQ(w.Hc(), 0);
+    EXPECT_NE(w.Error(), 0);
+    EXPECT_NEAR(w.Pa(), 0, 1e-12);
+    EXPECT_DOUBLE_EQ(w.Ka(), 0);  // unchanged
+}
+
+TEST(SpTry, NegativeBackFaceAngleLimitsTheScan)
+{
+    clsSpTry w = BaseWedge();
+    w.Jei = -10;
+    w.Calc();
+    ASSERT_EQ(w.Error(), 0);
+    const auto& rows = *w.Omega();
+    ASSERT_GT(rows.Count(), 0);
+    EXPECT_NEAR(rows.Item(rows.Count())->Omega, 80, 1e-9);
+    EXPECT_NEAR(rows.Item(1)->Omega, 30, 1e-9);
+}
+
+TEST(SpTry, ConstantSlopeUsesBetaForEveryRow)
+{
+    clsSpTry w = BaseWedge();
+    w.Morido = 2;
+    w.Beta = 10;
+    w.DeltaSW = 2;
+    w.Calc();
+    ASSERT_EQ(w.Error(), 0);
+    for (const auto& r : *w.Omega()) {
+        EXPECT_NEAR(r->Beta, 10, 1e-9);
+        EXPECT_NEAR(r->Delta, 10, 1e-9);
+    }
+}
+
+TEST(SpTry, LevelStripGivesZeroSlopeNearTheWall)
+{
+    clsSpTry w = BaseWedge();
+    w.Morido = 4;
+    w.B1 = 10;  // every surface point of a 5 m wedge lies on the strip
+    w.B2 = 2;
+    w.Ho = 1;
+    w.Calc();
+    ASSERT_EQ(w.Error(), 0);
+    for (const auto& r : *w.Omega())
+        EXPECT_NEAR(r->Beta, 0, 1e-12);
+    EXPECT_NEAR(w.Pa(), 75, 1e-6);
+}
+
+TEST(SpTry, BrokenSlopeWithoutWidthStopsAtOnce)
+{
+    for (long kind : {3L, 4L}) {
+        clsSpTry w = BaseWedge();
+        w.Calc();
+        ASSERT_EQ(w.Error(), 0);
+        const double pa = w.Pa();
+        const long rows = w.Omega()->Count();
+        w.Morido = kind;
+        w.Ho = 1;
+        w.B2 = 0;
+        w.C = 10;
+        w.Calc();
+        EXPECT_NE(w.Error(), 0) << kind;
+        EXPECT_EQ(w.Omega()->Count(), rows) << kind;
+        EXPECT_DOUBLE_EQ(w.Pa(), pa) << kind;
+        EXPECT_DOUBLE_EQ(w.Zc(), 0) << kind;  // computed after the stop: unchanged
+    }
+}
+
+TEST(SpTry, ZeroUnitWeightStopsBeforeHeights)
+{
+    clsSpTry w = BaseWedge();
+    w.Gs = 0;
+    w.Calc();
+    EXPECT_NE(w.Error(), 0);
+    EXPECT_DOUBLE_EQ(w.Hc(), 0);
+    EXPECT_EQ(w.Omega()->Count(), 0);
+}
+
+TEST(SpTry, NoValidTrialLeavesResults)
+{
+    clsSpTry w = BaseWedge();
+    w.Morido = 9;  // no ground segment
+    w.Calc();
+    EXPECT_NE(w.Error(), 0);
+    EXPECT_EQ(w.Omega()->Count(), 0);
+    EXPECT_EQ(w.Pmax(), 0);
+    EXPECT_DOUBLE_EQ(w.Pa(), 0);
+}
+
+TEST(SpTry, RepeatedCalcWithoutGoverningRowDoesNotReadAStaleRow)
+{
+    clsSpTry w = BaseWedge();
+    w.Calc();
+    ASSERT_EQ(w.Pmax(), 31);
+    // An upward load on every wedge (a negative unit weight) with the lower bound
+    // between two whole degrees makes every thrust fall below -1.
+    w.Gs = -18;
+    w.Fai = 30.5;
+    w.Calc();
+    bool anyAbove = false;
+    for (const auto& r : *w.Omega())
+        anyAbove = anyAbove || r->Pa > -1;
+    ASSERT_FALSE(anyAbove);
+    EXPECT_NE(w.Error(), 0);
+    EXPECT_EQ(w.Pmax(), 31);           // not reset
+    EXPECT_NEAR(w.Pa(), 75.0, 1e-6);   // kept from the run before
+}
+
+} // namespace
+} // namespace kelpo
