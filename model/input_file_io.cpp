@@ -96,7 +96,9 @@ mode_t NewFileMode(const std::string& path)
 
 long ReadInputFileBytes(const std::string& path, std::string& bytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a pipe or device given as the path is refused below
+    // instead of waiting for a writer; reads of a regular file are not affected.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return FileErrorFromErrno(errno);
     FdGuard guard(fd);

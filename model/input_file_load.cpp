@@ -7,7 +7,6 @@
 #include "model/input_group_set.h"
 
 #include <exception>
-#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -147,22 +146,6 @@ bool LoadInputFile(const std::string& path, long& errCode)
 
 namespace {
 
-// Reads one line of a stream, ended by CR LF, CR or LF; false at the end of the data.
-bool ReadRawLine(std::istream& in, std::string& line)
-{
-    line.clear();
-    int c = in.get();
-    if (c == std::char_traits<char>::eof())
-        return false;
-    while (c != std::char_traits<char>::eof() && c != '\r' && c != '\n') {
-        line += static_cast<char>(c);
-        c = in.get();
-    }
-    if (c == '\r' && in.peek() == '\n')
-        in.get();
-    return true;
-}
-
 // Code points of UTF-8 text, each as its own string.
 std::vector<std::string> CodePoints(const std::string& utf8)
 {
@@ -183,12 +166,13 @@ std::string ReadInputFileVersion(const std::string& path)
     // The version text starts at this character of the third line.
     constexpr std::size_t VersionColumn = 33;
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
+        std::string bytes;
+        if (ReadInputFileBytes(path, bytes) != 0)
             return Error;
+        InputFileScanner in(bytes);
         std::string line;
         for (int i = 0; i < 3; ++i) {
-            if (!ReadRawLine(in, line))
+            if (!in.ReadLine(line))
                 return Error;
         }
         const auto utf8 = Cp932ToUtf8(line);

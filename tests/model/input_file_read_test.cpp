@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,9 @@ TEST_F(InputFileTest, FilesThatCannotBeOpenedGiveTheirErrorNumber)
         {Path("absent.klp"), InputFileErrors::FileNotFound},
         {Path("folder"), InputFileErrors::PathFileAccess},
         {"", InputFileErrors::FileNotFound},
+        {Path("pipe.klp"), InputFileErrors::PathFileAccess}, // refused, not waited on
     };
+    ASSERT_EQ(::mkfifo(Path("pipe.klp").c_str(), 0600), 0);
     for (const Case& c : cases) {
         const auto before = Globals().InpJyoken;
         long err = 0;
@@ -218,6 +221,8 @@ TEST_F(InputFileTest, VersionIsReadFromTheThirdLine)
     EXPECT_EQ(ReadInputFileVersion(Path("absent.klp")), "error");
     std::filesystem::create_directory(Path("folder"));
     EXPECT_EQ(ReadInputFileVersion(Path("folder")), "error");
+    ASSERT_EQ(::mkfifo(Path("pipe.klp").c_str(), 0600), 0);
+    EXPECT_EQ(ReadInputFileVersion(Path("pipe.klp")), "error");
     EXPECT_EQ(ReadInputFileVersion(test::GoldenDefaultPath()), InputFileVersion);
 }
 

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace kelpo {
@@ -332,6 +334,36 @@ TEST_F(InputFileTest, FailedWriteLeavesNoFileBehind)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, std::vector<std::string>{"folder"});
     EXPECT_EQ(ReadBytes(Path("folder/inside")), "x");
+}
+
+TEST_F(InputFileTest, WriteFailingHalfwayKeepsThePreviousFile)
+{
+    // Rows enough for a file well beyond the size limit set below, so that the disk
+    // write itself fails after its first bytes.
+    for (int i = 0; i < 200; ++i)
+        Globals().InpSonota->Gairyoku.Add("外力" + std::to_string(i), i, 1.5, 2.5, 3.5, 2);
+    const std::string path = Path("keep.klp");
+    WriteBytes(path, "previous contents");
+
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    long err = 0;
+    const bool saved = SaveInputFile(path, err);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(err, InputFileErrors::PathFileAccess);
+    EXPECT_EQ(ReadBytes(path), "previous contents");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"keep.klp"});
+
+    // Without the limit the same design is written whole.
+    ASSERT_TRUE(SaveInputFile(path, err)) << err;
+    EXPECT_EQ(SplitCrLf(ReadBytes(path)).size(), 104u + 200u);
 }
 
 TEST_F(InputFileTest, SaveReplacesAnExistingFileAndKeepsItsPermissions)

@@ -1,0 +1,62 @@
+// Stability check of one load case: resultant and its position on the base, the
+// eccentricity ("overturning") check, the ground reaction against the allowable
+// bearing capacity, and sliding.
+#pragma once
+
+#include "calc/stability/load_items.h"
+
+#include <string>
+
+namespace kelpo {
+
+class clsAntei {
+public:
+    // Failure codes of CalcAntei besides the common ones of calc_error.h.
+    static constexpr long ErrUpwardResultant = 1001; // the vertical sum is upward: no ground reaction
+
+    long Error = 0;
+    long Stat = 1;  // 1 normal, 2 seismic
+    long StatU = 1; // 1 buoyancy ignored, 2 considered
+    std::string Title;
+    std::string TitleShort;
+    long Origin = 0;
+    double B = 0; // base width (m)
+    colAnteiKajyu Kajyu;
+    double Myu = 0.6;
+    double C = 0;    // base adhesion (kN/m2)
+    double Pp = 0;   // passive resistance of the front soil (kN/m)
+    double Ea = 0;   // allowable eccentricity (m)
+    double Fak = 1.0;
+    double Fat = 1.0;
+    double Pa = 0;   // allowable bearing capacity (kN/m2)
+
+    double V = 0;
+    double h = 0;
+    double Mx = 0;
+    double My = 0;
+    bool HanteiFk = false;
+    double Fk = 0;
+    double YudoFk = 0;
+    bool HanteiFt = false;
+    double Ft = 0;
+    double YudoFt = 0;
+    bool HanteiP1 = false;
+    bool HanteiP2 = false;
+    double YudoP1 = 0;
+    double YudoP2 = 0;
+    double X1 = 0;
+    double X2 = 0;
+    double E = 0;
+    long Keijyo = 0; // 0 trapezoid (or no reaction), 1 triangle from the toe, 2 from the heel
+    double p1 = 0;
+    double p2 = 0;
+    double Bx = 0;
+    double qu = 0;
+
+    // Computes every result from the load items. A resultant at or beyond an edge of
+    // the base fails the eccentricity and both bearing checks with margins 0. A zero
+    // or upward vertical sum leaves Error set and the results from X1 on unchanged.
+    void CalcAntei();
+};
+
+} // namespace kelpo

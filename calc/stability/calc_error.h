@@ -1,0 +1,51 @@
+// Failure codes of the calculation classes and the failure that ends a calculation run.
+//
+// A calculation class never throws: a failure inside its Calc is kept in its Error
+// member (one of the codes below) and the results not yet reached keep their values.
+// A step of the calculation driver that cannot go on throws StepFailure; CalcMain
+// catches it and answers false with the step and the reason. StepFailure never leaves
+// this library: CalcMain is the one entry that other parts of the program call.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kelpo {
+
+inline constexpr long ErrOverflow = 6;     // a result that is not a finite number
+inline constexpr long ErrDivByZero = 11;   // a division by zero
+inline constexpr long ErrNoValue = 91;     // a list entry or object that is missing
+
+// The failed step of a calculation run and why it failed, for the main window.
+struct CalcFailure {
+    std::string Step;   // the part of the calculation, in the user's words
+    std::string Reason; // what went wrong
+};
+
+class StepFailure : public std::runtime_error {
+public:
+    StepFailure(std::string step, std::string reason)
+        : std::runtime_error(step + ": " + reason), Step(std::move(step)), Reason(std::move(reason))
+    {
+    }
+    std::string Step;
+    std::string Reason;
+};
+
+} // namespace kelpo
+
+namespace kelpo {
+
+// Raised inside a calculation class's Calc and caught there, where its code goes to
+// the class's Error member.
+struct ClassFault {
+    long code;
+};
+
+// RoundHalfUp that raises ClassFault for a result that is not a finite number.
+double Rnd(double value, int digits);
+
+// a / b, raising ClassFault for a zero divisor or a result that is not finite.
+double Div(double a, double b);
+
+} // namespace kelpo

@@ -1,0 +1,138 @@
+#include "calc/stability/antei.h"
+
+#include <gtest/gtest.h>
+
+namespace kelpo {
+namespace {
+
+clsAntei MakeCase(double V, double h, double Mx, double My)
+{
+    clsAntei a;
+    a.B = 3.0;
+    a.Myu = 0.6;
+    a.C = 0;
+    a.Pp = 0;
+    a.Ea = 0.5;
+    a.Fak = 1.5;
+    a.Fat = 1.0;
+    a.Pa = 200;
+    a.Kajyu.Add("item", V, h, Mx, My);
+    a.CalcAntei();
+    return a;
+}
+
+struct AnteiCase {
+    const char* name;
+    double V, h, Mx, My;
+    double X1, E;
+    long Keijyo;
+    double p1, p2, Bx;
+    bool hP1, hP2;
+    double YudoP1, YudoP2;
+    double Fk;
+    bool hFk;
+    double YudoFk, Ft;
+    bool hFt;
+    double YudoFt, qu;
+};
+
+const AnteiCase kCases[] = {
+    {"centred", 100, 40, 180, 30, 1.5, 0, 0, 33.33, 33.33, 3.0, true, true, 6.0, 6.0, 1.5, true, 1.0,
+     99.99, true, 99.99, 33.33},
+    {"toe triangle", 100, 40, 150, 60, 0.9, 0.6, 1, 74.07, 0, 2.7, true, true, 2.7, 99.99, 1.5, true,
+     1.0, 0.83, false, 0.83, 55.56},
+    {"edge of middle third", 100, 40, 100, 0, 1.0, 0.5, 1, 66.67, 0, 3.0, true, true, 3.0, 99.99, 1.5,
+     true, 1.0, 1.0, true, 1.0, 50.0},
+    {"heel triangle", 100, 40, 200, 0, 2.0, -0.5, 2, 0, 66.67, 3.0, true, true, 99.99, 3.0, 1.5, true,
+     1.0, 99.99, true, 99.99, 50.0},
+    {"small horizontal force", 100, 0.005, 180, 30, 1.5, 0, 0, 33.33, 33.33, 3.0, true, true, 6.0, 6.0,
+     99.99, true, 66.66, 99.99, true, 99.99, 33.33},
+    // A resultant beyond the heel: no ground reaction, so the eccentricity and both
+    // bearing checks fail with margins 0.
+    {"beyond the heel", 100, 40, 310, 0, 3.1, -1.6, 0, 0, 0, 3.0, false, false, 0, 0, 1.5, true, 1.0,
+     0, false, 0, 0},
+    // A resultant exactly at the toe edge fails the same way.
+    {"at the toe", 100, 40, 60, 60, 0, 1.5, 0, 0, 0, 3.0, false, false, 0, 0, 1.5, true, 1.0, 0, false,
+     0, 0},
+};
+
+void PrintTo(const AnteiCase& c, std::ostream* os) { *os << c.name; }
+
+class AnteiTable : public ::testing::TestWithParam<AnteiCase> {};
+
+TEST_P(AnteiTable, Results)
+{
+    const AnteiCase& c = GetParam();
+    const clsAntei a = MakeCase(c.V, c.h, c.Mx, c.My);
+    EXPECT_EQ(a.Error, 0);
+    EXPECT_DOUBLE_EQ(a.X1, c.X1);
+    EXPECT_NEAR(a.X2, 3.0 - c.X1, 1e-12);
+    EXPECT_DOUBLE_EQ(a.E, c.E);
+    EXPECT_EQ(a.Keijyo, c.Keijyo);
+    EXPECT_DOUBLE_EQ(a.p1, c.p1);
+    EXPECT_DOUBLE_EQ(a.p2, c.p2);
+    EXPECT_DOUBLE_EQ(a.Bx, c.Bx);
+    EXPECT_EQ(a.HanteiP1, c.hP1);
+    EXPECT_EQ(a.HanteiP2, c.hP2);
+    EXPECT_DOUBLE_EQ(a.YudoP1, c.YudoP1);
+    EXPECT_DOUBLE_EQ(a.YudoP2, c.YudoP2);
+    EXPECT_DOUBLE_EQ(a.Fk, c.Fk);
+    EXPECT_EQ(a.HanteiFk, c.hFk);
+    EXPECT_DOUBLE_EQ(a.YudoFk, c.YudoFk);
+    EXPECT_DOUBLE_EQ(a.Ft, c.Ft);
+    EXPECT_EQ(a.HanteiFt, c.hFt);
+    EXPECT_DOUBLE_EQ(a.YudoFt, c.YudoFt);
+    EXPECT_DOUBLE_EQ(a.qu, c.qu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnteiTable, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (ch == ' ')
+            ch = '_';
+    return n;
+});
+
+TEST(Antei, SumsAreNotRounded)
+{
+    clsAntei a;
+    a.B = 3.0;
+    a.Pa = 200;
+    a.Kajyu.Add("a", 50.004, 10.001, 90.004, 1.001);
+    a.Kajyu.Add("b", 49.997, 9.998, 89.999, 2.001);
+    a.CalcAntei();
+    EXPECT_DOUBLE_EQ(a.V, 50.004 + 49.997);
+    EXPECT_DOUBLE_EQ(a.h, 10.001 + 9.998);
+}
+
+TEST(Antei, NoItemsIsAnError)
+{
+    clsAntei a;
+    a.B = 3.0;
+    a.CalcAntei();
+    EXPECT_NE(a.Error, 0);
+    EXPECT_EQ(a.X1, 0);
+    EXPECT_FALSE(a.HanteiFk);
+    EXPECT_FALSE(a.HanteiP1);
+}
+
+TEST(Antei, UpwardResultantIsAnError)
+{
+    clsAntei a = MakeCase(-20, 5, -30, 0);
+    EXPECT_EQ(a.Error, clsAntei::ErrUpwardResultant);
+    EXPECT_FALSE(a.HanteiP1);
+    EXPECT_FALSE(a.HanteiP2);
+}
+
+TEST(Antei, ZeroRequiredFactorIsAnError)
+{
+    clsAntei a;
+    a.B = 3.0;
+    a.Fak = 0;
+    a.Kajyu.Add("a", 100, 40, 180, 30);
+    a.CalcAntei();
+    EXPECT_NE(a.Error, 0);
+}
+
+} // namespace
+} // namespace kelpo

@@ -1,0 +1,154 @@
+#include "calc/stability/antei.h"
+#include "calc/stability/calc_main.h"
+#include "calc/stability/stem.h"
+#include "calc/stability/tokki.h"
+#include "fixture.h"
+#include "model/load_toolkit.h"
+
+#include <gtest/gtest.h>
+
+namespace kelpo {
+namespace {
+
+class CalcMainTest : public FreshRecord {
+protected:
+    void SetUp() override
+    {
+        FreshRecord::SetUp();
+        WorkedShape();
+        Keijyo().Hs = 1.2;
+    }
+
+    std::vector<std::string> CaseTitles()
+    {
+        std::vector<std::string> titles;
+        for (long i = 1; i <= Globals().AnteiCount; ++i)
+            titles.push_back(Globals().ResAntei[static_cast<int>(i)]->Title);
+        return titles;
+    }
+};
+
+TEST_F(CalcMainTest, DryWallNormalOnly)
+{
+    CalcFailure f;
+    ASSERT_TRUE(CalcMain(&f)) << f.Step << ": " << f.Reason;
+    EXPECT_EQ(Globals().AnteiCount, 1);
+    EXPECT_EQ(CaseTitles(), std::vector<std::string>{"常時"});
+    EXPECT_EQ(Globals().TateCount, 1);
+    ASSERT_NE(Globals().ResMaeStress[1], nullptr);
+    const clsAntei& a = *Globals().ResAntei[1];
+    // Body, soil over the toe and earth pressure.
+    EXPECT_EQ(a.Kajyu.Count(), 3);
+    EXPECT_EQ(a.Error, 0);
+}
+
+TEST_F(CalcMainTest, LoadCaseOrderWithUpliftAndSeismic)
+{
+    Jyoken().Kh = 0.0011;
+    Keijyo().Hwf = Keijyo().Hwfe = 0.5;
+    Keijyo().Hwb = Keijyo().Hwbe = 1.5;
+    CalcFailure f;
+    ASSERT_TRUE(CalcMain(&f)) << f.Step << ": " << f.Reason;
+    EXPECT_EQ(CaseTitles(), (std::vector<std::string>{"常時･浮力無視", "常時･浮力考慮", "地震時･浮力無視",
+                                                      "地震時･浮力考慮"}));
+    EXPECT_EQ(Globals().TateCount, 2);
+}
+
+TEST_F(CalcMainTest, SeismicThreshold)
+{
+    const struct {
+        double kh;
+        long count;
+    } rows[] = {{0, 1}, {0.001, 1}, {0.0011, 2}};
+    for (const auto& r : rows) {
+        Jyoken().Kh = r.kh;
+        ASSERT_TRUE(CalcMain());
+        EXPECT_EQ(Globals().AnteiCount, r.count) << r.kh;
+        EXPECT_EQ(Globals().TateCount, r.count) << r.kh;
+    }
+}
+
+// A run never leaves the objects of an earlier run beside its own.
+TEST_F(CalcMainTest, StartsFromAnEmptyResultStore)
+{
+    Jyoken().Kh = 0.2;
+    Globals().InpTokki->IsTokki = 1;
+    Globals().InpTokki->X = 1.0;
+    Globals().InpTokki->B = 0.5;
+    Globals().InpTokki->h = 0.5;
+    Globals().InpQa->Siji = 2;
+    ASSERT_TRUE(CalcMain());
+    ASSERT_NE(Globals().ResAntei[2], nullptr);
+    ASSERT_NE(Globals().ResTokki[1], nullptr);
+    ASSERT_NE(Globals().ResQa, nullptr);
+
+    Jyoken().Kh = 0;
+    Globals().InpTokki->IsTokki = 0;
+    Globals().InpQa->Siji = 1;
+    Keijyo().B1 = 0;
+    ASSERT_TRUE(CalcMain());
+    EXPECT_EQ(Globals().AnteiCount, 1);
+    EXPECT_EQ(Globals().ResAntei[2], nullptr);
+    EXPECT_EQ(Globals().ResTokki[1], nullptr);
+    EXPECT_EQ(Globals().ResQa, nullptr);
+    EXPECT_EQ(Globals().ResTate[2], nullptr);
+    EXPECT_EQ(Globals().ResMaeStress[1], nullptr);
+}
+
+TEST_F(CalcMainTest, FailedStepIsReported)
+{
+    struct Row {
+        const char* name;
+        void (*breakInput)(ProgramRecord&);
+        const char* step;
+    };
+    const Row rows[] = {
+        {"zero stem height", [](ProgramRecord& g) { g.InpKeijyo->H2 = 0; }, "土圧の計算"},
+        {"zero allowable eccentricity n", [](ProgramRecord& g) { g.InpJyoken->N = 0; }, "安定計算"},
+        {"missing given distribution",
+         [](ProgramRecord& g) {
+             g.InpSpMethod->Method = 2;
+             g.InpSp[1] = nullptr;
+         },
+         "土圧の計算"},
+        {"zero key width",
+         [](ProgramRecord& g) {
+             g.InpTokki->IsTokki = 1;
+             g.InpTokki->X = 1.0;
+             g.InpTokki->B = 0;
+         },
+         "突起の照査"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ResetGlobals();
+        ResetInputData();
+        WorkedShape();
+        r.breakInput(Globals());
+        CalcFailure f;
+        EXPECT_FALSE(CalcMain(&f));
+        EXPECT_EQ(f.Step, r.step);
+        EXPECT_FALSE(f.Reason.empty());
+    }
+}
+
+TEST_F(CalcMainTest, StemDesignReportsItsFailure)
+{
+    Globals().InpSpMethod->Method = 2;
+    Globals().InpSp[2] = nullptr;
+    CalcFailure f;
+    EXPECT_FALSE(CalcMainTate(&f));
+    EXPECT_EQ(f.Step, "たて壁の土圧の計算");
+    EXPECT_FALSE(f.Reason.empty());
+}
+
+TEST_F(CalcMainTest, MissingInputGroupFailsWithoutThrowing)
+{
+    Globals().InpZairyo = nullptr;
+    CalcFailure f;
+    EXPECT_FALSE(CalcMain(&f));
+    EXPECT_FALSE(f.Step.empty());
+}
+
+} // namespace
+} // namespace kelpo
