@@ -30,17 +30,17 @@ void clsAntei::CalcAntei()
         double r1 = 0, r2 = 0, bx = B;
         const bool onBase = 0.5 * B > std::fabs(E);
         if (std::fabs(E) < b6) {
-            r1 = Div(V, B) * (6 * Div(E, B) + 1);
-            r2 = Div(V, B) * (1 - 6 * Div(E, B));
+            r1 = Div(V, B) * (Div(6 * E, B) + 1);
+            r2 = Div(V, B) * (1 - Div(6 * E, B));
         } else if (E > 0) {
             if (onBase) {
                 Keijyo = 1;
-                r1 = 2.0 / 3 * Div(V, 0.5 * B - E);
+                r1 = Div(2.0 / 3 * V, 0.5 * B - E);
                 bx = 3 * X1;
             }
         } else if (onBase) {
             Keijyo = 2;
-            r2 = 2.0 / 3 * Div(V, 0.5 * B - std::fabs(E));
+            r2 = Div(2.0 / 3 * V, 0.5 * B - std::fabs(E));
             bx = 3 * X2;
         }
         p1 = Rnd(r1, 2);

@@ -25,16 +25,18 @@ void CTokki::Calc()
             r1 = (Q1 + Q3) * 0.5 * L1;
             r2 = (Q2 + Q3) * 0.5 * L2;
         } else if (Q2 >= 0.001) {
-            // A reaction at the heel side, from 0 at Bt - Bd up to Q2 at the heel.
-            if (!(Bt > 0.001) || Bd > Bt + 0.001)
+            // A reaction at the heel side, from 0 at Bt - Bd up to Q2 at the heel. As
+            // for a reaction from the toe, each plane counts only where the base bears:
+            // plane 1 from the start of the contact to the key, plane 2 from the key to
+            // the heel. Q1 is 0, so the two planes carry the reaction's two parts.
+            if (!(Bt > 0.001) || !(Bd > 0.001) || Bd > Bt + 0.001)
                 throw ClassFault{ErrCannotJudge};
             const double start = Bt - Bd;
-            L1 = std::min(X, Bt);
-            L2 = Bt - L1;
-            const double rise = std::max(L1 - start, 0.0);
-            Q3 = Rnd(Q2 * Div(rise, Bd), 2);
-            r1 = Q3 * 0.5 * rise;
-            r2 = Q2 * 0.5 * Bd - r1;
+            L1 = std::clamp(X - start, 0.0, Bd);
+            L2 = Bd - L1;
+            Q3 = Rnd(Q1 + Div(Q2 - Q1, Bd) * L1, 2);
+            r1 = (Q1 + Q3) * 0.5 * L1;
+            r2 = (Q2 + Q3) * 0.5 * L2;
         } else if (Bd > X) {
             L1 = X;
             L2 = Bd - L1;

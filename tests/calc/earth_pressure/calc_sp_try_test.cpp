@@ -3,7 +3,9 @@
 #include "calc/earth_pressure/sp_diagram.h"
 #include "calc/earth_pressure/sp_try.h"
 #include "earth_pressure_fixture.h"
+#include "model/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -193,7 +195,7 @@ TEST_F(CalcSpTryTest, WaterLayers)
         Keijyo().Hwb = c.hwb;
         ASSERT_TRUE(CalcSpTry());
         const clsSpTry& w = *Globals().ResSpTry[1];
-        EXPECT_LE(w.Hw, w.h);
+        EXPECT_DOUBLE_EQ(w.Hw, std::min(c.hwb, 5.0)) << c.hwb;
         const colSpJiban& layers = *Globals().ResSpAnt[1]->Jiban();
         ASSERT_EQ(layers.Count(), c.layers) << c.hwb;
         long next = 1;
@@ -288,6 +290,83 @@ TEST_F(CalcSpTryTest, MissingInputFails)
     std::string reason;
     EXPECT_FALSE(CalcSpTry(&reason));
     EXPECT_FALSE(reason.empty());
+}
+
+TEST_F(CalcSpTryTest, SeismicWedgeTakesItsOwnWaterLevelAndCoefficient)
+{
+    Keijyo().Hwb = 2;
+    Keijyo().Hwbe = 3;
+    Jyoken().Kh = 0.15;
+    ASSERT_TRUE(CalcSpTry());
+    const ProgramRecord& g = Globals();
+    EXPECT_DOUBLE_EQ(g.ResSpTry[1]->Hw, 2);
+    EXPECT_DOUBLE_EQ(g.ResSpTry[2]->Hw, 3);
+    EXPECT_DOUBLE_EQ(g.ResSpTry[1]->Kh, 0);
+    EXPECT_DOUBLE_EQ(g.ResSpTry[2]->Kh, 0.15);
+    EXPECT_DOUBLE_EQ(g.ResSpAnt[1]->Jiban()->Item(2)->EU, 2);
+    EXPECT_DOUBLE_EQ(g.ResSpAnt[2]->Jiban()->Item(2)->EU, 3);
+}
+
+TEST_F(CalcSpTryTest, DiagramCoefficientFromTheGoverningRow)
+{
+    // Battered back (5.71 degrees), water, surcharge on the trapezoid diagram.
+    Keijyo().B4 = 0.45;
+    Keijyo().H2 = 4.5;
+    Keijyo().Hwb = 1.5;
+    Keijyo().Hwbe = 1.5;
+    Jyoken().Kh = 0.2;
+    Morido().Q = 10;
+    Morido().Qe = 5;
+    SpMethod().Bunpu = 2;
+    ASSERT_TRUE(CalcSpTry());
+    const ProgramRecord& g = Globals();
+    for (int i = 1; i <= 2; ++i) {
+        const clsSpTry& w = *g.ResSpTry[i];
+        const clsSpAnt& d = *g.ResSpAnt[i];
+        ASSERT_EQ(w.Error(), 0);
+        EXPECT_DOUBLE_EQ(w.Jei, 5.71);
+        EXPECT_DOUBLE_EQ(d.Jei, 5.71);
+        EXPECT_DOUBLE_EQ(d.Delta, w.Omega()->Item(w.Pmax())->Delta);
+        EXPECT_DOUBLE_EQ(d.Q, i == 1 ? 10 : 5);
+        const double kaH = w.Ka() * std::cos(d.Delta * 3.141592654 / 180 + d.Jei * 3.141592654 / 180);
+        const colSpJiban& layers = *d.Jiban();
+        ASSERT_EQ(layers.Count(), 2);
+        for (const auto& j : layers) {
+            EXPECT_DOUBLE_EQ(j->KaU, kaH);
+            EXPECT_DOUBLE_EQ(j->KaL, kaH);
+            EXPECT_EQ(j->No, 1);
+            EXPECT_EQ(j->Kind, 0);
+            EXPECT_DOUBLE_EQ(j->Fai, 30);
+        }
+        EXPECT_DOUBLE_EQ(layers.Item(1)->GHU, i == 1 ? 10 : 5);
+        // Ka was back-figured so that the diagram's resultant is the wedge's thrust.
+        EXPECT_NEAR(d.Ph(), w.Pa() * std::cos((d.Delta + d.Jei) * 3.141592654 / 180), 0.01);
+    }
+}
+
+TEST_F(CalcSpTryTest, StemWedgePointIgnoresToeAndBase)
+{
+    CInpKeijyo& k = Keijyo();
+    k.B2 = 1.0;
+    k.B3 = 0.5;
+    k.B4 = 0.3;
+    k.H2 = 3.0;
+    const struct {
+        double b1, h1;
+    } cases[] = {{0.8, 0.5}, {2.0, 1.2}, {0, 0}};
+    for (const auto& c : cases) {
+        k.B1 = c.b1;
+        k.H1 = c.h1;
+        ASSERT_TRUE(CalcTateSpTry());
+        ASSERT_TRUE(CalcSpTry());
+        const ProgramRecord& g = Globals();
+        EXPECT_NEAR(g.ResTateSpTry[1]->Xp, 1.8, 1e-12) << c.b1;
+        EXPECT_NEAR(g.ResTateSpAnt[1]->B, 1.8, 1e-12) << c.b1;
+        const double run = RoundHalfUp(c.h1 * std::tan(5.71 * 3.141592654 / 180), 3);
+        EXPECT_NEAR(g.ResSpTry[1]->Xp, c.b1 + 1.8 + run, 1e-12) << c.b1;
+        EXPECT_DOUBLE_EQ(g.ResTateSpTry[2]->YP, c.h1);
+        EXPECT_DOUBLE_EQ(g.ResTateSpAnt[2]->ELCL, c.h1);
+    }
 }
 
 // The stem twin.

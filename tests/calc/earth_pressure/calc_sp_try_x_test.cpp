@@ -6,6 +6,7 @@
 #include "calc/earth_pressure/sp_try_phi.h"
 #include "calc/earth_pressure/sp_try_setup.h"
 #include "earth_pressure_fixture.h"
+#include "model/rounding.h"
 
 #include <cmath>
 #include <string>
@@ -72,6 +73,56 @@ TEST_F(CalcSpTryXTest, LastStepIsTheFullWedge)
     EXPECT_DOUBLE_EQ(g.ResSpTryPhi[2]->Item(11)->Pa, fullS->Pa());
 }
 
+TEST_F(CalcSpTryXTest, LastStepIsTheFullWedgeOnEveryEmbankment)
+{
+    Jyoken().Kh = 0.15;
+    Keijyo().B4 = 0.45;
+    Keijyo().Hwb = 1.5;
+    Keijyo().Hwbe = 2.5;
+    Zairyo().C = 3;
+    CInpMorido& m = Morido();
+    m.Q = 10;
+    m.Qe = 5;
+    m.Q1 = 10;
+    m.Q2 = 8;
+    m.Q3 = 6;
+    m.Q1e = 5;
+    m.Q2e = 4;
+    m.Q3e = 3;
+    m.X2 = 3;
+    m.Ho = 1.5;
+    const struct {
+        long morido;
+        double n, x1;
+    } cases[] = {{1, 0, 0}, {2, 5, 0}, {3, 0, 0}, {3, 0, 1.0}};
+    for (const auto& c : cases) {
+        m.Morido = c.morido;
+        m.N = c.n;
+        m.X1 = c.x1;
+        for (bool stem : {false, true}) {
+            std::string reason;
+            ASSERT_TRUE(stem ? CalcTateSpTry(&reason) : CalcSpTry(&reason)) << reason;
+            const ProgramRecord& g = Globals();
+            const auto& tryArr = stem ? g.ResTateSpTry : g.ResSpTry;
+            const auto full1 = tryArr[1];
+            const auto full2 = tryArr[2];
+            ASSERT_TRUE(stem ? CalcTateSpTryX(&reason) : CalcSpTryX(&reason)) << reason;
+            const auto& phiArr = stem ? g.ResTateSpTryPhi : g.ResSpTryPhi;
+            for (int i = 1; i <= 2; ++i) {
+                const clsSpTry& full = i == 1 ? *full1 : *full2;
+                const clsSpTry& last = *tryArr[i];
+                EXPECT_EQ(last.Morido, full.Morido) << c.morido << " " << stem;
+                EXPECT_DOUBLE_EQ(last.YP, full.YP) << c.morido << " " << stem;
+                EXPECT_DOUBLE_EQ(last.Xp, full.Xp) << c.morido << " " << stem;
+                EXPECT_EQ(last.Pmax(), full.Pmax()) << c.morido << " " << stem;
+                EXPECT_DOUBLE_EQ(last.Pa(), full.Pa()) << c.morido << " " << stem;
+                EXPECT_DOUBLE_EQ(last.Ka(), full.Ka()) << c.morido << " " << stem;
+                EXPECT_DOUBLE_EQ(phiArr[i]->Item(11)->Pa, full.Pa()) << c.morido << " " << stem;
+            }
+        }
+    }
+}
+
 TEST_F(CalcSpTryXTest, RoundedElevationsGiveUnequalSlices)
 {
     Keijyo().H1 = 0.055;
@@ -106,6 +157,32 @@ TEST_F(CalcSpTryXTest, StemTwinMeasuresFromTheStemBase)
     EXPECT_DOUBLE_EQ(g.ResTateSpTry[1]->YP, 1.0);
     ASSERT_TRUE(CalcTateSpTry());
     EXPECT_NEAR(rows.Item(11)->Pa, g.ResTateSpTry[1]->Pa(), 1e-9);
+}
+
+TEST_F(CalcSpTryXTest, ShrinkingThrustGivesNegativeSlicePressure)
+{
+    // Cohesion under an upward surface load: the thrust of the shallow wedges first
+    // falls below 0 and then grows again.
+    Zairyo().C = 5;
+    Morido().Q = -10;
+    std::string reason;
+    ASSERT_TRUE(CalcSpTryX(&reason)) << reason;
+    const colSpTryPhi& rows = *Globals().ResSpTryPhi[1];
+    const colSpJiban& layers = *Globals().ResSpTryX[1]->Jiban();
+    ASSERT_EQ(rows.Count(), 11);
+    ASSERT_EQ(layers.Count(), 10);
+    long negative = 0;
+    for (long r = 2; r <= 11; ++r) {
+        const auto row = rows.Item(r);
+        EXPECT_DOUBLE_EQ(row->phi, RoundHalfUp(row->DeltaPah / row->h, 2)) << r;
+        EXPECT_DOUBLE_EQ(layers.Item(r - 1)->PaU, row->phi) << r;
+        EXPECT_DOUBLE_EQ(layers.Item(r - 1)->PaL, row->phi) << r;
+        if (row->phi < 0) {
+            ++negative;
+            EXPECT_LT(row->DeltaPah, 0) << r;
+        }
+    }
+    EXPECT_GT(negative, 0);
 }
 
 TEST_F(CalcSpTryXTest, ZeroHeightFailsOnTheSlice)

@@ -133,6 +133,42 @@ TEST(Kh, FormulaOneByWeightsAbove)
     EXPECT_DOUBLE_EQ(k.Jiban()->Item(1)->KhU, 0.2);
 }
 
+TEST(Kh, FormulaOneRunsItsSumsOverTheSubmergedLayers)
+{
+    // Dry 3.0 to 2.0, then two submerged pieces 2.0 to 1.0 and 1.0 to 0.
+    const struct {
+        double q, k2, k3;
+    } cases[] = {
+        {0, 0.24, 0.29},  // (56 / 46) * 0.2 and (96 / 66) * 0.2
+        {5, 0.24, 0.28},  // (66 / 56) * 0.2 and (106 / 76) * 0.2
+    };
+    for (const auto& c : cases) {
+        CKh k;
+        k.Siki(1);
+        k.Kh = 0.2;
+        k.Q = c.q;
+        k.RWL = 2.0;
+        k.Jiban()->Add(1, 3.0, 3.0, 18, 20, 10);
+        k.AddEL()->Add(1.0);
+        k.Calc();
+        ASSERT_EQ(k.Error(), 0);
+        ASSERT_EQ(k.Jiban()->Count(), 3);
+        EXPECT_DOUBLE_EQ(k.GtHi(), 18);
+        const auto dry = k.Jiban()->Item(1);
+        const auto mid = k.Jiban()->Item(2);
+        const auto low = k.Jiban()->Item(3);
+        EXPECT_DOUBLE_EQ(dry->KhU, 0.2) << c.q;
+        EXPECT_DOUBLE_EQ(mid->GHj, 0);
+        EXPECT_DOUBLE_EQ(mid->GHj2, 0);
+        EXPECT_DOUBLE_EQ(mid->KhU, c.k2) << c.q;
+        EXPECT_DOUBLE_EQ(mid->KhL, c.k2) << c.q;
+        EXPECT_DOUBLE_EQ(low->GHj, 20);
+        EXPECT_DOUBLE_EQ(low->GHj2, 10);
+        EXPECT_DOUBLE_EQ(low->KhU, c.k3) << c.q;
+        EXPECT_DOUBLE_EQ(low->KhL, c.k3) << c.q;
+    }
+}
+
 TEST(Kh, WaterLevelLayerTakesKhAtItsTop)
 {
     CKh k;

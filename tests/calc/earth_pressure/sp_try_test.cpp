@@ -1,5 +1,7 @@
 #include "calc/earth_pressure/sp_try.h"
 
+#include "calc/earth_pressure/angles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,13 +155,63 @@ TEST(SpTry, WaterAboveWallTopIsClamped)
 
 TEST(SpTry, WedgePointAtWallTopFailsOnKa)
 {
-    clsSpTry w = BaseWedge();
-    w.YP = 5;
-    w.Calc();
-    EXPECT_DOUBLE_EQ(w.Hc(), 0);
-    EXPECT_NE(w.Error(), 0);
-    EXPECT_NEAR(w.Pa(), 0, 1e-12);
-    EXPECT_DOUBLE_EQ(w.Ka(), 0);  // unchanged
+    // The wedge point at or above the wall top: no height, every thrust 0, Pa set to
+    // 0, then the coefficient's divisor is 0 and Ka keeps the value of the run before.
+    for (double yp : {5.0, 6.0}) {
+        clsSpTry w = BaseWedge();
+        w.Calc();
+        ASSERT_EQ(w.Error(), 0);
+        ASSERT_NEAR(w.Ka(), 1.0 / 3, 0.0005);
+        const double ph = w.Ph();
+        w.YP = yp;
+        w.Calc();
+        EXPECT_DOUBLE_EQ(w.Hc(), 0) << yp;
+        EXPECT_DOUBLE_EQ(w.Hcw(), 0) << yp;
+        EXPECT_NE(w.Error(), 0) << yp;
+        ASSERT_GT(w.Omega()->Count(), 0) << yp;
+        for (const auto& r : *w.Omega())
+            EXPECT_NEAR(r->Pa, 0, 1e-12) << yp;
+        EXPECT_EQ(w.Pmax(), 1) << yp;
+        EXPECT_NEAR(w.Pa(), 0, 1e-12) << yp;           // set before the failure
+        EXPECT_NEAR(w.Ka(), 1.0 / 3, 0.0005) << yp;    // unchanged
+        EXPECT_DOUBLE_EQ(w.Ph(), ph) << yp;            // components unchanged
+    }
+}
+
+TEST(SpTry, ComponentsUseTheGoverningWallFriction)
+{
+    struct Case {
+        long deltaSW;
+        long morido;
+        double beta, delta, jei;
+    };
+    for (const Case c : {Case{1, 1, 0, 20, 10}, Case{2, 2, 10, 0, 10}, Case{1, 1, 0, 15, -5}}) {
+        clsSpTry w = BaseWedge();
+        w.h = 6;
+        w.YP = 1;
+        w.Xp = 4;
+        w.DeltaSW = c.deltaSW;
+        w.Morido = c.morido;
+        w.Beta = c.beta;
+        w.Delta = c.delta;
+        w.Jei = c.jei;
+        w.Calc();
+        ASSERT_EQ(w.Error(), 0) << c.deltaSW;
+        const auto g = w.Omega()->Item(w.Pmax());
+        ASSERT_TRUE(g);
+        const double deltaStar = c.deltaSW == 1 ? c.delta : c.beta;
+        EXPECT_NEAR(g->Delta, deltaStar, 1e-9);
+        const double a = Rad(deltaStar) + Rad(c.jei);
+        const double yg = 5.0 / 3 + 1;
+        const double xg = 4 - std::tan(Rad(c.jei)) * yg;
+        EXPECT_DOUBLE_EQ(w.Hc(), 5);
+        EXPECT_NEAR(w.Pv(), w.Pa() * std::sin(a), 1e-9);
+        EXPECT_NEAR(w.Ph(), w.Pa() * std::cos(a), 1e-9);
+        EXPECT_NEAR(w.Yg(), yg, 1e-12);
+        EXPECT_NEAR(w.Xg(), xg, 1e-12);
+        EXPECT_NEAR(w.Mx(), w.Pv() * xg, 1e-9);
+        EXPECT_NEAR(w.My(), w.Ph() * yg, 1e-9);
+    }
 }
 
 TEST(SpTry, NegativeBackFaceAngleLimitsTheScan)
@@ -241,6 +293,21 @@ TEST(SpTry, NoValidTrialLeavesResults)
     EXPECT_EQ(w.Omega()->Count(), 0);
     EXPECT_EQ(w.Pmax(), 0);
     EXPECT_DOUBLE_EQ(w.Pa(), 0);
+
+    // After a run that found its governing trial, a run without any valid trial
+    // empties the rows but keeps Pmax and every result of the run before.
+    w.Morido = 1;
+    w.Calc();
+    ASSERT_EQ(w.Error(), 0);
+    const double ka = w.Ka(), ph = w.Ph();
+    w.Morido = 9;
+    w.Calc();
+    EXPECT_NE(w.Error(), 0);
+    EXPECT_EQ(w.Omega()->Count(), 0);
+    EXPECT_EQ(w.Pmax(), 31);
+    EXPECT_NEAR(w.Pa(), 75, 1e-6);
+    EXPECT_DOUBLE_EQ(w.Ka(), ka);
+    EXPECT_DOUBLE_EQ(w.Ph(), ph);
 }
 
 TEST(SpTry, RepeatedCalcWithoutGoverningRowDoesNotReadAStaleRow)

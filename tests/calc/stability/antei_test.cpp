@@ -47,6 +47,9 @@ const AnteiCase kCases[] = {
      1.0, 99.99, true, 99.99, 50.0},
     {"small horizontal force", 100, 0.005, 180, 30, 1.5, 0, 0, 33.33, 33.33, 3.0, true, true, 6.0, 6.0,
      99.99, true, 66.66, 99.99, true, 99.99, 33.33},
+    // Within the middle third off the centre: the trapezoid.
+    {"trapezoid", 100, 40, 170, 30, 1.4, 0.1, 0, 40.0, 26.67, 3.0, true, true, 5.0, 7.5, 1.5, true, 1.0,
+     5.0, true, 5.0, 35.71},
     // A resultant beyond the heel: no ground reaction, so the eccentricity and both
     // bearing checks fail with margins 0.
     {"beyond the heel", 100, 40, 310, 0, 3.1, -1.6, 0, 0, 0, 3.0, false, false, 0, 0, 1.5, true, 1.0,
@@ -54,6 +57,11 @@ const AnteiCase kCases[] = {
     // A resultant exactly at the toe edge fails the same way.
     {"at the toe", 100, 40, 60, 60, 0, 1.5, 0, 0, 0, 3.0, false, false, 0, 0, 1.5, true, 1.0, 0, false,
      0, 0},
+    {"beyond the toe", 100, 40, 0, 60, -0.6, 2.1, 0, 0, 0, 3.0, false, false, 0, 0, 1.5, true, 1.0, 0,
+     false, 0, 0},
+    // Exactly at the heel edge: no reaction either, and the wall is not held.
+    {"at the heel", 100, 40, 300, 0, 3.0, -1.5, 0, 0, 0, 3.0, false, false, 0, 0, 1.5, true, 1.0, 0,
+     false, 0, 0},
 };
 
 void PrintTo(const AnteiCase& c, std::ostream* os) { *os << c.name; }

@@ -15,9 +15,12 @@ struct FactorCase {
 
 const FactorCase kFactors[] = {
     {30, 15.4, 6.8, 12.1},      {0, 5.3, 0, 3.0},         {0.0005, 5.3, 0, 3.0},
-    {-5, 5.3, 0, 3.0},          {13.2005, 6.2, 0, 4.4},   {13.21, 6.2, 1.0, 4.4},
+    {-5, 5.3, 0, 3.0},          {13.2005, 6.0, 0, 4.4},   {13.21, 6.0, 1.0, 4.4},
     {14, 6.2, 1.1, 4.5},        {28.0005, 11.4, 4.4, 9.1}, {39.9995, 95.7, 114.0, 83.2},
     {40, 95.7, 114.0, 83.2},    {45, 95.7, 114.0, 83.2},
+    // Table points inside the range are returned exactly; within 0.001 of one counts
+    // as on it.
+    {15, 6.5, 1.2, 4.7},        {10.0005, 5.3, 0, 3.9},
 };
 
 TEST(BearingFactors, Table)
@@ -28,10 +31,8 @@ TEST(BearingFactors, Table)
         f.Calc();
         EXPECT_EQ(f.Error, 0);
         EXPECT_DOUBLE_EQ(f.Nr, c.Nr) << "phi " << c.fai;
-        if (c.fai < 13 || c.fai > 13.3) {
-            EXPECT_DOUBLE_EQ(f.Nc, c.Nc) << "phi " << c.fai;
-            EXPECT_DOUBLE_EQ(f.Nq, c.Nq) << "phi " << c.fai;
-        }
+        EXPECT_DOUBLE_EQ(f.Nc, c.Nc) << "phi " << c.fai;
+        EXPECT_DOUBLE_EQ(f.Nq, c.Nq) << "phi " << c.fai;
     }
 }
 

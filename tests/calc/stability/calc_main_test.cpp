@@ -111,6 +111,8 @@ TEST_F(CalcMainTest, FailedStepIsReported)
              g.InpSp[1] = nullptr;
          },
          "土圧の計算"},
+        {"upward resultant",
+         [](ProgramRecord& g) { g.InpSonota->Gairyoku.Add("引抜き", -1000, 0, 1.0, 0, 2); }, "安定計算"},
         {"zero key width",
          [](ProgramRecord& g) {
              g.InpTokki->IsTokki = 1;
@@ -130,6 +132,56 @@ TEST_F(CalcMainTest, FailedStepIsReported)
         EXPECT_EQ(f.Step, r.step);
         EXPECT_FALSE(f.Reason.empty());
     }
+}
+
+// A horizontal load that throws the resultant beyond the toe: the run goes through,
+// but the eccentricity and both bearing checks fail with margins 0.
+TEST_F(CalcMainTest, ResultantBeyondTheBaseFailsItsChecks)
+{
+    Globals().InpSonota->Gairyoku.Add("衝突", 0, 300, 0, 4.0, 0);
+    CalcFailure f;
+    ASSERT_TRUE(CalcMain(&f)) << f.Step << ": " << f.Reason;
+    const clsAntei& a = *Globals().ResAntei[1];
+    EXPECT_LT(a.X1, 0);
+    EXPECT_EQ(a.Keijyo, 0);
+    EXPECT_EQ(a.p1, 0);
+    EXPECT_EQ(a.p2, 0);
+    EXPECT_FALSE(a.HanteiFt);
+    EXPECT_EQ(a.YudoFt, 0);
+    EXPECT_FALSE(a.HanteiP1);
+    EXPECT_FALSE(a.HanteiP2);
+    EXPECT_EQ(a.YudoP1, 0);
+    EXPECT_EQ(a.YudoP2, 0);
+    EXPECT_EQ(a.qu, 0);
+    // The toe slab then carries only its own weight and the soil: a negative moment
+    // that the tension check sees.
+    const CStress& toe = *Globals().ResMaeStress[1];
+    EXPECT_LT(toe.M, 0);
+    EXPECT_LT(toe.Fsct, 999.99);
+}
+
+// A resultant on the heel side within the base, with a shear key: the key check is
+// computed on the heel-side reaction (never zeros with "OUT").
+TEST_F(CalcMainTest, HeelSideReactionWithShearKey)
+{
+    // A heavy load near the heel moves the resultant behind the middle third.
+    Globals().InpSonota->Gairyoku.Add("載荷", 400, 0, 3.1, 0, 0);
+    Globals().InpTokki->IsTokki = 1;
+    Globals().InpTokki->X = 3.0;
+    Globals().InpTokki->B = 0.5;
+    Globals().InpTokki->h = 0.5;
+    CalcFailure f;
+    ASSERT_TRUE(CalcMain(&f)) << f.Step << ": " << f.Reason;
+    const clsAntei& a = *Globals().ResAntei[1];
+    ASSERT_EQ(a.Keijyo, 2) << "E " << a.E;
+    EXPECT_TRUE(a.HanteiFt);
+    EXPECT_DOUBLE_EQ(a.Ft, 99.99);
+    const CTokki& t = *Globals().ResTokki[1];
+    EXPECT_EQ(t.Error, 0);
+    EXPECT_GT(t.Hk, 0);
+    EXPECT_GT(t.Fk, 0);
+    EXPECT_NEAR(t.L1 + t.L2, a.Bx, 1e-9);
+    EXPECT_GE(t.L2, 0);
 }
 
 TEST_F(CalcMainTest, StemDesignReportsItsFailure)

@@ -182,6 +182,57 @@ TEST_F(LoadCaseTest, StemCase)
     EXPECT_EQ(Globals().ResTateWc->Weight.Count(), 5);
 }
 
+// X is rounded before E is formed, and E before Mo: Vo 100 with (Mx - My) / Vo =
+// 0.33333 gives X 0.333, E 0.167 and Mo 16.7 (16.67 without the intermediate rounding).
+TEST(StemCase, RoundingOrderAndSection)
+{
+    CTate t;
+    t.B = 1.0;
+    t.Kajyu.Add("a", 100, 12, 100.0 / 3, 0);
+    t.Kajyu.Add("b", 0, 3, 0, 0);
+    t.Calc();
+    EXPECT_EQ(t.Error, 0);
+    EXPECT_DOUBLE_EQ(t.Vo, 100);
+    EXPECT_DOUBLE_EQ(t.Ho, 15);
+    EXPECT_DOUBLE_EQ(t.X, 0.333);
+    EXPECT_DOUBLE_EQ(t.E, 0.167);
+    EXPECT_DOUBLE_EQ(t.Mo, 16.7);
+    const CStress& s = *t.StressIfMade();
+    EXPECT_DOUBLE_EQ(s.N, 100);
+    EXPECT_DOUBLE_EQ(s.M, 16.7);
+    EXPECT_DOUBLE_EQ(s.S, 15);
+    EXPECT_DOUBLE_EQ(s.h, 1000);
+    EXPECT_DOUBLE_EQ(s.B, 1000);
+}
+
+// A zero axial force stops the case before the section check: X, E, Mo keep their
+// values and the stresses are not computed.
+TEST(StemCase, ZeroAxialForceIsAnError)
+{
+    CTate t;
+    t.B = 1.0;
+    t.Kajyu.Add("a", 0, 12, 0, 5);
+    t.Calc();
+    EXPECT_NE(t.Error, 0);
+    EXPECT_EQ(t.X, 0);
+    EXPECT_EQ(t.Mo, 0);
+    EXPECT_EQ(t.StressIfMade(), nullptr);
+}
+
+// The stem's water item needs Pw above 0.001, like the stability check's.
+TEST_F(LoadCaseTest, StemWaterItemNeedsWater)
+{
+    const struct {
+        double back;
+        long items;
+    } rows[] = {{0, 2}, {2.0, 3}};
+    for (const auto& r : rows) {
+        Keijyo().Hwb = Keijyo().Hwbe = r.back;
+        Run();
+        EXPECT_EQ(Globals().ResTate[1]->Kajyu.Count(), r.items) << r.back;
+    }
+}
+
 TEST_F(LoadCaseTest, ToeSlabThreshold)
 {
     const struct {
@@ -226,6 +277,23 @@ TEST_F(LoadCaseTest, PassiveResistanceLayers)
     EXPECT_EQ(layers.Item(2)->No, 1);
     EXPECT_DOUBLE_EQ(layers.Item(1)->Gs, 18);
     EXPECT_DOUBLE_EQ(layers.Item(2)->Gs, 9);
+
+    // A front water level just above the base bottom: no split, but the whole layer
+    // counts submerged once the head at its bottom reaches 0.001.
+    const struct {
+        double hwf, gs, ph;
+    } rows[] = {{0.004, 9.5, 14.25}, {0.0005, 18, 27.0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.hwf);
+        Keijyo().Hs = 2.0;
+        Keijyo().Hwf = r.hwf;
+        Zairyo().Gsdf = 9.5;
+        Run();
+        const auto& one = *Globals().ResSpp[1]->Jiban();
+        ASSERT_EQ(one.Count(), 1);
+        EXPECT_DOUBLE_EQ(one.Item(1)->Gs, r.gs);
+        EXPECT_DOUBLE_EQ(Globals().ResSpp[1]->Ph(), r.ph);
+    }
 
     Keijyo().Hs = 0.8; // below D: nothing is counted
     Run();

@@ -111,6 +111,52 @@ TEST_F(ToeSlabTest, NegativeMomentIsChecked)
     EXPECT_LT(s.Fsct, 1.0);
 }
 
+// A reaction from the toe that ends before the heel: one segment [Bx: p1, 0] (cut
+// at B1 by the superposition), and without buoyancy the summed layer ends at the
+// larger of B1 and Bx.
+TEST_F(ToeSlabTest, ToeTriangleReaction)
+{
+    AddCase(1, 1, 150, 0, 2.4);
+    ASSERT_TRUE(CalcMainMae());
+    const auto& ld = *Globals().ResMaeLd[1];
+    const auto& reaction = *ld.Qi()->Qi("地盤反力");
+    ASSERT_EQ(reaction.Count(), 2);
+    EXPECT_NEAR(reaction.Q(1)->B + reaction.Q(2)->B, 2.4, 1e-12);
+    EXPECT_DOUBLE_EQ(reaction.Q(1)->QL, 150);
+    EXPECT_NEAR(reaction.Q(1)->QR, 87.5, 1e-9);
+    EXPECT_DOUBLE_EQ(reaction.Q(2)->QR, 0);
+    const auto& qd = *ld.Qd();
+    ASSERT_EQ(qd.Count(), 2);
+    EXPECT_NEAR(qd.Q(1)->B + qd.Q(2)->B, 2.4, 1e-12);
+    EXPECT_NEAR(qd.Q(1)->QL, 150 - 11.5, 1e-9);
+    EXPECT_NEAR(qd.Q(1)->QR, 87.5 - 11.5, 1e-9);
+    EXPECT_NEAR(qd.Q(2)->QR, 0, 1e-9);
+}
+
+// A heel-side reaction whose width lies within 0.001 of the base width is one segment
+// from the toe; a narrower one starts with a zero stretch of B - Bx.
+TEST_F(ToeSlabTest, HeelReactionOverNearlyTheWholeBase)
+{
+    const struct {
+        double bx, width, atB1;
+    } rows[] = {{3.9995, 3.9995, 66.67 / 3.9995}, {3.0, 4.0, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.bx);
+        Globals().AnteiCount = 0;
+        AddCase(1, 1, 0, 66.67, r.bx);
+        ASSERT_TRUE(CalcMainMae());
+        const auto& reaction = *Globals().ResMaeLd[1]->Qi()->Qi("地盤反力");
+        double width = 0;
+        for (const auto& seg : reaction)
+            width += seg->B;
+        EXPECT_NEAR(width, r.width, 1e-12);
+        EXPECT_DOUBLE_EQ(reaction.Q(1)->QL, 0);
+        EXPECT_NEAR(reaction.Q(1)->B, 1.0, 1e-12); // cut at the end of the toe slab
+        EXPECT_NEAR(reaction.Q(1)->QR, r.atB1, 1e-9);
+        EXPECT_DOUBLE_EQ(reaction.Q(reaction.Count())->QR, 66.67);
+    }
+}
+
 TEST_F(ToeSlabTest, MissingLoadCaseFails)
 {
     Globals().AnteiCount = 1;

@@ -25,9 +25,21 @@ const TokkiCase kCases[] = {
     {"full reaction, key beyond", 50, 3.5, 0, 120, 40, 3.2, 3.2, 3.2, 0, 40, 179.25, 3.59, true, 2.39,
      7.15, 1.79},
     // A reaction at the heel side, from 0 at 3.2 - 2.4 = 0.8 up to 60 at the heel:
-    // the key at 2.0 has 30 under it; plane 1 carries 0.5 * 30 * 1.2 = 18, plane 2
-    // 72 - 18 = 54. Hk = 18 tan 35 + 54 * 0.6 = 45.0; Ht = (18 (tan 35 - 0.6) + 32.4) / 2.25.
-    {"heel triangle", 20, 2.0, 0, 0, 60, 2.4, 3.2, 2.0, 1.2, 30, 45.0, 2.25, true, 1.5, 15.2, 3.8},
+    // the key at 2.0 has 30 under it. Each plane counts where the base bears: plane 1
+    // from 0.8 to the key (1.2, carrying 0.5 * 30 * 1.2 = 18), plane 2 from the key to
+    // the heel (1.2, carrying 72 - 18 = 54). Hk = 18 tan 35 + 54 * 0.6 = 45.0;
+    // Ht = (18 (tan 35 - 0.6) + 32.4) / 2.25.
+    {"heel triangle", 20, 2.0, 0, 0, 60, 2.4, 3.2, 1.2, 1.2, 30, 45.0, 2.25, true, 1.5, 15.2, 3.8},
+    // The same with cohesion: it acts on the 1.2 of plane 1 under the base only.
+    {"heel triangle, cohesion", 20, 2.0, 10, 0, 60, 2.4, 3.2, 1.2, 1.2, 30, 57.0, 2.85, true, 1.9, 16.21,
+     4.05},
+    // A key under the lifted part of the base: plane 1 bears nothing and the whole
+    // reaction (72) lies on plane 2.
+    {"heel triangle, key in lifted part", 20, 0.5, 10, 0, 60, 2.4, 3.2, 0, 2.4, 0, 43.2, 2.16, true, 1.44,
+     20.0, 5.0},
+    // A key beyond the heel: the whole reaction lies on plane 1.
+    {"heel triangle, key beyond", 25, 3.5, 0, 0, 60, 2.4, 3.2, 2.4, 0, 60, 50.41, 2.02, true, 1.35, 3.57,
+     0.89},
 };
 
 void PrintTo(const TokkiCase& c, std::ostream* os) { *os << c.name; }

@@ -87,8 +87,53 @@ TEST_F(UpliftTest, WaterInsideFrontSoil)
     CalcUp();
     const auto down = Globals().ResUpLd[1]->Qi()->Qi("下向き");
     ASSERT_NE(down, nullptr);
+    // lev = 1.1, xt = 0.9, df = 0: no water over the front face.
+    const double expected[3][3] = {{0.9, 0, 0}, {1.7, 0, 0}, {0.6, 0, -20}};
+    ASSERT_EQ(down->Count(), 3);
+    for (long j = 1; j <= 3; ++j) {
+        EXPECT_NEAR(down->Q(j)->B, expected[j - 1][0], 1e-9);
+        EXPECT_NEAR(down->Q(j)->QL, expected[j - 1][1], 1e-9);
+        EXPECT_NEAR(down->Q(j)->QR, expected[j - 1][2], 1e-9);
+    }
     EXPECT_NEAR(Globals().ResUp[1]->p(), 53.21, 1e-9);
     EXPECT_NEAR(Globals().ResUp[1]->M(), 89.54, 1e-9);
+}
+
+// Both water levels at or below the top of the base: the downward layer is one zero
+// segment and the uplift is the trapezoid alone.
+TEST_F(UpliftTest, WaterBelowTheTopOfTheBase)
+{
+    WorkedShape();
+    Keijyo().Hwf = Keijyo().Hwfe = 0.5;
+    Keijyo().Hwb = Keijyo().Hwbe = 0.6;
+    Zairyo().Gw = 10;
+    CalcUp();
+    const auto down = Globals().ResUpLd[1]->Qi()->Qi("下向き");
+    ASSERT_EQ(down->Count(), 1);
+    EXPECT_NEAR(down->Q(1)->B, 3.2, 1e-12);
+    EXPECT_EQ(down->Q(1)->QL, 0);
+    EXPECT_EQ(down->Q(1)->QR, 0);
+    EXPECT_NEAR(Globals().ResUp[1]->p(), 17.6, 1e-9);
+}
+
+// Front water above the front soil: the water column over the soil surface loads the
+// toe up to the face at the soil surface.
+TEST_F(UpliftTest, FrontWaterAboveTheFrontSoil)
+{
+    WorkedShape();
+    Keijyo().Hs = 1.1;
+    Keijyo().Hwf = Keijyo().Hwfe = 1.6;
+    Keijyo().Hwb = Keijyo().Hwbe = 0;
+    Zairyo().Gw = 10;
+    CalcUp();
+    const auto down = Globals().ResUpLd[1]->Qi()->Qi("下向き");
+    // lev = Hs = 1.1: xt = 0.5 * 0.2 + 0.8 = 0.9, df = 0.5, w2 = 0.1, w4 = 0.
+    ASSERT_EQ(down->Count(), 3);
+    EXPECT_NEAR(down->Q(1)->B, 0.9, 1e-9);
+    EXPECT_NEAR(down->Q(1)->QL, -5, 1e-9);
+    EXPECT_NEAR(down->Q(2)->B, 0.1, 1e-9);
+    EXPECT_NEAR(down->Q(2)->QR, 0, 1e-9);
+    EXPECT_NEAR(down->Q(3)->B, 2.2, 1e-9);
 }
 
 TEST_F(UpliftTest, DryWallHasNoUplift)

@@ -1,5 +1,7 @@
 #include "calc/stability/weights.h"
 
+#include "fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace kelpo {
@@ -170,6 +172,55 @@ TEST(WeightItems, ItemByTitleOrPosition)
     EXPECT_EQ(items.Item("合計")->Vol, 1);
     EXPECT_EQ(items.Item("(1)"), nullptr);
     EXPECT_EQ(items.Item(3), nullptr);
+}
+
+class WeightStepTest : public FreshRecord {};
+
+// The soil over the toe is computed exactly when Hs - H1 >= 0.001 and B1 >= 0.001;
+// otherwise both entries are new objects without rows.
+TEST_F(WeightStepTest, SoilOverTheToeThresholds)
+{
+    const struct {
+        double hs, b1;
+        bool computed;
+    } rows[] = {{1.0005, 0.8, false}, {1.01, 0.8, true}, {1.8, 0.001, true}, {1.8, 0.0009, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "Hs " << r.hs << " B1 " << r.b1);
+        Keijyo().H1 = 1.0;
+        Keijyo().H2 = 4.0;
+        Keijyo().B1 = r.b1;
+        Keijyo().Hs = r.hs;
+        Jyoken().Kh = 0.2;
+        CalcWsf();
+        for (int i = 1; i <= 2; ++i) {
+            const clsWsf& w = *Globals().ResWsf[i];
+            EXPECT_EQ(w.Weight.Item("単位幅当り") != nullptr, r.computed);
+            EXPECT_EQ(w.V > 0, r.computed);
+            // The soil carries no inertia force in either condition.
+            EXPECT_EQ(w.He, 0);
+            EXPECT_EQ(w.MHe, 0);
+        }
+    }
+}
+
+// The seismic entry of the body weight takes Kh and the seismic water levels; the
+// normal one has no inertia force.
+TEST_F(WeightStepTest, BodyWeightPerCondition)
+{
+    WorkedShape();
+    Jyoken().Kh = 0.2;
+    Keijyo().Hwf = 1.0;
+    Keijyo().Hwfe = 1.5;
+    Zairyo().Gc = 23;
+    CalcWc();
+    const clsWc& normal = *Globals().ResWc[1];
+    const clsWc& seismic = *Globals().ResWc[2];
+    EXPECT_DOUBLE_EQ(normal.V, 172.96);
+    EXPECT_EQ(normal.He, 0);
+    EXPECT_DOUBLE_EQ(normal.Hwf, 1.0);
+    EXPECT_DOUBLE_EQ(seismic.He, 34.59);
+    EXPECT_DOUBLE_EQ(seismic.MHe, 57.35);
+    EXPECT_DOUBLE_EQ(seismic.Hwf, 1.5);
 }
 
 } // namespace
