@@ -1,30 +1,17 @@
 #include "model/calc_ld.h"
 
+#include "model/calc_fault.h"
+
 #include <cmath>
 
 namespace kelpo {
 
 namespace {
 
-// A failure inside Calc; never leaves this file.
-struct CalcFault {
-    long code;
-};
+using calc_fault::CalcFault;
+constexpr auto Checked = calc_fault::Finite;
 
-double Checked(double v)
-{
-    if (!std::isfinite(v))
-        throw CalcFault{clsCalcLd::ErrorOverflow};
-    return v;
-}
-
-template <class T>
-std::shared_ptr<T> Present(std::shared_ptr<T> item, long code)
-{
-    if (!item)
-        throw CalcFault{code};
-    return item;
-}
+using calc_fault::Present;
 
 double TotalWidth(const colCalcLdQ& layer)
 {

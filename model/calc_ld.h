@@ -3,6 +3,7 @@
 // segment by segment.
 #pragma once
 
+#include "model/calc_fault.h"
 #include "model/calc_ld_items.h"
 
 #include <memory>
@@ -12,9 +13,9 @@ namespace kelpo {
 class clsCalcLd {
 public:
     // Failure codes kept in Error.
-    static constexpr long ErrorOverflow = 6;       // a value that is not a finite number
+    static constexpr long ErrorOverflow = calc_fault::kOverflow;      // a value that is not a finite number
     static constexpr long ErrorListOperation = 5;  // a list operation that was refused
-    static constexpr long ErrorMissingItem = 91;   // no first layer, or a layer short of segments
+    static constexpr long ErrorMissingItem = calc_fault::kMissing;  // no first layer, or a layer short of segments
 
     clsCalcLd();
 

@@ -2,33 +2,24 @@
 
 #include "model/rounding.h"
 
+#include "model/calc_fault.h"
+
 #include <cmath>
 
 namespace kelpo {
 
 namespace {
 
-// A failure inside Calc; never leaves this file.
-struct CalcFault {
-    long code;
-};
-
-double Checked(double v)
-{
-    if (!std::isfinite(v))
-        throw CalcFault{clsPressure::ErrorOverflow};
-    return v;
-}
+using calc_fault::CalcFault;
+constexpr auto Checked = calc_fault::Finite;
 
 double R2(double v) { return Checked(RoundHalfUp(Checked(v), 2)); }
 double R3(double v) { return Checked(RoundHalfUp(Checked(v), 3)); }
 
-template <class T>
-std::shared_ptr<T> Stored(std::shared_ptr<T> item)
+template <class P>
+P Stored(P item)
 {
-    if (!item)
-        throw CalcFault{clsPressure::ErrorListOperation};
-    return item;
+    return calc_fault::Present(item, clsPressure::ErrorListOperation);
 }
 
 // A value counts as non-zero from 0.001 on.

@@ -2,6 +2,7 @@
 // moment about the bottom of the range, arm and elevation of the resultant.
 #pragma once
 
+#include "model/calc_fault.h"
 #include "model/pressure_items.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ namespace kelpo {
 class clsPressure {
 public:
     // Failure codes kept in Error.
-    static constexpr long ErrorOverflow = 6;       // a value that is not a finite number
+    static constexpr long ErrorOverflow = calc_fault::kOverflow;      // a value that is not a finite number
     static constexpr long ErrorListOperation = 5;  // a list operation that was refused
 
     clsPressure();

@@ -11,4 +11,4 @@ $SUDO apt-get install -y --no-install-recommends \
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins \
   libzip-dev libqpdf-dev \
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig \
-  locales xvfb xauth
+  locales xvfb xauth poppler-utils

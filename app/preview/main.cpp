@@ -1,12 +1,16 @@
 // Preview: the print-preview program.
+#include "preview/core/command_line.h"
+#include "preview/ui/frm_preview.h"
+#include "preview/ui/preview_start.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Preview"));
-    window.show();
+    // The application object has taken its own options out of the arguments.
+    auto window = preview::StartPreview(preview::JoinArguments(argc, argv));
+    if (!window)
+        return 0;
     return app.exec();
 }

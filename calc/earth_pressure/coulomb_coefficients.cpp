@@ -1,6 +1,6 @@
 #include "calc/earth_pressure/coulomb_coefficients.h"
 
-#include "calc/earth_pressure/calc_fault.h"
+#include "model/calc_fault.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "calc/earth_pressure/sp_coulomb.h"
 
 #include "calc/earth_pressure/angles.h"
-#include "calc/earth_pressure/calc_fault.h"
+#include "model/calc_fault.h"
 #include "calc/earth_pressure/coulomb_coefficients.h"
 
 #include <cmath>

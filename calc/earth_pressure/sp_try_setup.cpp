@@ -1,7 +1,7 @@
 #include "calc/earth_pressure/sp_try_setup.h"
 
 #include "calc/earth_pressure/angles.h"
-#include "calc/earth_pressure/calc_fault.h"
+#include "model/calc_fault.h"
 #include "model/globals.h"
 #include "model/input_groups.h"
 #include "model/rounding.h"

@@ -16,12 +16,7 @@ double Rnd(double value, int digits)
 
 double Div(double a, double b)
 {
-    if (b == 0)
-        throw ClassFault{ErrDivByZero};
-    const double q = a / b;
-    if (!std::isfinite(q))
-        throw ClassFault{ErrOverflow};
-    return q;
+    return calc_fault::Div(a, b);
 }
 
 } // namespace kelpo

@@ -7,14 +7,16 @@
 // this library: CalcMain is the one entry that other parts of the program call.
 #pragma once
 
+#include "model/calc_fault.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace kelpo {
 
-inline constexpr long ErrOverflow = 6;     // a result that is not a finite number
-inline constexpr long ErrDivByZero = 11;   // a division by zero
-inline constexpr long ErrNoValue = 91;     // a list entry or object that is missing
+inline constexpr long ErrOverflow = calc_fault::kOverflow;       // a result that is not a finite number
+inline constexpr long ErrDivByZero = calc_fault::kDivisionByZero; // a division by zero
+inline constexpr long ErrNoValue = calc_fault::kMissing;          // a list entry or object that is missing
 
 // The failed step of a calculation run and why it failed, for the main window.
 struct CalcFailure {
@@ -37,10 +39,8 @@ public:
 namespace kelpo {
 
 // Raised inside a calculation class's Calc and caught there, where its code goes to
-// the class's Error member.
-struct ClassFault {
-    long code;
-};
+// the class's Error member (the fault shared by every calculation class).
+using ClassFault = calc_fault::CalcFault;
 
 // RoundHalfUp that raises ClassFault for a result that is not a finite number.
 double Rnd(double value, int digits);

@@ -1,6 +1,7 @@
 #include "calc/earth_pressure/sp_coulomb.h"
 #include "calc/stability/antei.h"
 #include "calc/stability/calc_main.h"
+#include "calc/stability/load_cases.h"
 #include "calc/stability/stem.h"
 #include "calc/stability/weights.h"
 #include "fixture.h"
@@ -231,6 +232,26 @@ TEST_F(LoadCaseTest, StemWaterItemNeedsWater)
         Run();
         EXPECT_EQ(Globals().ResTate[1]->Kajyu.Count(), r.items) << r.back;
     }
+}
+
+// The load case fails (and so the run) on a fifth case, a weight list without its
+// total row, and a missing earth-pressure diagram.
+TEST_F(LoadCaseTest, LoadCaseFailures)
+{
+    Run();
+    ProgramRecord& g = Globals();
+    g.AnteiCount = 4;
+    EXPECT_THROW(CalcAnteiCase("常時", 1, 0), StepFailure);
+    EXPECT_EQ(g.AnteiCount, 4);
+
+    g.AnteiCount = 0;
+    g.ResWc[1] = std::make_shared<clsWc>(); // never computed: no "単位幅当り"
+    EXPECT_THROW(CalcAnteiCase("常時", 1, 0), StepFailure);
+
+    Run();
+    g.AnteiCount = 0;
+    g.ResSpAnt[1] = nullptr;
+    EXPECT_THROW(CalcAnteiCase("常時", 1, 0), StepFailure);
 }
 
 TEST_F(LoadCaseTest, ToeSlabThreshold)

@@ -1,6 +1,7 @@
 // Run-time faults inside a calculation class. A class throws CalcFault from its
 // checked arithmetic and catches it at the end of its Calc, where the code goes into
-// its Error property; nothing of this leaves the class.
+// its Error property; nothing of this leaves the class. Shared by the load toolkit and
+// every calculation class.
 #pragma once
 
 #include "model/rounding.h"
@@ -14,6 +15,7 @@ inline constexpr long kInvalidArgument = 5;  // e.g. square root of a negative n
 inline constexpr long kOverflow = 6;         // a result beyond the double range, 0 / 0
 inline constexpr long kSubscript = 9;        // a row that does not exist
 inline constexpr long kDivisionByZero = 11;  // x / 0
+inline constexpr long kMissing = 91;         // a list entry or object that is missing
 
 struct CalcFault {
     long code;
@@ -44,6 +46,15 @@ inline double Finite(double a)
     if (!std::isfinite(a))
         throw CalcFault{kOverflow};
     return a;
+}
+
+// An item that must be there; fails with the given code when it is not.
+template <class P>
+P Present(P item, long code = kMissing)
+{
+    if (!item)
+        throw CalcFault{code};
+    return item;
 }
 
 // RoundHalfUp, failing where the rounding overflows.

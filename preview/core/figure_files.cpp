@@ -1,0 +1,405 @@
+#include "preview/core/figure_files.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "preview/core/cp932_chars.h"
+#include "preview/core/field_reader.h"
+
+namespace preview {
+
+namespace {
+
+constexpr int kMaxCode = 1000000;
+
+bool Fail(std::string& error, std::string message)
+{
+    error = std::move(message);
+    return false;
+}
+
+// Reads line 1 and the records of a style file into `add`, which reads the items
+// after the key and returns false on a bad record.
+template <class AddRecord> bool ReadStyleText(std::string text, std::string& error, AddRecord add)
+{
+    FieldReader in(std::move(text));
+    if (!in.Line())
+        return Fail(error, "empty style file");
+    int count = 0;
+    for (;;) {
+        auto key = in.Item();
+        if (!key)
+            return Fail(error, "style file ends before END");
+        if (*key == "END")
+            return true;
+        if (++count > kMaxStyles)
+            return Fail(error, "more than 20 styles");
+        if (!add(in))
+            return Fail(error, "bad style record " + std::to_string(count));
+    }
+}
+
+} // namespace
+
+bool ReadCp932File(const std::string& path, std::string& utf8)
+{
+    if (path.empty())
+        return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad())
+        return false;
+    utf8 = Cp932ToUtf8Lenient(bytes.str());
+    return true;
+}
+
+LineStyleTable ReadLineStylesText(std::string text)
+{
+    LineStyleTable table;
+    table.ok = ReadStyleText(std::move(text), table.error, [&table](FieldReader& in) {
+        auto width = in.Whole(-kMaxCode, kMaxCode);
+        if (!width)
+            return false;
+        auto dash = in.Whole(-kMaxCode, kMaxCode);
+        if (!dash)
+            return false;
+        if (!in.Item()) // name, not used
+            return false;
+        table.styles.push_back({*width, *dash});
+        return true;
+    });
+    return table;
+}
+
+TextStyleTable ReadTextStylesText(std::string text)
+{
+    TextStyleTable table;
+    table.ok = ReadStyleText(std::move(text), table.error, [&table](FieldReader& in) {
+        TextStyle style;
+        if (!in.Whole(-kMaxCode, kMaxCode)) // number, not used
+            return false;
+        auto name = in.Item();
+        if (!name)
+            return false;
+        style.font_name = *name;
+        // Sizes up to 1000 points; a negative size is no size.
+        auto size = in.Whole(0, 20000);
+        auto bold = in.Whole(-kMaxCode, kMaxCode);
+        auto italic = in.Whole(-kMaxCode, kMaxCode);
+        auto underline = in.Whole(-kMaxCode, kMaxCode);
+        if (!size || !bold || !italic || !underline || !in.Item())
+            return false;
+        style.size_twips = *size;
+        style.bold = *bold;
+        style.italic = *italic;
+        style.underline = *underline;
+        table.styles.push_back(std::move(style));
+        return true;
+    });
+    return table;
+}
+
+LayoutData ReadLayoutText(std::string text)
+{
+    LayoutData layout;
+    FieldReader in(std::move(text));
+    if (!in.Line()) {
+        layout.error = "empty layout";
+        return layout;
+    }
+    auto width = in.Real(kFigureCoordinateLimit);
+    auto height = in.Real(kFigureCoordinateLimit);
+    if (!width || !height || *height < 0.0) {
+        layout.error = "bad frame";
+        return layout;
+    }
+    layout.width = *width;
+    layout.height = *height;
+    for (;;) {
+        auto field = in.Item();
+        if (!field) {
+            layout.error = "layout ends before END";
+            return layout;
+        }
+        if (*field == "END")
+            break;
+        if (static_cast<int>(layout.entries.size()) >= kMaxLayoutEntries) {
+            if (!in.Line()) {
+                layout.error = "layout ends before END";
+                return layout;
+            }
+            continue;
+        }
+        auto x = in.Real(kFigureCoordinateLimit);
+        auto y = in.Real(kFigureCoordinateLimit);
+        if (!x || !y) {
+            layout.error = "bad offset";
+            return layout;
+        }
+        layout.entries.push_back({*field, *x, *y});
+    }
+    layout.ok = true;
+    return layout;
+}
+
+namespace {
+
+class FigureParser {
+public:
+    FigureParser(FieldReader& in, std::vector<FigPoint>& points, FigureData& out)
+        : in_(in), points_(points), out_(out)
+    {
+    }
+
+    bool Run()
+    {
+        // Header items and the extents line.
+        auto h1 = in_.Item();
+        auto h2 = in_.Item();
+        if (!h1 || !h2)
+            return Fail(out_.error, "figure file ends in its header");
+        out_.header1 = *h1;
+        out_.header2 = *h2;
+        double* const fields[] = {&out_.extents.w,    &out_.extents.h,    &out_.extents.xmin,
+                                  &out_.extents.ymin, &out_.extents.xmax, &out_.extents.ymax};
+        for (double* field : fields) {
+            auto value = in_.Real(kFigureCoordinateLimit);
+            if (!value)
+                return Fail(out_.error, "bad extents");
+            *field = *value;
+        }
+        while (auto line = in_.Line()) {
+            bool ok = true;
+            if (*line == "座標情報")
+                ok = Points();
+            else if (*line == "線分情報")
+                ok = Records(&FigureParser::LineRecord);
+            else if (*line == "矩形情報")
+                ok = Records(&FigureParser::RectRecord);
+            else if (*line == "円情報")
+                ok = Records(&FigureParser::CircleRecord);
+            else if (*line == "円弧情報")
+                ok = Records(&FigureParser::ArcRecord);
+            else if (*line == "矢印(1)")
+                ok = Records(&FigureParser::ArrowRecord);
+            else if (*line == "文字情報")
+                ok = Texts();
+            if (!ok)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::optional<FigPoint> PointRef()
+    {
+        auto n = in_.Whole(1, static_cast<int>(points_.size()));
+        if (!n)
+            return std::nullopt;
+        return points_[static_cast<std::size_t>(*n - 1)];
+    }
+    // A style names one of the 20 places of the style tables.
+    std::optional<int> Style() { return in_.Whole(1, kMaxStyles); }
+    std::optional<double> Coord() { return in_.Real(kFigureCoordinateLimit); }
+
+    bool Points()
+    {
+        points_.clear();
+        for (;;) {
+            auto key = in_.Item();
+            if (!key)
+                return Fail(out_.error, "points section ends before END");
+            if (*key == "END")
+                return true;
+            auto x = Coord();
+            auto y = Coord();
+            if (!x || !y)
+                return Fail(out_.error, "bad point");
+            if (static_cast<int>(points_.size()) < kMaxPoints)
+                points_.push_back({*x, *y});
+        }
+    }
+
+    bool Records(bool (FigureParser::*record)())
+    {
+        for (;;) {
+            auto key = in_.Item();
+            if (!key)
+                return Fail(out_.error, "section ends before END");
+            if (*key == "END")
+                return true;
+            if (!(this->*record)())
+                return false;
+        }
+    }
+
+    bool LineRecord()
+    {
+        FigureOp op;
+        op.kind = FigureOpKind::Line;
+        auto a = PointRef();
+        auto b = PointRef();
+        auto s = Style();
+        if (!a || !b || !s)
+            return Fail(out_.error, "bad line record");
+        op.p1 = *a;
+        op.p2 = *b;
+        op.style = *s;
+        out_.ops.push_back(std::move(op));
+        return true;
+    }
+
+    bool RectRecord()
+    {
+        FigureOp op;
+        op.kind = FigureOpKind::Rect;
+        auto a = PointRef();
+        auto b = PointRef();
+        auto s = Style();
+        auto unused = in_.Whole(-kMaxCode, kMaxCode);
+        if (!a || !b || !s || !unused)
+            return Fail(out_.error, "bad rectangle record");
+        op.p1 = *a;
+        op.p2 = *b;
+        op.style = *s;
+        out_.ops.push_back(std::move(op));
+        return true;
+    }
+
+    bool CircleRecord()
+    {
+        FigureOp op;
+        op.kind = FigureOpKind::Circle;
+        auto c = PointRef();
+        auto r = Coord();
+        auto s = Style();
+        if (!c || !r || !s)
+            return Fail(out_.error, "bad circle record");
+        op.p1 = *c;
+        op.radius = *r;
+        op.style = *s;
+        out_.ops.push_back(std::move(op));
+        return true;
+    }
+
+    bool ArcRecord()
+    {
+        FigureOp op;
+        op.kind = FigureOpKind::Arc;
+        auto cx = Coord();
+        auto cy = Coord();
+        auto r = Coord();
+        auto a0 = in_.Real(1.0e6);
+        auto a1 = in_.Real(1.0e6);
+        auto s = Style();
+        if (!cx || !cy || !r || !a0 || !a1 || !s)
+            return Fail(out_.error, "bad arc record");
+        op.p1 = {*cx, *cy};
+        op.radius = *r;
+        op.angle0 = *a0;
+        op.angle1 = *a1;
+        op.style = *s;
+        out_.ops.push_back(std::move(op));
+        return true;
+    }
+
+    bool ArrowRecord()
+    {
+        FigureOp op;
+        op.kind = FigureOpKind::Arrow;
+        auto p = PointRef();
+        auto kind = in_.Whole(-kMaxCode, kMaxCode);
+        auto s = Style();
+        if (!p || !kind || !s)
+            return Fail(out_.error, "bad arrow record");
+        op.p1 = *p;
+        op.arrow_kind = *kind;
+        op.style = *s;
+        out_.ops.push_back(std::move(op));
+        return true;
+    }
+
+    bool Texts()
+    {
+        for (;;) {
+            auto text = in_.Line();
+            if (!text)
+                return Fail(out_.error, "text section ends before END");
+            if (*text == "END")
+                return true;
+            FigureOp op;
+            op.kind = FigureOpKind::Text;
+            op.text = *text;
+            auto x = Coord();
+            auto y = Coord();
+            auto s = Style();
+            auto d = in_.Whole(-kMaxCode, kMaxCode);
+            if (!x || !y || !s || !d)
+                return Fail(out_.error, "bad text record");
+            op.p1 = {*x, *y};
+            op.style = *s;
+            op.direction = *d;
+            out_.ops.push_back(std::move(op));
+        }
+    }
+
+    FieldReader& in_;
+    std::vector<FigPoint>& points_;
+    FigureData& out_;
+};
+
+} // namespace
+
+FigureData ReadFigureText(std::string text, std::vector<FigPoint>& points)
+{
+    FigureData data;
+    FieldReader in(std::move(text));
+    FigureParser parser(in, points, data);
+    data.ok = parser.Run();
+    return data;
+}
+
+LineStyleTable ReadLineStyles(const std::string& path)
+{
+    std::string text;
+    if (!ReadCp932File(path, text))
+        return LineStyleTable{false, "cannot read " + path, {}};
+    return ReadLineStylesText(std::move(text));
+}
+
+TextStyleTable ReadTextStyles(const std::string& path)
+{
+    std::string text;
+    if (!ReadCp932File(path, text))
+        return TextStyleTable{false, "cannot read " + path, {}};
+    return ReadTextStylesText(std::move(text));
+}
+
+LayoutData ReadLayoutFile(const std::string& path)
+{
+    std::string text;
+    if (!ReadCp932File(path, text)) {
+        LayoutData layout;
+        layout.error = "cannot read layout " + path;
+        return layout;
+    }
+    return ReadLayoutText(std::move(text));
+}
+
+FigureData ReadFigureFile(const std::string& path, std::vector<FigPoint>& points)
+{
+    std::string text;
+    if (!ReadCp932File(path, text)) {
+        FigureData data;
+        data.error = "cannot read figure " + path;
+        return data;
+    }
+    return ReadFigureText(std::move(text), points);
+}
+
+} // namespace preview

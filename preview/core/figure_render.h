@@ -1,0 +1,42 @@
+// Drawing of one report figure (a layout file with its figure files and the two
+// style files) onto the page being built.
+#pragma once
+
+#include <string>
+
+#include "preview/core/page_surface.h"
+
+namespace preview {
+
+inline constexpr std::string_view kLineStyleFileName = "LINE_PRN.DEF";
+inline constexpr std::string_view kTextStyleFileName = "STR_PRN.DEF";
+
+struct FigureResult {
+    // The layout was read and its style files loaded: the frame is reserved on
+    // the page even when a figure file inside it failed part-way.
+    bool placed = false;
+    bool complete = false;     // every figure file drawn to its end
+    double frame_height = 0.0; // mm, valid when placed
+    std::string error;         // first failure, empty when complete
+};
+
+// Draws the layout with its frame's top-left corner at (x_mm, y_mm) on the paper.
+// The style files are read from `style_folder`. The surface's font and text angle
+// are restored afterwards, whether or not the drawing completed.
+FigureResult DrawLayout(PageSurface& surface, double x_mm, double y_mm, const std::string& layout_path,
+                        const std::string& style_folder);
+
+// Page twips of a figure point: frame position + entry offset + point, Y turned
+// to point down from the frame's top.
+struct FigureTransform {
+    double frame_x = 0.0;
+    double frame_y = 0.0;
+    double frame_height = 0.0;
+    double offset_x = 0.0;
+    double offset_y = 0.0;
+
+    int ToPageX(double x) const;
+    int ToPageY(double y) const;
+};
+
+} // namespace preview

@@ -1,0 +1,22 @@
+// Exports never write over the target directly: they write a temporary file beside it
+// and rename that over the target only once it is complete, so a failed export leaves
+// any older file whole.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace preview {
+
+// Calls write with the path of a fresh temporary file in the target's folder. When write
+// returns true the temporary file replaces target (an atomic rename); otherwise, or when
+// the rename fails, the temporary file is removed and target is left as it was.
+// On failure *error (when given) receives a short reason.
+bool SaveAtomically(const std::string& target,
+                    const std::function<bool(const std::string& tempPath, std::string* error)>& write,
+                    std::string* error = nullptr);
+
+// A further path for an intermediate file beside target (never an existing file).
+std::string MakeSiblingTempPath(const std::string& target);
+
+} // namespace preview

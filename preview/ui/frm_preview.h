@@ -1,0 +1,114 @@
+// The viewer window of Preview: toolbar, contents tree, page surface and status bar.
+// It builds the document from the file it is given, shows it, prints it and exports it.
+#pragma once
+
+#include "preview/core/page_model.h"
+#include "preview/ui/page_view.h"
+#include "preview/ui/qt_text_metrics.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace preview {
+
+class frmInpPDFOption;
+
+class frmPreview : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmPreview(QWidget* parent = nullptr);
+    ~frmPreview() override;
+
+    // Set by the caller before the window loads.
+    QString UsrCaption() const { return usrCaption_; }
+    void setUsrCaption(const QString& v) { usrCaption_ = v; }
+    QString UsrPreviewFile() const { return usrPreviewFile_; }
+    void setUsrPreviewFile(const QString& v) { usrPreviewFile_ = v; }
+    QString UsrHelpFile() const { return usrHelpFile_; }
+    void setUsrHelpFile(const QString& v) { usrHelpFile_ = v; }
+    long UsrHelpContextID() const { return usrHelpContextID_; }
+    void setUsrHelpContextID(long v) { usrHelpContextID_ = v; }
+
+    // The program state the start-up decided: the settings file, the value of
+    // "%TMPDIR%" and the folder of the style files and of "%APPDIR%".
+    void setPreviewIniPath(const std::string& v) { previewIniPath_ = v; }
+    void setPrintFileFolder(const std::string& v) { printFileFolder_ = v; }
+    void setProgramFolder(const std::string& v) { programFolder_ = v; }
+
+    // Restores the geometry, sets up the view, shows the window and builds the document.
+    void Form_Load();
+
+    // Runs a tool as a click on it would.
+    void toolClick(const QString& id);
+    QAction* tool(const QString& id) const;
+
+    // Page box: the shown page and the page count ("0/0" without pages).
+    void UpdatePageDisplay();
+    // Zoom box: selects the entry of the shown zoom when there is one.
+    void UpdateZoomDisplay();
+    // The page-box event: goes to the page typed in the page box.
+    void pageBoxEntered();
+    // The zoom-box event: applies the entry chosen.
+    void zoomBoxChosen(int index);
+    // Goes to the page of a contents node.
+    void TreeView1_NodeClick(QTreeWidgetItem* node);
+
+    QString PreviewFileKind() const { return previewFileKind_; }
+    // The printer the document goes to (kept in Preview.ini when the window closes).
+    QString printerDeviceName() const { return printerDevice_; }
+
+    QToolBar* SSActiveToolBars1 = nullptr;
+    QSplitter* SSSplitter1 = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    PageView* VSPrinter1 = nullptr;
+    QComboBox* zoomBox = nullptr;
+    QLineEdit* pageBox = nullptr;
+    QLabel* statusPanel[3] = {nullptr, nullptr, nullptr};
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createTools();
+    void restoreGeometry();
+    void buildDocument();
+    void fillContentsTree();
+    void endOfDocument();
+    void showContentsPane(bool show);
+    void Form_Unload();
+    void printDocument();
+    void exportPdf();
+    void exportVdf();
+    void showNotAvailable(const QString& toolLabel);
+    void showExportFailure(const QString& path, const std::string& reason);
+    void objInpPDFOption_LoadData();
+    void objInpPDFOption_SaveData(bool& cancel);
+    QString askSavePath(const QString& title, const QString& filter, const QString& extension);
+
+    QString usrCaption_;
+    QString usrPreviewFile_;
+    QString usrHelpFile_;
+    long usrHelpContextID_ = 0;
+    QString previewFileKind_;
+    std::string previewIniPath_;
+    std::string printFileFolder_;
+    std::string programFolder_;
+    QString printerDevice_;
+    frmInpPDFOption* objInpPDFOption = nullptr;
+    QtTextMetrics metrics_;
+    bool unloaded_ = false;
+};
+
+} // namespace preview

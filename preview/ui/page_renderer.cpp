@@ -1,0 +1,261 @@
+#include "preview/ui/page_renderer.h"
+
+#include "preview/ui/qt_fonts.h"
+
+#include <QFont>
+#include <QHash>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPen>
+#include <QRawFont>
+#include <QString>
+
+#include <cmath>
+
+namespace preview {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kTwipsPerMm = 1440.0 / 25.4;
+// Largest picture side we decode, in pixels; larger pictures are scaled while reading.
+constexpr int kLargestPictureSide = 8000;
+constexpr int kCachedPictures = 64;
+// How far (twips) a cell may lie from the font's own advance and still join a run.
+constexpr double kRunTolerance = 0.5;
+
+class PageDrawer {
+public:
+    PageDrawer(QPainter& painter, double deviceDpi) : p_(painter), dpi_(deviceDpi) {}
+
+    void draw(const Page& page)
+    {
+        for (const PageItem& item : page.items)
+            std::visit([this](const auto& it) { drawItem(it); }, item);
+        drawHeaderFooter(page, page.header, true);
+        drawHeaderFooter(page, page.footer, false);
+    }
+
+private:
+    QPainter& p_;
+    double dpi_;
+
+    const QFont& font(const FontSpec& spec)
+    {
+        const QString key = QString::fromStdString(spec.name) + QLatin1Char('|') + QString::number(spec.size, 'g', 10)
+            + QLatin1Char(spec.bold ? '1' : '0') + QLatin1Char(spec.italic ? '1' : '0');
+        auto it = fonts_.find(key);
+        if (it == fonts_.end())
+            it = fonts_.insert(key, DrawingFont(spec, dpi_));
+        return it.value();
+    }
+    QHash<QString, QFont> fonts_;
+
+    void setPen(const Pen& pen)
+    {
+        QPen qpen(Qt::black);
+        if (pen.width_mm > 0 && std::isfinite(pen.width_mm)) {
+            qpen.setWidthF(pen.width_mm * kTwipsPerMm);
+        } else {
+            qpen.setWidth(0);
+            qpen.setCosmetic(true);
+        }
+        switch (pen.style) {
+        case PenStyle::Dot: qpen.setStyle(Qt::DotLine); break;
+        case PenStyle::DashDot: qpen.setStyle(Qt::DashDotLine); break;
+        default: qpen.setStyle(Qt::SolidLine); break;
+        }
+        p_.setPen(qpen);
+        p_.setBrush(Qt::NoBrush);
+    }
+
+    // Draws text with its box's top-left corner at the painter's origin.
+    void drawRun(const TextItem& t)
+    {
+        const QRawFont& raw = RawFontTwips(t.font);
+        const double ascent = raw.isValid() ? raw.ascent() : 0.0;
+        const QString s = QString::fromStdString(t.text);
+        p_.setFont(font(t.font));
+        p_.setPen(Qt::black);
+        double endX = 0;
+        if (t.char_x.empty()) {
+            p_.drawText(QPointF(0, ascent), s);
+            endX = raw.isValid() ? advance(raw, s) : 0.0;
+        } else {
+            // Characters stand in the interpreter's cells. Where the cells follow the
+            // font's own advances (a fixed-pitch font in its body size) a stretch of
+            // them is drawn as one run; elsewhere each character is drawn at its cell.
+            const QList<uint> codes = s.toUcs4();
+            const qsizetype n = std::min<qsizetype>(codes.size(), static_cast<qsizetype>(t.char_x.size()));
+            QString segment;
+            double segmentX = 0;
+            double expectedX = 0;
+            for (qsizetype k = 0; k < n; ++k) {
+                const char32_t c = codes[k];
+                const QString one = QString::fromUcs4(&c, 1);
+                const double x = t.char_x[static_cast<size_t>(k)] - t.x;
+                if (!segment.isEmpty() && std::abs(x - expectedX) > kRunTolerance) {
+                    p_.drawText(QPointF(segmentX, ascent), segment);
+                    segment.clear();
+                }
+                if (segment.isEmpty())
+                    segmentX = x;
+                segment += one;
+                const double w = raw.isValid() ? advance(raw, one) : 0.0;
+                expectedX = x + w;
+                if (k == n - 1)
+                    endX = x + w;
+            }
+            if (!segment.isEmpty())
+                p_.drawText(QPointF(segmentX, ascent), segment);
+        }
+        if (t.font.underline && raw.isValid() && endX > 0) {
+            QPen pen(Qt::black);
+            pen.setWidthF(std::max(raw.lineThickness(), 1.0));
+            p_.setPen(pen);
+            const double y = ascent + std::max(raw.underlinePosition(), 1.0);
+            const double startX = t.char_x.empty() ? 0.0 : t.char_x.front() - t.x;
+            p_.drawLine(QPointF(startX, y), QPointF(endX, y));
+        }
+    }
+
+    static double advance(const QRawFont& raw, const QString& s)
+    {
+        double w = 0;
+        for (const QPointF& a : raw.advancesForGlyphIndexes(raw.glyphIndexesForString(s), QRawFont::SeparateAdvances))
+            w += a.x();
+        return w;
+    }
+
+    void drawItem(const TextItem& t)
+    {
+        if (t.text.empty())
+            return;
+        p_.save();
+        p_.translate(t.x, t.y);
+        if (t.angle != 0)
+            p_.rotate(-t.angle / 10.0);
+        drawRun(t);
+        p_.restore();
+    }
+
+    void drawItem(const LineItem& l)
+    {
+        setPen(l.pen);
+        p_.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    }
+
+    void drawItem(const EllipseItem& e)
+    {
+        setPen(e.pen);
+        p_.drawEllipse(QRectF(QPointF(e.left, e.top), QPointF(e.right, e.bottom)).normalized());
+    }
+
+    void drawItem(const PictureItem& pic)
+    {
+        if (pic.width <= 0 || pic.height <= 0 || pic.path.empty())
+            return;
+        const QImage image = loadPicture(pic.path);
+        if (image.isNull())
+            return;
+        p_.drawImage(QRectF(pic.x, pic.y, pic.width, pic.height), image);
+    }
+
+    void drawItem(const TagItem&) {}
+
+    // Pictures are read once per file version: a file changed on disk is read again.
+    static QImage loadPicture(const std::string& path)
+    {
+        static QHash<QString, QImage> cache;
+        const QString file = QString::fromStdString(path);
+        const QFileInfo info(file);
+        if (!info.isFile())
+            return QImage();
+        const QString key = file + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
+            + QLatin1Char('|') + QString::number(info.size());
+        auto it = cache.find(key);
+        if (it != cache.end())
+            return it.value();
+        QImageReader reader(file);
+        const QSize size = reader.size();
+        if (size.isValid() && (size.width() > kLargestPictureSide || size.height() > kLargestPictureSide))
+            reader.setScaledSize(size.scaled(kLargestPictureSide, kLargestPictureSide, Qt::KeepAspectRatio));
+        QImage image = reader.read();
+        if (cache.size() >= kCachedPictures)
+            cache.clear();
+        cache.insert(key, image);
+        return image;
+    }
+
+    void drawHeaderFooter(const Page& page, const HeaderFooter& hf, bool header)
+    {
+        if (!hf.enabled)
+            return;
+        const QRawFont& raw = RawFontTwips(hf.font);
+        if (!raw.isValid())
+            return;
+        const double height = raw.ascent() + raw.descent();
+        const double top = header ? hf.distance : page.height - hf.distance - height;
+        const double left = page.margins.left;
+        const double right = page.width - page.margins.right;
+        const struct {
+            const std::string& text;
+            int align;
+        } parts[] = {{hf.left, -1}, {hf.centre, 0}, {hf.right, 1}};
+        for (const auto& part : parts) {
+            if (part.text.empty())
+                continue;
+            TextItem t;
+            t.font = hf.font;
+            t.text = part.text;
+            const double w = advance(raw, QString::fromStdString(part.text));
+            double x = left;
+            if (part.align == 0)
+                x = (left + right - w) / 2.0;
+            else if (part.align > 0)
+                x = right - w;
+            p_.save();
+            p_.translate(x, top);
+            drawRun(t);
+            p_.restore();
+        }
+    }
+};
+
+} // namespace
+
+double TwipsTransformScale(double deviceDpi, double zoom)
+{
+    return deviceDpi / kTwipsPerInch * zoom;
+}
+
+void RenderPage(QPainter& painter, const Page& page, double deviceDpi)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    PageDrawer(painter, deviceDpi).draw(page);
+    painter.restore();
+}
+
+QImage RenderPageImage(const Page& page, double dpi)
+{
+    const double scale = TwipsTransformScale(dpi);
+    const int w = std::max(1, static_cast<int>(std::lround(page.width * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(page.height * scale)));
+    QImage image(w, h, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    RenderPage(painter, page, image.logicalDpiY());
+    painter.end();
+    return image;
+}
+
+} // namespace preview

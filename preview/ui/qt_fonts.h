@@ -1,0 +1,26 @@
+// The installed fonts behind the document's font names. Sizes in the page model are
+// points; the page model measures in twips (20 to the point), so the outline fonts are
+// asked at 20 pixels per point and report lengths in twips directly, with no hinting, the
+// same on every device.
+#pragma once
+
+#include "preview/core/page_model.h"
+
+#include <QFont>
+#include <QRawFont>
+
+namespace preview {
+
+// The size used for a requested size: a size that is not a positive finite number
+// becomes 10 points, a huge one is held at 1638 points, the rest keep hundredths.
+double UsableFontSize(double requested);
+
+// The outline font of a spec at 20 pixels per point: its lengths are twips.
+// Cached; valid until the program ends.
+const QRawFont& RawFontTwips(const FontSpec& spec);
+
+// The font to draw a spec with on a painter whose coordinates are twips while the device
+// has the given logical resolution (dots per inch).
+QFont DrawingFont(const FontSpec& spec, double deviceDpi);
+
+} // namespace preview

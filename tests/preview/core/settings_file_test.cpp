@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "model/private_profile.h"
+#include "preview/core/settings_file.h"
+#include "test_support.h"
+
+namespace preview {
+namespace {
+
+TEST(SettingsFile, DefaultFileHoldsExactlyTheFortySixKeys)
+{
+    test::TempDir dir;
+    const std::string ini = dir.str() + "/Preview.ini";
+    ASSERT_EQ(std::size(kDefaultSettings), 46u);
+    CreateINIFile(ini);
+    const std::string bytes = test::ReadBytes(ini);
+    std::size_t key_lines = 0;
+    std::size_t sections = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        std::size_t end = bytes.find("\r\n", pos);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const std::string line = bytes.substr(pos, end - pos);
+        if (!line.empty() && line.front() == '[')
+            ++sections;
+        else if (line.find('=') != std::string::npos)
+            ++key_lines;
+        pos = end + 2;
+    }
+    EXPECT_EQ(key_lines, 46u);
+    EXPECT_EQ(sections, 6u);
+    EXPECT_EQ(bytes.find("[Preview]"), std::string::npos);
+    for (const DefaultSetting& s : kDefaultSettings)
+        EXPECT_EQ(kelpo::CPrivateProfile::GetValueString(ini, std::string(s.section), std::string(s.key)),
+                  s.value)
+            << s.section << "/" << s.key;
+    // The file is cp932.
+    EXPECT_NE(bytes.find(test::Cp932("(ﾌｧｲﾙ名)%f")), std::string::npos);
+}
+
+TEST(SettingsFile, DefaultsGiveThePageSettings)
+{
+    test::TempDir dir;
+    const std::string ini = dir.str() + "/Preview.ini";
+    CreateINIFile(ini);
+    const PageSettings s = LoadSettings(ini);
+    EXPECT_EQ(s.printer_device, "");
+    EXPECT_EQ(s.std_font_name, "ＭＳ 明朝");
+    EXPECT_DOUBLE_EQ(s.size0, 10.0);
+    EXPECT_DOUBLE_EQ(s.size1, 8.0);
+    EXPECT_EQ(s.paper_code, 9);
+    EXPECT_EQ(s.orientation, Orientation::Portrait);
+    EXPECT_EQ(s.margins, (Margins{1417, 1417, 1417, 1417})); // 25 mm
+    EXPECT_EQ(s.page_counter, 0);
+    EXPECT_TRUE(s.header.on);
+    EXPECT_EQ(s.header.distance, 850); // 15 mm
+    EXPECT_EQ(s.header.part_on, (std::array<bool, 3>{true, false, true}));
+    EXPECT_EQ(s.header.part_text[0], "(日付)%d (時間)%t");
+    EXPECT_EQ(s.header.part_text[2], "(ﾌｧｲﾙ名)%f");
+    EXPECT_DOUBLE_EQ(s.header.font_size, 8.0);
+    EXPECT_TRUE(s.footer.on);
+    EXPECT_EQ(s.footer.part_on, (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(s.footer.part_text[1], "- %p -");
+    EXPECT_EQ(s.footer.font_name, "Courier New");
+}
+
+TEST(SettingsFile, MissingFileGivesEmptyTextsAndZeros)
+{
+    const PageSettings s = LoadSettings("/nonexistent/Preview.ini");
+    EXPECT_EQ(s.paper_code, 9);
+    EXPECT_EQ(s.orientation, Orientation::Portrait);
+    EXPECT_EQ(s.margins, (Margins{0, 0, 0, 0}));
+    EXPECT_EQ(s.page_counter, -1);
+    EXPECT_FALSE(s.header.on);
+    EXPECT_FALSE(s.footer.on);
+    EXPECT_DOUBLE_EQ(s.size0, 0.0);
+    // No settings file at all (no folder could be found for it).
+    EXPECT_EQ(LoadSettings("").page_counter, -1);
+}
+
+struct ValueCase {
+    const char* section;
+    const char* key;
+    const char* value;
+};
+
+TEST(SettingsFile, ValuesAreReadAsTheirReadersTakeThem)
+{
+    test::TempDir dir;
+    const std::string ini = dir.str() + "/Preview.ini";
+    const ValueCase values[] = {
+        {"Page", "PaperSize", "B5"}, {"Page", "Orientation", "y"},    {"Page", "Top(mm)", "12.5"},
+        {"Page", "Left(mm)", "abc"}, {"Page", "PageInit", "-3"},      {"Header", "flg", "2"},
+        {"Footer", "flg", "1.9"},    {"Footer", "FontSize", "9.5pt"}, {"StdFont", "Size0", ""},
+    };
+    for (const ValueCase& v : values)
+        ASSERT_TRUE(kelpo::CPrivateProfile::SetValueString(ini, v.section, v.key, v.value));
+    const PageSettings s = LoadSettings(ini);
+    EXPECT_EQ(s.paper_code, 13);
+    EXPECT_EQ(s.orientation, Orientation::Portrait); // only an upper-case Y turns the paper
+    EXPECT_EQ(s.margins.top, 709);                   // 12.5 mm = 708.66 twips
+    EXPECT_EQ(s.margins.left, 0);
+    EXPECT_EQ(s.page_counter, -4);
+    EXPECT_FALSE(s.header.on); // only 1 is on
+    EXPECT_TRUE(s.footer.on);  // digits up to the first other character
+    EXPECT_DOUBLE_EQ(s.footer.font_size, 9.5);
+    EXPECT_DOUBLE_EQ(s.size0, 0.0);
+}
+
+TEST(SettingsFile, PaperCodes)
+{
+    const std::pair<const char*, int> cases[] = {{"A3", 8},  {"A4", 9},  {"A5", 11},
+                                                 {"B4", 12}, {"B5", 13}, {"User", 256},
+                                                 {"", 9},    {"a3", 9},  {"Letter", 9}};
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(PaperCodeOf(text), code) << text;
+}
+
+TEST(SettingsFile, ViewerKeysRoundTrip)
+{
+    test::TempDir dir;
+    const std::string ini = dir.str() + "/Preview.ini";
+    EXPECT_EQ(ReadViewerGeometry(ini).width, 0);
+    WriteViewerGeometry(ini, WindowGeometry{120, -15, 9000, 7000});
+    WritePrinterDevice(ini, "PDF Printer");
+    const WindowGeometry g = ReadViewerGeometry(ini);
+    EXPECT_EQ(g.top, 120);
+    EXPECT_EQ(g.left, -15);
+    EXPECT_EQ(g.width, 9000);
+    EXPECT_EQ(g.height, 7000);
+    EXPECT_EQ(LoadSettings(ini).printer_device, "PDF Printer");
+}
+
+} // namespace
+} // namespace preview

@@ -1,0 +1,29 @@
+// The sample report of these tests (tests/preview/ui/data): a print file of three pages
+// with headings, every kind of figure record, a picture and a landscape page, written
+// as cp932 into a folder of its own with the style files beside it.
+#pragma once
+
+#include "preview/core/page_model.h"
+#include "preview/core/text_metrics.h"
+
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace preview::test {
+
+class FixtureReport {
+public:
+    FixtureReport();
+    bool ok() const { return ok_; }
+    std::string folder() const { return dir_.path().toStdString(); }
+    std::string printFile() const { return folder() + "/report.tmp"; }
+    // Builds the document with the default settings of a fresh Preview.ini.
+    Document build(const TextMetrics& metrics) const;
+
+private:
+    QTemporaryDir dir_;
+    bool ok_ = false;
+};
+
+} // namespace preview::test

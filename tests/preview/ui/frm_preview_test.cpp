@@ -1,0 +1,495 @@
+#include "preview/ui/frm_preview.h"
+
+#include "preview/core/settings_file.h"
+#include "preview/ui/frm_about.h"
+#include "preview/ui/frm_inp_pdf_option.h"
+#include "preview/ui/inp_pdf_option.h"
+#include "preview/ui/modal_runner.h"
+#include "model/cp932.h"
+#include "model/private_profile.h"
+#include "model/qt/ui_services.h"
+
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QDir>
+#include <QEvent>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace preview {
+namespace {
+
+using kelpo::CPrivateProfile;
+
+// A print file of three pages with two level-1 headings and one level-2 heading.
+const char* const kReport =
+    "?R11. 設計条件\r\n"
+    "  ?R21.1 形状寸法\r\n"
+    "      Ｈ１＝ 0.500 m\r\n"
+    "\f?R12. 安定計算\r\n"
+    "      本文\r\n"
+    "\f      三ページ目\r\n";
+
+const char* const kPlain = "本文だけの文書\r\n\fニページ目\r\n";
+
+void WriteCp932(const std::string& path, const std::string& utf8)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << *kelpo::Utf8ToCp932(utf8);
+}
+
+class Viewer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ini = file("Preview.ini");
+        CreateINIFile(ini);
+        ResetPDFOption();
+    }
+    std::string file(const char* name) const { return dir.filePath(name).toStdString(); }
+
+    std::unique_ptr<frmPreview> open(const std::string& text, const char* name = "~MT1.tmp")
+    {
+        const std::string path = file(name);
+        WriteCp932(path, text);
+        return openPath(QString::fromStdString(path));
+    }
+    std::unique_ptr<frmPreview> openPath(const QString& path)
+    {
+        auto w = std::make_unique<frmPreview>();
+        w->setPreviewIniPath(ini);
+        w->setPrintFileFolder(dir.path().toStdString());
+        w->setUsrCaption(QStringLiteral("caption"));
+        w->setUsrPreviewFile(path);
+        w->Form_Load();
+        return w;
+    }
+
+    QTemporaryDir dir;
+    std::string ini;
+    kelpo::ScopedScriptedUi ui;
+};
+
+TEST_F(Viewer, LoadsThePrintFileWithPagesAndContents)
+{
+    auto w = open(kReport);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("caption"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->VSPrinter1->pageCount(), 3);
+    EXPECT_EQ(w->pageBox->text(), QStringLiteral("1/3"));
+    EXPECT_EQ(w->statusPanel[1]->text(), QString::fromStdString(file("~MT1.tmp")));
+    EXPECT_TRUE(w->statusPanel[0]->text().startsWith(QString::fromUtf8("　ﾍﾙﾌﾟ")));
+    ASSERT_EQ(w->TreeView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->TreeView1->topLevelItem(0)->text(0), QString::fromUtf8("1. 設計条件(0001)"));
+    ASSERT_EQ(w->TreeView1->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(w->TreeView1->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("1.1 形状寸法(0001)"));
+    EXPECT_EQ(w->TreeView1->topLevelItem(1)->text(0), QString::fromUtf8("2. 安定計算(0002)"));
+    EXPECT_TRUE(w->tool("ID_TOC")->isChecked());
+    EXPECT_TRUE(w->TreeView1->isVisible());
+    EXPECT_TRUE(w->tool("ID_ExportWord")->isVisible());
+    EXPECT_EQ(w->zoomBox->currentIndex(), 6);
+    EXPECT_EQ(w->PreviewFileKind(), QStringLiteral("TMP"));
+}
+
+TEST_F(Viewer, NodeClickGoesToTheHeadingsPage)
+{
+    auto w = open(kReport);
+    w->TreeView1_NodeClick(w->TreeView1->topLevelItem(1));
+    EXPECT_EQ(w->VSPrinter1->page(), 2);
+    EXPECT_EQ(w->pageBox->text(), QStringLiteral("2/3"));
+    w->TreeView1_NodeClick(w->TreeView1->topLevelItem(0)->child(0));
+    EXPECT_EQ(w->VSPrinter1->page(), 1);
+    // A node whose page the document does not hold is ignored.
+    QTreeWidgetItem stray(QStringList(QStringLiteral("x(0099)")));
+    w->TreeView1_NodeClick(&stray);
+    EXPECT_EQ(w->VSPrinter1->page(), 1);
+    w->TreeView1_NodeClick(nullptr);
+    EXPECT_EQ(w->VSPrinter1->page(), 1);
+}
+
+TEST_F(Viewer, PageToolsAndPageBoxStayInsideTheDocument)
+{
+    auto w = open(kReport);
+    struct Step {
+        const char* tool; // or nullptr: type `typed` in the page box
+        const char* typed;
+        int page;
+        const char* shown;
+    } steps[] = {
+        {"ID_Forward", nullptr, 2, "2/3"}, {"ID_Bottom", nullptr, 3, "3/3"},
+        {"ID_Forward", nullptr, 3, "3/3"}, {"ID_Top", nullptr, 1, "1/3"},
+        {"ID_Back", nullptr, 1, "1/3"},    {nullptr, "2/3", 2, "2/3"},
+        {nullptr, "7/12", 3, "3/3"},       {nullptr, "abc", 1, "1/3"},
+        {nullptr, " 2.5", 2, "2/3"},       {nullptr, "3.5", 3, "3/3"},
+        {"ID_Back", nullptr, 2, "2/3"},
+    };
+    for (const Step& s : steps) {
+        if (s.tool) {
+            w->toolClick(s.tool);
+        } else {
+            w->pageBox->setText(QString::fromUtf8(s.typed));
+            w->pageBoxEntered();
+        }
+        EXPECT_EQ(w->VSPrinter1->page(), s.page) << (s.tool ? s.tool : s.typed);
+        EXPECT_EQ(w->pageBox->text(), QString::fromUtf8(s.shown)) << (s.tool ? s.tool : s.typed);
+    }
+}
+
+TEST_F(Viewer, ZoomToolsAndZoomBox)
+{
+    auto w = open(kReport);
+    struct Step {
+        const char* tool;
+        int entry; // zoom box entry chosen when tool is nullptr
+        double zoom;
+        int shownEntry;
+    } steps[] = {
+        {"ID_ZoomIn", -1, 125, 5}, {"ID_ZoomIn", -1, 150, 4}, {"ID_ZoomIn", -1, 150, 4},
+        {"ID_ZoomOut", -1, 125, 5}, {nullptr, 9, 25, 9},       {"ID_ZoomOut", -1, 25, 9},
+        {nullptr, 7, 75, 7},        {"ID_ZoomOut", -1, 50, 8}, {nullptr, 6, 100, 6},
+    };
+    for (const Step& s : steps) {
+        if (s.tool) {
+            w->toolClick(s.tool);
+        } else {
+            w->zoomBox->setCurrentIndex(s.entry);
+            w->zoomBoxChosen(s.entry);
+        }
+        EXPECT_EQ(w->VSPrinter1->zoomMode(), ZoomMode::Percent);
+        EXPECT_DOUBLE_EQ(w->VSPrinter1->zoom(), s.zoom) << (s.tool ? s.tool : "entry");
+        EXPECT_EQ(w->zoomBox->currentIndex(), s.shownEntry) << (s.tool ? s.tool : "entry");
+    }
+}
+
+TEST_F(Viewer, ViewModesFitThePageAndLeaveAnUnlistedZoomAlone)
+{
+    auto w = open(kReport);
+    w->resize(900, 700);
+    const struct {
+        int entry;
+        ZoomMode mode;
+    } modes[] = {{0, ZoomMode::WholePage}, {1, ZoomMode::PageWidth}, {2, ZoomMode::TwoPages}, {3, ZoomMode::Thumbnails}};
+    for (const auto& m : modes) {
+        w->zoomBox->setCurrentIndex(m.entry);
+        w->zoomBoxChosen(m.entry);
+        EXPECT_EQ(w->VSPrinter1->zoomMode(), m.mode);
+        EXPECT_EQ(w->zoomBox->currentIndex(), m.entry);
+    }
+    w->zoomBoxChosen(0);
+    const double whole = w->VSPrinter1->zoom();
+    w->zoomBoxChosen(1);
+    EXPECT_GT(w->VSPrinter1->zoom(), whole); // a page's width is fitted larger than the whole page
+    // A percentage ends the view mode.
+    w->zoomBoxChosen(5);
+    EXPECT_EQ(w->VSPrinter1->zoomMode(), ZoomMode::Percent);
+    EXPECT_DOUBLE_EQ(w->VSPrinter1->zoom(), 125);
+}
+
+TEST_F(Viewer, DocumentWithoutHeadingsReleasesTheContentsTool)
+{
+    auto w = open(kPlain);
+    EXPECT_EQ(w->VSPrinter1->pageCount(), 2);
+    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 0);
+    EXPECT_FALSE(w->tool("ID_TOC")->isChecked());
+    EXPECT_FALSE(w->TreeView1->isVisible());
+    // Pressing the tool shows the pane again at a fifth of the width.
+    w->tool("ID_TOC")->setChecked(true);
+    w->toolClick("ID_TOC");
+    EXPECT_TRUE(w->TreeView1->isVisible());
+    const QList<int> sizes = w->SSSplitter1->sizes();
+    EXPECT_NEAR(sizes[0], 0.2 * (sizes[0] + sizes[1]), 0.02 * (sizes[0] + sizes[1]));
+}
+
+TEST_F(Viewer, WordToolIsWithdrawnForRtfAndDocumentFilesOnly)
+{
+    const struct {
+        const char* name;
+        bool wordTool;
+    } cases[] = {{"a.tmp", true}, {"A.RTF", false}, {"b.rtf", false}, {"C.VDF", false}, {"c.vdf", false}, {"d.prn", true}};
+    for (const auto& c : cases) {
+        const std::string path = file(c.name);
+        WriteCp932(path, "x\r\n");
+        auto w = openPath(QString::fromStdString(path));
+        EXPECT_EQ(w->tool("ID_ExportWord")->isVisible(), c.wordTool) << c.name;
+        EXPECT_EQ(w->PreviewFileKind(), QString::fromLatin1(c.name).right(3).toUpper());
+    }
+}
+
+TEST_F(Viewer, RtfFileIsLaidOutWithoutContents)
+{
+    const std::string path = file("memo.rtf");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0 MS Mincho;}}\\f0\\fs20 "
+               "\\'8c\\'76\\'8e\\'5a\\'8f\\'91\\par\\page Second page\\par}";
+    }
+    auto w = openPath(QString::fromStdString(path));
+    EXPECT_EQ(w->VSPrinter1->pageCount(), 2);
+    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 0);
+    EXPECT_FALSE(w->tool("ID_TOC")->isChecked());
+    bool found = false;
+    for (const PageItem& item : w->VSPrinter1->document().pages[0].items)
+        if (const auto* t = std::get_if<TextItem>(&item))
+            found = found || t->text.find("計算書") != std::string::npos;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(Viewer, WithoutAFileThereIsNoDocumentAndUpdateStillWorks)
+{
+    auto w = openPath(QString());
+    EXPECT_EQ(w->VSPrinter1->pageCount(), 0);
+    EXPECT_EQ(w->pageBox->text(), QStringLiteral("0/0"));
+    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 0);
+    w->toolClick("ID_Forward");
+    EXPECT_EQ(w->VSPrinter1->page(), 0);
+    w->toolClick("ID_Update");
+    EXPECT_TRUE(ui.services.messages.empty());
+}
+
+TEST_F(Viewer, UpdateRebuildsFromTheSameFile)
+{
+    auto w = open(kPlain);
+    EXPECT_EQ(w->VSPrinter1->pageCount(), 2);
+    WriteCp932(file("~MT1.tmp"), kReport);
+    w->toolClick("ID_Update");
+    EXPECT_EQ(w->VSPrinter1->pageCount(), 3);
+    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 2);
+}
+
+TEST_F(Viewer, PageSetupAndWordExportSayTheyAreNotAvailableYet)
+{
+    auto w = open(kReport);
+    w->toolClick("ID_PageSetup");
+    w->toolClick("ID_ExportWord");
+    ASSERT_EQ(ui.services.messages.size(), 2u);
+    for (const auto& m : ui.services.messages) {
+        EXPECT_EQ(m.text, QString::fromUtf8("この機能はまだ使用できません。"));
+        EXPECT_EQ(m.icon, kelpo::MsgIcon::Information);
+    }
+    EXPECT_EQ(ui.services.messages[0].title, QString::fromUtf8("ﾍﾟｰｼﾞ設定"));
+}
+
+TEST_F(Viewer, ClosingStoresGeometryAndPrinterAndTheNextWindowRestoresIt)
+{
+    {
+        auto w = open(kReport);
+        w->resize(640, 480);
+        w->move(100, 50);
+        w->toolClick("ID_Close");
+        EXPECT_FALSE(w->isVisible());
+    }
+    const double twipsPerPixel = 1440.0 / QWidget().logicalDpiX();
+    EXPECT_EQ(CPrivateProfile::GetValueLong(ini, "Preview", "Width"), std::lround(640 * twipsPerPixel));
+    EXPECT_EQ(CPrivateProfile::GetValueLong(ini, "Preview", "Height"), std::lround(480 * twipsPerPixel));
+    EXPECT_NE(CPrivateProfile::GetValueString(ini, "Preview", "Top"), "");
+    auto w = open(kReport);
+    EXPECT_EQ(w->width(), 640);
+    EXPECT_EQ(w->height(), 480);
+}
+
+TEST_F(Viewer, StoredPositionBelowOneCentresAndNeverGoesOffTheScreen)
+{
+    CPrivateProfile::SetValueString(ini, "Preview", "Top", "0");
+    CPrivateProfile::SetValueString(ini, "Preview", "Left", "1500");
+    CPrivateProfile::SetValueString(ini, "Preview", "Width", "9000");
+    CPrivateProfile::SetValueString(ini, "Preview", "Height", "6000");
+    auto w = open(kReport);
+    const QRect screen = w->screen()->geometry();
+    EXPECT_EQ(w->y(), std::max(0, (screen.height() - w->height()) / 2));
+    EXPECT_EQ(w->x(), std::lround(1500 * w->logicalDpiX() / 1440.0));
+
+    CPrivateProfile::SetValueString(ini, "Preview", "Left", "-5");
+    CPrivateProfile::SetValueString(ini, "Preview", "Width", "999999");
+    auto wide = open(kReport);
+    EXPECT_EQ(wide->x(), 0);
+
+    // Numbers no window can have are held to what one can.
+    CPrivateProfile::SetValueString(ini, "Preview", "Top", "99999999999");
+    CPrivateProfile::SetValueString(ini, "Preview", "Width", "9223372036854775807");
+    auto huge = open(kReport);
+    EXPECT_LE(huge->width(), 16000);
+    EXPECT_LE(huge->y(), 16000);
+}
+
+// Records the enabled state of a widget at each change.
+class EnabledLog : public QObject {
+public:
+    std::vector<bool> states;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            states.push_back(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+};
+
+// The notice dialog answered in advance: the check box as given, then OK or Cancel.
+ModalRunner NoticeAnswer(bool compress, bool ok, std::vector<bool>* shownChecks = nullptr)
+{
+    return [=](QDialog& dialog) {
+        auto* notice = qobject_cast<frmInpPDFOption*>(&dialog);
+        if (!notice)
+            return static_cast<int>(QDialog::Rejected);
+        notice->loadForm();
+        if (shownChecks)
+            shownChecks->push_back(notice->chkPDFComp->isChecked());
+        EXPECT_FALSE(notice->btnHelp->isVisibleTo(notice));
+        notice->chkPDFComp->setChecked(compress);
+        (ok ? notice->btnOk : notice->btnCancel)->click();
+        return notice->result();
+    };
+}
+
+TEST_F(Viewer, PdfExportWritesTheChosenFileWithTheChosenCompression)
+{
+    auto w = open(kReport);
+    std::vector<bool> shown;
+    ScopedModalRunner runner(NoticeAnswer(false, true, &shown));
+    const std::string target = file("out");
+    ui.services.fileAnswers.push_back(QString::fromStdString(target));
+    EnabledLog log;
+    w->installEventFilter(&log);
+    w->toolClick("ID_ExportPDF");
+    w->removeEventFilter(&log);
+    // The window is disabled while the file is written, and enabled again after.
+    EXPECT_EQ(log.states, (std::vector<bool>{false, true}));
+    ASSERT_EQ(ui.services.fileRequests.size(), 1u);
+    EXPECT_EQ(ui.services.fileRequests[0].title, QString::fromUtf8("PDF形式でｴｸｽﾎﾟｰﾄ..."));
+    EXPECT_TRUE(ui.services.fileRequests[0].save);
+    EXPECT_TRUE(ui.services.fileRequests[0].confirmOverwrite);
+    // The default extension is added to a name without one.
+    ASSERT_TRUE(std::filesystem::exists(target + ".pdf"));
+    EXPECT_EQ(PDFOption().IsCompress, 0);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(ui.services.messages.empty());
+    QPDF pdf;
+    pdf.processFile((target + ".pdf").c_str());
+    EXPECT_EQ(QPDFOutlineDocumentHelper(pdf).getTopLevelOutlines().size(), 2u);
+
+    // The next export shows the box as it was left.
+    ui.services.fileAnswers.push_back(QString());
+    w->toolClick("ID_ExportPDF");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0]);
+    EXPECT_FALSE(shown[1]);
+}
+
+TEST_F(Viewer, CancelledNoticeAsksNoFileAndKeepsTheChoice)
+{
+    auto w = open(kReport);
+    {
+        ScopedModalRunner runner(NoticeAnswer(false, false));
+        w->toolClick("ID_ExportPDF");
+    }
+    EXPECT_TRUE(ui.services.fileRequests.empty());
+    EXPECT_EQ(PDFOption().IsCompress, 1);
+
+    // OK in the notice, then Cancel in the save dialog: no file, the choice stays.
+    ScopedModalRunner runner(NoticeAnswer(false, true));
+    w->toolClick("ID_ExportPDF");
+    EXPECT_EQ(ui.services.fileRequests.size(), 1u);
+    EXPECT_EQ(PDFOption().IsCompress, 0);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}).size(), 0);
+}
+
+TEST_F(Viewer, FailedExportSaysSoAndLeavesTheOlderFileWhole)
+{
+    auto w = open(kReport);
+    ScopedModalRunner runner(NoticeAnswer(true, true));
+    ui.services.fileAnswers.push_back(QString::fromStdString(file("missing/out.pdf")));
+    w->toolClick("ID_ExportPDF");
+    ASSERT_EQ(ui.services.messages.size(), 1u);
+    EXPECT_EQ(ui.services.messages[0].icon, kelpo::MsgIcon::Critical);
+    EXPECT_TRUE(ui.services.messages[0].text.contains(QString::fromStdString(file("missing/out.pdf"))));
+    EXPECT_TRUE(w->isEnabled());
+
+    // A folder in the way of the file: the folder stays as it was.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.pdf"));
+    ui.services.fileAnswers.push_back(QString::fromStdString(file("taken.pdf")));
+    w->toolClick("ID_ExportPDF");
+    EXPECT_EQ(ui.services.messages.size(), 2u);
+    EXPECT_TRUE(std::filesystem::is_directory(file("taken.pdf")));
+}
+
+TEST_F(Viewer, AboutBoxShowsTheVersion)
+{
+    auto w = open(kReport);
+    QString version;
+    ScopedModalRunner runner([&](QDialog& dialog) {
+        if (auto* about = qobject_cast<frmAbout*>(&dialog))
+            version = about->lblVersion->text();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    w->toolClick("ID_About");
+    EXPECT_EQ(version, QStringLiteral("Version 1.0.000"));
+}
+
+} // namespace
+} // namespace preview
+
+namespace preview {
+namespace {
+
+TEST_F(Viewer, DocumentFileExportIsShownAgainAsItWasBuilt)
+{
+    auto w = open(kReport);
+    const std::string target = file("saved");
+    ui.services.fileAnswers.push_back(QString::fromStdString(target));
+    w->toolClick("ID_ExportVDF");
+    ASSERT_EQ(ui.services.fileRequests.size(), 1u);
+    EXPECT_EQ(ui.services.fileRequests[0].title, QString::fromUtf8("VDF形式でｴｸｽﾎﾟｰﾄ..."));
+    ASSERT_TRUE(std::filesystem::exists(target + ".vdf"));
+    EXPECT_TRUE(ui.services.messages.empty());
+
+    auto again = openPath(QString::fromStdString(target + ".vdf"));
+    EXPECT_EQ(again->VSPrinter1->document().pages, w->VSPrinter1->document().pages);
+    EXPECT_EQ(again->pageBox->text(), QStringLiteral("1/3"));
+    EXPECT_FALSE(again->tool("ID_ExportWord")->isVisible());
+    // The document file adds no contents entries; its tags still make PDF bookmarks.
+    EXPECT_EQ(again->TreeView1->topLevelItemCount(), 0);
+    EXPECT_FALSE(again->tool("ID_TOC")->isChecked());
+}
+
+TEST_F(Viewer, UnreadableDocumentFileGivesNoDocument)
+{
+    const std::string path = file("broken.vdf");
+    WriteCp932(path, "not a document\r\n");
+    auto w = openPath(QString::fromStdString(path));
+    EXPECT_EQ(w->VSPrinter1->pageCount(), 0);
+    EXPECT_EQ(w->pageBox->text(), QStringLiteral("0/0"));
+}
+
+TEST_F(Viewer, FailedDocumentFileExportSaysSo)
+{
+    auto w = open(kReport);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.vdf"));
+    ui.services.fileAnswers.push_back(QString::fromStdString(file("taken.vdf")));
+    ui.services.fileAnswers.push_back(QString::fromStdString(file("missing/x.vdf")));
+    w->toolClick("ID_ExportVDF");
+    w->toolClick("ID_ExportVDF");
+    ASSERT_EQ(ui.services.messages.size(), 2u);
+    for (const auto& m : ui.services.messages)
+        EXPECT_EQ(m.icon, kelpo::MsgIcon::Critical);
+    EXPECT_TRUE(std::filesystem::is_directory(file("taken.vdf")));
+    EXPECT_FALSE(std::filesystem::exists(file("missing")));
+}
+
+} // namespace
+} // namespace preview

@@ -1,0 +1,83 @@
+#include "preview/ui/qt_text_metrics.h"
+
+#include "pui_test_util.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace preview {
+namespace {
+
+struct WidthCase {
+    const char* font;
+    double size;
+    const char* text;
+    double width; // twips
+};
+
+// The installed Japanese fonts are truly fixed-pitch: a double-byte character takes one
+// em (20 twips per point), a single-byte one half an em.
+TEST(QtTextMetrics, FixedPitchWidthsInTwips)
+{
+    const WidthCase cases[] = {
+        {"ＭＳ 明朝", 10.0, "あ", 200.0},
+        {"ＭＳ 明朝", 10.5, "あ", 210.0},
+        {"ＭＳ 明朝", 8.0, "A", 80.0},
+        {"ＭＳ ゴシック", 10.0, "設計", 400.0},
+        {"MVD外字", 10.0, "Ж", 200.0},
+        {"ＭＳ 明朝", 10.0, "1.2", 300.0},
+    };
+    QtTextMetrics metrics;
+    for (const WidthCase& c : cases) {
+        FontSpec f;
+        f.name = c.font;
+        f.size = c.size;
+        const TextExtent e = metrics.Measure(f, c.text);
+        EXPECT_NEAR(e.width, c.width, 0.01) << c.font << " " << c.text;
+        EXPECT_GT(e.height, c.size * 20.0 * 0.9) << c.font;
+        EXPECT_LT(e.height, c.size * 20.0 * 1.5) << c.font;
+    }
+}
+
+TEST(QtTextMetrics, HeightGrowsWithSizeAndEmptyTextHasNoWidth)
+{
+    QtTextMetrics metrics;
+    const TextExtent small = metrics.Measure(test::BodyFont(8), "");
+    const TextExtent big = metrics.Measure(test::BodyFont(16), "");
+    EXPECT_EQ(small.width, 0.0);
+    EXPECT_NEAR(big.height, 2 * small.height, 0.01);
+}
+
+TEST(QtTextMetrics, RealizedSizeKeepsHundredthsAndRefusesNonsense)
+{
+    QtTextMetrics metrics;
+    const struct {
+        double requested;
+        double realized;
+    } cases[] = {{10.0, 10.0}, {10.5, 10.5}, {6.0, 6.0}, {10.004, 10.0}, {0.0, 10.0}, {-3.0, 10.0},
+                 {std::numeric_limits<double>::quiet_NaN(), 10.0}, {1e9, 1638.0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(metrics.RealizedSize(c.requested), c.realized) << c.requested;
+}
+
+TEST(QtTextMetrics, PictureSizeIsTheScreenSizeInTwips)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("p.png");
+    QImage image(96, 48, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(path));
+    QtTextMetrics metrics;
+    const auto size = metrics.PictureSize(path.toStdString());
+    ASSERT_TRUE(size.has_value());
+    EXPECT_DOUBLE_EQ(size->width, 1440.0);
+    EXPECT_DOUBLE_EQ(size->height, 720.0);
+    EXPECT_FALSE(metrics.PictureSize(dir.filePath("missing.png").toStdString()).has_value());
+    EXPECT_FALSE(metrics.PictureSize("").has_value());
+}
+
+} // namespace
+} // namespace preview
