@@ -1,12 +1,12 @@
 // Kelpo: the design program.
+#include "ui/frm_menu_main.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kelpo"));
+    kelpo::frmMenuMain window;
     window.show();
     return app.exec();
 }

@@ -16,14 +16,12 @@ QString StripNull(const QString& text)
     return nul < 0 ? text : text.left(nul);
 }
 
-QString WithDefaultExtension(const QString& path, const std::string& defaultExt)
+QString Suffix(const std::string& defaultExt)
 {
     QString ext = QString::fromStdString(defaultExt);
     while (ext.startsWith(u'.'))
         ext.remove(0, 1);
-    if (ext.isEmpty() || QFileInfo(path).fileName().contains(u'.'))
-        return path;
-    return path + u'.' + ext;
+    return ext;
 }
 
 } // namespace
@@ -63,20 +61,16 @@ bool CFileDialog::Show(bool fOpen)
     request.filter = QtFilter(Filter);
     request.save = !fOpen;
     request.confirmOverwrite = (Flags & FileDialogFlagOverwritePrompt) != 0;
+    request.filterIndex = FilterIndex > 0 ? FilterIndex : 1;
+    request.defaultSuffix = Suffix(DefaultExt);
 
     QString chosen = StripNull(Ui().fileDialog(hWndParent, request));
     if (chosen.isEmpty())
         return false;
-    if (!fOpen) {
-        const QString withExt = WithDefaultExtension(chosen, DefaultExt);
-        // The dialog asked about the name it saw; a name completed here gets its own question.
-        if (withExt != chosen && request.confirmOverwrite && QFileInfo::exists(withExt)) {
-            const QString text = QFileInfo(withExt).fileName() + QStringLiteral(" は既に存在します。\n上書きしますか?");
-            if (Ui().messageBox(hWndParent, text, request.title, MsgButtons::YesNo, MsgIcon::Warning) != MsgResult::Yes)
-                return false;
-        }
-        chosen = withExt;
-    }
+    // The dialog itself gives a saved name without extension the default one, before it
+    // asks whether to overwrite; a name that still has none gets it here.
+    if (!fOpen && !request.defaultSuffix.isEmpty() && !QFileInfo(chosen).fileName().contains(u'.'))
+        chosen += u'.' + request.defaultSuffix;
     FileName = chosen.toStdString();
     FileTitle = QFileInfo(chosen).fileName().toStdString();
     return true;

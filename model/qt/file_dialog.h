@@ -21,7 +21,7 @@ public:
     std::string FileName;    // in: initial name or full path; out: the chosen full path
     std::string FileTitle;   // out: the chosen file name without its folder
     std::string Filter;      // "description|pattern|description|pattern...", patterns split by ";"
-    short FilterIndex = 0;   // kept; the dialog starts on the first filter
+    short FilterIndex = 0;   // 1-based filter the dialog starts on (0: the first)
     long Flags = 0;
     QWidget* hWndParent = nullptr;
     std::string InitialDir;

@@ -53,13 +53,20 @@ public:
         QString start = r.directory;
         if (!r.fileName.isEmpty())
             start = r.directory.isEmpty() ? r.fileName : r.directory + QLatin1Char('/') + r.fileName;
-        if (r.save) {
-            QFileDialog::Options opts;
-            if (!r.confirmOverwrite)
-                opts |= QFileDialog::DontConfirmOverwrite;
-            return QFileDialog::getSaveFileName(parent, r.title, start, r.filter, nullptr, opts);
-        }
-        return QFileDialog::getOpenFileName(parent, r.title, start, r.filter);
+        QFileDialog dialog(parent, r.title, start, r.filter);
+        dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+        if (!r.fileName.isEmpty())
+            dialog.selectFile(start);
+        const QStringList filters = dialog.nameFilters();
+        if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+            dialog.selectNameFilter(filters[r.filterIndex - 1]);
+        if (r.save && !r.defaultSuffix.isEmpty())
+            dialog.setDefaultSuffix(r.defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
     }
 
     void beep() override { QApplication::beep(); }

@@ -22,6 +22,8 @@ struct FileDialogRequest {
     QString directory;
     QString fileName;   // proposed name
     QString filter;     // Qt filter text, e.g. "入力ﾃﾞｰﾀﾌｧｲﾙ (*.klp)"
+    int filterIndex = 1;    // 1-based filter the dialog starts on
+    QString defaultSuffix;  // given to a saved name that has none, before the overwrite question
     bool save = false;
     bool confirmOverwrite = true;
 };

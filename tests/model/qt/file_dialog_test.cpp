@@ -91,25 +91,38 @@ TEST(CFileDialog, SaveAddsTheDefaultExtension)
     }
 }
 
-TEST(CFileDialog, CompletedNameOfAnExistingFileIsConfirmedFirst)
+TEST(CFileDialog, TheDialogGetsTheDefaultExtensionFilterAndOverwriteQuestion)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile existing(dir.filePath(QStringLiteral("wall.klp")));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.close();
-    for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+    // The dialog completes the name before it asks whether to overwrite, so the
+    // question always names the file that will be written.
+    struct Case {
+        const char* defaultExt;
+        short filterIndex;
+        long flags;
+        const char* suffix;
+        int index;
+        bool confirm;
+    };
+    const Case cases[] = {
+        {".klp", 0, 6150, "klp", 1, true},
+        {"klp", 2, 0, "klp", 2, false},
+        {"", 1, 2, "", 1, true},
+    };
+    for (const auto& c : cases) {
         ScopedScriptedUi ui;
-        ui.services.fileAnswers.push_back(dir.filePath(QStringLiteral("wall")));
-        ui.services.messageAnswers.push_back(answer);
         CFileDialog dlg;
-        dlg.DefaultExt = ".klp";
-        dlg.Flags = 6150;
-        const bool shown = dlg.Show(false);
-        ASSERT_EQ(ui.services.messages.size(), 1u);
-        EXPECT_EQ(ui.services.messages[0].buttons, MsgButtons::YesNo);
-        EXPECT_EQ(shown, answer == MsgResult::Yes);
-        EXPECT_EQ(dlg.FileName, shown ? dir.filePath(QStringLiteral("wall.klp")).toStdString() : "");
+        dlg.DefaultExt = c.defaultExt;
+        dlg.FilterIndex = c.filterIndex;
+        dlg.Flags = c.flags;
+        dlg.Filter = "入力ﾃﾞｰﾀ (*.klp)|*.klp|すべて (*.*)|*.*";
+        EXPECT_FALSE(dlg.Show(false));
+        ASSERT_EQ(ui.services.fileRequests.size(), 1u);
+        const FileDialogRequest& r = ui.services.fileRequests[0];
+        EXPECT_TRUE(r.save);
+        EXPECT_EQ(r.defaultSuffix, QString::fromUtf8(c.suffix)) << c.defaultExt;
+        EXPECT_EQ(r.filterIndex, c.index);
+        EXPECT_EQ(r.confirmOverwrite, c.confirm);
+        EXPECT_TRUE(ui.services.messages.empty());
     }
 }
 

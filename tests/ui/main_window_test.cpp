@@ -1,0 +1,495 @@
+#include "model/input_file.h"
+#include "model/qt/page_setup_dialog.h"
+#include "ui/dialog_frame.h"
+#include "ui/frm_about.h"
+#include "ui/frm_inp_sp.h"
+#include "ui/frm_menu_main.h"
+#include "ui/ini_settings.h"
+#include "ui/input_handlers.h"
+#include "ui/number_field.h"
+#include "ui/product_info.h"
+#include "ui_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <fstream>
+
+namespace kelpo {
+namespace {
+
+class MainWindow : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        main = std::make_unique<frmMenuMain>();
+        // Every modal window is answered at once: input dialogs with OK.
+        main->RunModal = [this](QDialog& d) {
+            opened.push_back(d.windowTitle());
+            // The main window is disabled around the dialog; the dialog itself is usable.
+            EXPECT_FALSE(main->isEnabled());
+            EXPECT_TRUE(d.isEnabled()) << d.windowTitle().toStdString();
+            if (auto* f = qobject_cast<InputDialogFrame*>(&d))
+                f->ClickOK();
+            return 1;
+        };
+    }
+    void TearDown() override
+    {
+        main.reset();
+        UiTest::TearDown();
+    }
+    void confirmRequired()
+    {
+        auto& g = Globals();
+        g.InpJyoken->InpFlg = g.InpQa->InpFlg = g.InpZairyo->InpFlg = true;
+        g.InpKeijyo->InpFlg = g.InpMorido->InpFlg = g.InpSpMethod->InpFlg = true;
+    }
+    std::unique_ptr<frmMenuMain> main;
+    std::vector<QString> opened;
+};
+
+TEST_F(MainWindow, FirstStartShowsTheDefaultState)
+{
+    EXPECT_EQ(main->windowTitle(), ProductInfo::Title());
+    EXPECT_FALSE(Globals().InputModified);
+    EXPECT_TRUE(Globals().CurrentFileName.empty());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(main->mnuFileName[static_cast<size_t>(i)]->isEnabled());
+        EXPECT_EQ(main->mnuFileName[static_cast<size_t>(i)]->text(), QStringLiteral("&%1").arg(i + 1));
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9})
+        EXPECT_FALSE(main->IsConfirmedColour(i)) << i;
+    for (int i : {7, 8, 10, 11})
+        EXPECT_FALSE(main->cmdMenu[static_cast<size_t>(i)]->isEnabled()) << i;
+    EXPECT_TRUE(main->cmdMenu[12]->isEnabled());
+}
+
+TEST_F(MainWindow, SettingsLiveInThePerUserFolderEvenOnAFreshAccount)
+{
+    const QString fresh = path(QStringLiteral("fresh/share"));
+    qputenv("XDG_DATA_HOME", fresh.toUtf8());
+    frmMenuMain m;
+    EXPECT_TRUE(QString::fromStdString(Globals().UserDataFolder).startsWith(fresh + QStringLiteral("/Morvenda/")));
+    m.AddRecentFile("/d/a.klp");
+    m.AddRecentFile("/d/b.klp");
+    EXPECT_TRUE(QString::fromStdString(Globals().IniFilePath).startsWith(fresh));
+    EXPECT_EQ(IniGetString("FileName", "FileName2"), "/d/a.klp");
+    EXPECT_TRUE(m.mnuFileName[1]->isEnabled());
+}
+
+TEST_F(MainWindow, MenuRefreshRules)
+{
+    struct Case {
+        long method;
+        double kh;
+        bool sp1Flag, sp2Flag;
+        int sp1Layers, sp2Layers;
+        bool e7, e8, calc;
+    } cases[] = {
+        {1, 0.0, false, false, 0, 0, false, false, true},
+        {2, 0.0, false, false, 0, 0, true, false, false},
+        {2, 0.0, true, false, 1, 0, true, false, true},
+        {2, 0.0, true, false, 0, 0, true, false, false},    // confirmed without a layer
+        {2, 0.001, true, false, 1, 0, true, true, false},   // the seismic one is missing
+        {2, 0.001, true, true, 1, 2, true, true, true},
+        {2, 0.0009, true, false, 2, 0, true, false, true},
+    };
+    for (const Case& c : cases) {
+        ResetInputData();
+        confirmRequired();
+        auto& g = Globals();
+        g.InpSpMethod->Method = c.method;
+        g.InpJyoken->Kh = c.kh;
+        g.InpSp[1]->InpFlg = c.sp1Flag;
+        g.InpSp[2]->InpFlg = c.sp2Flag;
+        for (int i = 0; i < c.sp1Layers; ++i)
+            g.InpSp[1]->Pa.Add(1, 0, 1, 2);
+        for (int i = 0; i < c.sp2Layers; ++i)
+            g.InpSp[2]->Pa.Add(1, 0, 1, 2);
+        main->MenuRefresh();
+        EXPECT_EQ(main->cmdMenu[7]->isEnabled(), c.e7) << c.method << " " << c.kh;
+        EXPECT_EQ(main->cmdMenu[8]->isEnabled(), c.e8) << c.method << " " << c.kh;
+        EXPECT_EQ(main->cmdMenu[10]->isEnabled(), c.calc) << c.method << " " << c.kh << " " << c.sp1Layers;
+        EXPECT_EQ(main->cmdMenu[11]->isEnabled(), c.calc);
+        if (c.e7) {
+            EXPECT_EQ(main->IsConfirmedColour(7), c.sp1Flag);
+        }
+    }
+}
+
+TEST_F(MainWindow, EachRequiredGroupIsNeededAndTheShearKeyIsNot)
+{
+    for (int missing = 0; missing < 6; ++missing) {
+        ResetInputData();
+        confirmRequired();
+        auto& g = Globals();
+        bool* flags[] = {&g.InpJyoken->InpFlg, &g.InpQa->InpFlg,     &g.InpZairyo->InpFlg,
+                         &g.InpKeijyo->InpFlg, &g.InpMorido->InpFlg, &g.InpSpMethod->InpFlg};
+        *flags[missing] = false;
+        main->MenuRefresh();
+        EXPECT_FALSE(main->cmdMenu[10]->isEnabled()) << missing;
+        static const int buttonOf[] = {0, 1, 2, 3, 4, 6};
+        EXPECT_FALSE(main->IsConfirmedColour(buttonOf[missing]));
+    }
+    ResetInputData();
+    confirmRequired();
+    main->MenuRefresh();
+    EXPECT_TRUE(main->cmdMenu[10]->isEnabled());
+    EXPECT_FALSE(main->IsConfirmedColour(5));
+}
+
+TEST_F(MainWindow, SwitchingBackToMethodOneKeepsTheColours)
+{
+    auto& g = Globals();
+    g.InpSpMethod->Method = 2;
+    g.InpSp[1]->InpFlg = true;
+    main->MenuRefresh();
+    EXPECT_TRUE(main->IsConfirmedColour(7));
+    g.InpSpMethod->Method = 1;
+    main->MenuRefresh();
+    EXPECT_FALSE(main->cmdMenu[7]->isEnabled());
+    EXPECT_TRUE(main->IsConfirmedColour(7));
+}
+
+TEST_F(MainWindow, LoadRowsColourTheExternalLoadsButton)
+{
+    Globals().InpSonota->InpFlg = true;
+    main->MenuRefresh();
+    EXPECT_FALSE(main->IsConfirmedColour(9));
+    Globals().InpSonota->Gairyoku.Add("a", 1, 0, 0, 0, 0);
+    main->MenuRefresh();
+    EXPECT_TRUE(main->IsConfirmedColour(9));
+}
+
+TEST_F(MainWindow, MenuButtonsOpenTheirDialogsAndRefresh)
+{
+    main->cmdMenu_Click(0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QStringLiteral("設計条件の入力"));
+    EXPECT_TRUE(Globals().InpJyoken->InpFlg);
+    EXPECT_TRUE(Globals().InputModified);
+    EXPECT_TRUE(main->IsConfirmedColour(0));
+    EXPECT_TRUE(main->isEnabled());
+
+    Globals().InpSpMethod->Method = 2;
+    Globals().InpJyoken->Kh = 0.2;
+    main->MenuRefresh();
+    main->cmdMenu_Click(7);
+    main->cmdMenu_Click(8);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[1], QStringLiteral("常時土圧分布の入力"));
+    EXPECT_EQ(opened[2], QStringLiteral("地震時土圧分布の入力"));
+    EXPECT_TRUE(Globals().InpSp[1]->InpFlg);
+    EXPECT_TRUE(Globals().InpSp[2]->InpFlg);
+    const char* titles[] = {"地盤の許容支持力度の入力", "材料条件の入力", "躯体形状の入力", "盛土形状の入力",
+                            "突起の入力", "適用土圧公式の入力"};
+    for (int i = 1; i <= 6; ++i) {
+        main->cmdMenu_Click(i);
+        EXPECT_EQ(opened.back(), QString::fromUtf8(titles[i - 1]));
+    }
+    main->cmdMenu_Click(9);
+    EXPECT_EQ(opened.back(), QStringLiteral("その他外力の入力"));
+}
+
+TEST_F(MainWindow, CalculationFailureIsReportedAndSuccessIsNoted)
+{
+    confirmRequired();
+    // A wall without any height cannot be designed.
+    Globals().InpKeijyo->H2 = 0;
+    Globals().InpKeijyo->H1 = 0;
+    Globals().InpKeijyo->B2 = Globals().InpKeijyo->B3 = Globals().InpKeijyo->B4 = 0;
+    main->MenuRefresh();
+    main->cmdMenu_Click(10);
+    ASSERT_EQ(services().messages.size(), 1u);
+    EXPECT_TRUE(services().messages[0].text.startsWith(QStringLiteral("計算を実行できませんでした。")));
+    EXPECT_EQ(services().messages[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(main->isEnabled());
+
+    ResetInputData();
+    confirmRequired();
+    Globals().InpKeijyo->H1 = 0.5;
+    Globals().InpKeijyo->H2 = 3.0;
+    Globals().InpKeijyo->B1 = 0.5;
+    main->MenuRefresh();
+    main->cmdMenu_Click(11);
+    ASSERT_EQ(services().messages.size(), 2u);
+    EXPECT_TRUE(services().messages[1].text.startsWith(QStringLiteral("計算は正常に終了しました。")))
+        << services().messages[1].text.toStdString();
+}
+
+TEST_F(MainWindow, DefaultValuesFillTheDistributionFromTheTrialWedge)
+{
+    Globals().InpKeijyo->H2 = 3.0;
+    Globals().InpKeijyo->H1 = 0.5;
+    Globals().InpKeijyo->Hwb = 1.0;
+    frmInpSp d;
+    Attach(d, 1);
+    d.UsrRecMax = 10;
+    d.Load();
+    emit d.CalcData();
+    EXPECT_TRUE(services().messages.empty()) << services().messages[0].text.toStdString();
+    EXPECT_EQ(d.RowCount(), 2); // above and below the water line
+    EXPECT_GT(d.numH->value(), 3.0);
+    EXPECT_FALSE(Globals().InpSp[1]->InpFlg);
+    d.ClickOK();
+    EXPECT_EQ(Globals().InpSp[1]->Pa.Count(), 2);
+}
+
+TEST_F(MainWindow, DefaultValuesThatFailLeaveTheGridAndSaySo)
+{
+    Globals().InpSp[1]->Pa.Add(2.0, 0, 5, 6);
+    Globals().InpZairyo.reset(); // the trial wedge has no materials to work with
+    frmInpSp d;
+    Attach(d, 1);
+    d.UsrRecMax = 10;
+    d.Load();
+    emit d.CalcData();
+    ASSERT_EQ(services().messages.size(), 1u);
+    EXPECT_EQ(d.RowCount(), 1);
+    EXPECT_EQ(d.CellText(1, 1), QStringLiteral("2"));
+}
+
+TEST_F(MainWindow, ClosingPrompts)
+{
+    struct Case {
+        bool modified;
+        std::vector<MsgResult> answers;
+        std::vector<QString> saveAnswer;
+        bool closes;
+        bool saved;
+    } cases[] = {
+        {false, {}, {}, true, false},
+        {true, {MsgResult::Cancel}, {}, false, false},
+        {true, {MsgResult::No}, {}, true, false},
+        {true, {MsgResult::Yes}, {}, false, false},                 // save dialog cancelled: stays open
+        {true, {MsgResult::Yes}, {QStringLiteral("out.klp")}, true, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        services().messages.clear();
+        services().messageAnswers = {c.answers.begin(), c.answers.end()};
+        QString target = path(QStringLiteral("case%1.klp").arg(++n));
+        services().fileAnswers.clear();
+        if (!c.saveAnswer.empty())
+            services().fileAnswers.push_back(target);
+        Globals().CurrentFileName.clear();
+        Globals().InputModified = c.modified;
+        EXPECT_EQ(main->QueryClose(), c.closes) << n;
+        EXPECT_EQ(services().messages.size(), c.modified ? 1u : 0u) << n;
+        if (c.modified) {
+            EXPECT_EQ(services().messages[0].title, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝ終了"));
+            EXPECT_EQ(services().messages[0].text,
+                      QStringLiteral("現在編集中の入力ﾃﾞｰﾀがあります。上書き保存してから終了しますか？\n\n編集中のﾌｧｲﾙ名："));
+        }
+        EXPECT_EQ(QFile::exists(target), c.saved) << n;
+        EXPECT_EQ(Globals().InputModified, c.modified && !c.saved) << n;
+        if (c.closes) {
+            EXPECT_EQ(IniGetLong("MenuMain", "Left"), static_cast<long>(main->pos().x()) * TwipsPerPixel);
+        }
+    }
+}
+
+TEST_F(MainWindow, SaveAsOpenAndTheRecentList)
+{
+    Globals().InpJyoken->Title = "壁A";
+    Globals().InpJyoken->InpFlg = true;
+    Globals().InputModified = true;
+    const QString a = path(QStringLiteral("a.klp"));
+    services().fileAnswers = {a};
+    EXPECT_TRUE(main->FileSaveAs());
+    EXPECT_EQ(main->windowTitle(), ProductInfo::Title() + QStringLiteral(" - a.klp"));
+    EXPECT_EQ(Globals().CurrentFileName, a.toStdString());
+    EXPECT_FALSE(Globals().InputModified);
+    EXPECT_EQ(IniGetString("FileName", "FileName1"), a.toStdString());
+    EXPECT_EQ(IniGetString("FileName", "InitDir"), dir.path().toStdString());
+    EXPECT_TRUE(main->mnuFileName[0]->isEnabled());
+    EXPECT_EQ(main->mnuFileName[0]->text(), QStringLiteral("&1 ") + a);
+
+    // New keeps InputModified and the list; the input becomes fresh and untitled.
+    Globals().InputModified = true;
+    main->FileNew();
+    EXPECT_EQ(Globals().InpJyoken->Title, "(未定義)");
+    EXPECT_TRUE(Globals().InputModified);
+    EXPECT_TRUE(Globals().CurrentFileName.empty());
+    EXPECT_EQ(main->windowTitle(), ProductInfo::Title());
+
+    // Open with unsaved input asks first; answering No opens without saving.
+    services().messages.clear();
+    services().messageAnswers = {MsgResult::No};
+    services().fileAnswers = {a};
+    main->FileOpen();
+    ASSERT_GE(services().messages.size(), 1u);
+    EXPECT_EQ(services().messages[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(Globals().InpJyoken->Title, "壁A");
+    EXPECT_TRUE(Globals().InpJyoken->InpFlg);
+    EXPECT_EQ(Globals().CurrentFileName, a.toStdString());
+    EXPECT_TRUE(Globals().InputModified); // Open leaves it as it was
+
+    // Cancel at the question keeps everything.
+    services().messages.clear();
+    services().messageAnswers = {MsgResult::Cancel};
+    Globals().InpJyoken->Title = "編集中";
+    main->FileOpen();
+    EXPECT_EQ(Globals().InpJyoken->Title, "編集中");
+    EXPECT_TRUE(services().fileRequests.size() == 2u);
+
+    // The list: Save As with a path already fourth moves it to the head.
+    Globals().InputModified = false;
+    for (const char* n : {"b.klp", "c.klp", "d.klp"}) {
+        services().fileAnswers = {path(QString::fromLatin1(n))};
+        ASSERT_TRUE(main->FileSaveAs());
+    }
+    EXPECT_EQ(IniGetString("FileName", "FileName4"), a.toStdString());
+    services().fileAnswers = {a};
+    ASSERT_TRUE(main->FileSaveAs());
+    EXPECT_EQ(IniGetString("FileName", "FileName1"), a.toStdString());
+    EXPECT_EQ(IniGetString("FileName", "FileName2"), path(QStringLiteral("d.klp")).toStdString());
+    EXPECT_EQ(IniGetString("FileName", "FileName4"), path(QStringLiteral("b.klp")).toStdString());
+    // Saving the head again keeps the order.
+    ASSERT_TRUE(main->FileSave());
+    EXPECT_EQ(IniGetString("FileName", "FileName2"), path(QStringLiteral("d.klp")).toStdString());
+
+    // A recent entry opens without changing the list, and its folder becomes InitDir.
+    IniSetString("FileName", "InitDir", "/elsewhere");
+    main->FileOpenRecent(2);
+    EXPECT_EQ(Globals().CurrentFileName, path(QStringLiteral("c.klp")).toStdString());
+    EXPECT_EQ(IniGetString("FileName", "FileName1"), a.toStdString());
+    EXPECT_EQ(IniGetString("FileName", "InitDir"), dir.path().toStdString());
+}
+
+TEST_F(MainWindow, NewAsksFirstAndCancelChangesNothing)
+{
+    Globals().InpJyoken->Title = "壁B";
+    Globals().CurrentFileName = "/x/b.klp";
+    services().messageAnswers = {MsgResult::Cancel};
+    main->tbrMenu_ButtonClick(QStringLiteral("New"));
+    ASSERT_EQ(services().messages.size(), 1u);
+    EXPECT_EQ(services().messages[0].text, QStringLiteral("現在編集中の入力ﾃﾞｰﾀを全て破棄し，入力ﾃﾞｰﾀを初期化します。"));
+    EXPECT_EQ(services().messages[0].title, QStringLiteral("新規作成"));
+    EXPECT_EQ(services().messages[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(Globals().InpJyoken->Title, "壁B");
+    EXPECT_EQ(Globals().CurrentFileName, "/x/b.klp");
+    main->tbrMenu_ButtonClick(QStringLiteral("Unknown"));
+    EXPECT_EQ(services().messages.size(), 1u);
+    main->mnuFileNew->trigger();
+    EXPECT_EQ(Globals().InpJyoken->Title, "(未定義)");
+    EXPECT_TRUE(Globals().CurrentFileName.empty());
+}
+
+TEST_F(MainWindow, FailedOpensKeepTheDesignUntitled)
+{
+    Globals().InpJyoken->Title = "残す";
+    Globals().CurrentFileName = "/x/y.klp";
+    const QString txt = path(QStringLiteral("note.txt"));
+    const QString old = path(QStringLiteral("old.KLP"));
+    {
+        std::ofstream(txt.toStdString()) << "x";
+        std::ofstream(old.toStdString()) << "line1\r\nline2\r\n" << std::string(32, ' ') << "0.90]\r\n";
+    }
+    struct Case {
+        QString file;
+        std::vector<QString> texts;
+    } cases[] = {
+        {txt, {QStringLiteral("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。")}},
+        {old, {QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.0.90）には現在対応しておりません。"),
+               QStringLiteral("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。")}},
+        {path(QStringLiteral("missing.klp")),
+         {QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.error）には現在対応しておりません。"),
+          QStringLiteral("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。")}},
+    };
+    for (const Case& c : cases) {
+        services().messages.clear();
+        services().fileAnswers = {c.file};
+        main->FileOpen();
+        ASSERT_EQ(services().messages.size(), c.texts.size()) << c.file.toStdString();
+        for (size_t i = 0; i < c.texts.size(); ++i)
+            EXPECT_TRUE(services().messages[i].text.startsWith(c.texts[i])) << services().messages[i].text.toStdString();
+        EXPECT_TRUE(services().messages.back().text.contains(QStringLiteral("（ｴﾗｰｺｰﾄﾞ ： 0）")));
+        EXPECT_EQ(services().messages.back().title, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"));
+        EXPECT_EQ(Globals().InpJyoken->Title, "残す");
+        EXPECT_TRUE(Globals().CurrentFileName.empty());
+        EXPECT_EQ(main->windowTitle(), ProductInfo::Title());
+    }
+}
+
+TEST_F(MainWindow, WriteFailureKeepsTheStateAndReportsIt)
+{
+    Globals().InputModified = true;
+    Globals().CurrentFileName = path(QStringLiteral("no/such/folder/x.klp")).toStdString();
+    EXPECT_FALSE(main->FileSave());
+    ASSERT_EQ(services().messages.size(), 1u);
+    EXPECT_EQ(services().messages[0].title, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ"));
+    EXPECT_TRUE(services().messages[0].text.startsWith(QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙを作成することができませんでした。")));
+    EXPECT_TRUE(Globals().InputModified);
+    EXPECT_TRUE(IniGetString("FileName", "FileName1").empty());
+}
+
+TEST_F(MainWindow, StoredMainWindowPosition)
+{
+    struct Case {
+        long top, left;
+        bool centredV, centredH;
+    } cases[] = {{0, 0, true, true}, {150, 300, false, false}, {-15, 300, true, false},
+                 {ScreenHeightTwips(), ScreenWidthTwips() + 15, true, true}};
+    for (const Case& c : cases) {
+        IniSetLong("MenuMain", "Top", c.top);
+        IniSetLong("MenuMain", "Left", c.left);
+        std::string ini = Globals().IniFilePath;
+        frmMenuMain m;
+        long h = static_cast<long>(m.frameGeometry().height()) * TwipsPerPixel;
+        long w = static_cast<long>(m.frameGeometry().width()) * TwipsPerPixel;
+        EXPECT_EQ(m.pos().y(), (c.centredV ? CentredOrStored(0, ScreenHeightTwips(), h) : c.top) / TwipsPerPixel);
+        EXPECT_EQ(m.pos().x(), (c.centredH ? CentredOrStored(0, ScreenWidthTwips(), w) : c.left) / TwipsPerPixel);
+    }
+}
+
+TEST_F(MainWindow, PageSetupKeepsWholeMillimetres)
+{
+    IniSetLong("Printer", "MarginTop(mm)", 15);
+    double shownTop = -1;
+    bool confirm = true;
+    ScopedPageSetupRunner runner([&](QWidget*, QPrinter& printer) {
+        shownTop = printer.pageLayout().margins(QPageLayout::Millimeter).top();
+        printer.setPageMargins(QMarginsF(4, 12.5, 0, 0), QPageLayout::Millimeter);
+        return confirm;
+    });
+    main->tbrMenu_ButtonClick(QStringLiteral("Printer"));
+    EXPECT_DOUBLE_EQ(shownTop, 15.0);
+    EXPECT_EQ(IniGetString("Printer", "MarginTop(mm)"), "13");
+    EXPECT_EQ(IniGetString("Printer", "MarginLeft(mm)"), "4");
+    EXPECT_TRUE(main->isEnabled());
+    confirm = false;
+    IniSetLong("Printer", "MarginTop(mm)", 20);
+    main->PageSetup();
+    EXPECT_EQ(IniGetString("Printer", "MarginTop(mm)"), "20");
+}
+
+TEST_F(MainWindow, AboutBox)
+{
+    EXPECT_EQ(frmAbout::VersionLine(1, 2, 0), QStringLiteral("Version 1.2.000(2014/09/27)"));
+    EXPECT_EQ(frmAbout::VersionLine(10, 0, 15), QStringLiteral("Version 10.0.015(2014/09/27)"));
+    frmAbout about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_EQ(about.lblTitle->text(), ProductInfo::Title());
+    about.StartSysInfo();
+    ASSERT_EQ(services().messages.size(), 1u);
+    EXPECT_EQ(services().messages[0].text, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
+    EXPECT_EQ(services().messages[0].icon, MsgIcon::None);
+    EXPECT_TRUE(services().started.empty());
+    about.FindSysInfoTool = [] { return QStringLiteral("/usr/bin/sysinfo"); };
+    about.StartSysInfo();
+    ASSERT_EQ(services().started.size(), 1u);
+    EXPECT_EQ(services().started[0].program, QStringLiteral("/usr/bin/sysinfo"));
+    EXPECT_EQ(services().messages.size(), 1u);
+    services().startSucceeds = false;
+    about.StartSysInfo();
+    EXPECT_EQ(services().messages.size(), 2u);
+}
+
+} // namespace
+} // namespace kelpo

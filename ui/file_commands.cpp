@@ -1,0 +1,265 @@
+// The file commands of the main window: New, Open, Save As, Save, the recent files,
+// page setup and the About box.
+#include "model/globals.h"
+#include "model/input_file.h"
+#include "model/input_groups.h"
+#include "model/qt/file_dialog.h"
+#include "model/qt/page_setup_dialog.h"
+#include "model/qt/ui_services.h"
+#include "model/rounding.h"
+#include "ui/frm_about.h"
+#include "ui/frm_menu_main.h"
+#include "ui/ini_settings.h"
+#include "ui/product_info.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <array>
+
+namespace kelpo {
+
+namespace {
+
+const char* const Filter = "入力ﾃﾞｰﾀ(*.klp)|*.klp";
+constexpr long OpenFlags = 0x1804;
+constexpr long SaveFlags = 0x1806;
+constexpr long PageSetupFlags = 0x2A;
+
+void readFailed(QWidget* parent, long code)
+{
+    Ui().messageBox(parent,
+                    QString::fromStdString(
+                        InputFileErrorMessage("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。", code)),
+                    QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"), MsgButtons::Ok, MsgIcon::Critical);
+}
+
+void writeFailed(QWidget* parent, long code)
+{
+    Ui().messageBox(parent,
+                    QString::fromStdString(InputFileErrorMessage("入力ﾃﾞｰﾀﾌｧｲﾙを作成することができませんでした。", code)),
+                    QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ"), MsgButtons::Ok, MsgIcon::Critical);
+}
+
+std::array<std::string, 4> readRecentList()
+{
+    std::array<std::string, 4> l;
+    for (int i = 0; i < 4; ++i)
+        l[static_cast<size_t>(i)] = IniGetString("FileName", "FileName" + std::to_string(i + 1));
+    return l;
+}
+
+} // namespace
+
+void frmMenuMain::setCaptionForFile(const QString& fileName)
+{
+    setWindowTitle(fileName.isEmpty() ? ProductInfo::Title() : ProductInfo::Title() + QStringLiteral(" - ") + fileName);
+}
+
+void frmMenuMain::rememberFolderOf(const QString& path) { currentFolder_ = QFileInfo(path).absolutePath(); }
+
+void frmMenuMain::writeInitDir() { IniSetString("FileName", "InitDir", currentFolder_.toStdString()); }
+
+bool frmMenuMain::offerSaveBeforeReplacing()
+{
+    ProgramRecord& g = Globals();
+    if (!g.InputModified)
+        return true;
+    const QString text = QStringLiteral("現在編集中の入力ﾃﾞｰﾀがあります。上書き保存してから開きますか？\n\n編集中のﾌｧｲﾙ名：") +
+                         QString::fromStdString(g.CurrentFileName);
+    MsgResult r =
+        Ui().messageBox(this, text, QStringLiteral("ﾌｧｲﾙを開く"), MsgButtons::YesNoCancel, MsgIcon::Information);
+    if (r == MsgResult::Cancel)
+        return false;
+    if (r == MsgResult::Yes)
+        return FileSave();
+    return true;
+}
+
+void frmMenuMain::FileNew()
+{
+    MsgResult r = Ui().messageBox(this, QStringLiteral("現在編集中の入力ﾃﾞｰﾀを全て破棄し，入力ﾃﾞｰﾀを初期化します。"),
+                                  QStringLiteral("新規作成"), MsgButtons::OkCancel, MsgIcon::Information);
+    if (r != MsgResult::Ok)
+        return;
+    ResetInputData();
+    Globals().CurrentFileName.clear();
+    setCaptionForFile(QString());
+    MenuRefresh();
+}
+
+bool frmMenuMain::readInputFile(const QString& path)
+{
+    long code = 0;
+    bool ok = false;
+    if (path.right(3).toUpper() == QLatin1String("KLP")) {
+        const std::string version = ReadInputFileVersion(path.toStdString());
+        if (version != InputFileVersion) {
+            Ui().messageBox(this,
+                            QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.") + QString::fromStdString(version) +
+                                QStringLiteral("）には現在対応しておりません。"),
+                            QStringLiteral("ﾌｧｲﾙを開く"), MsgButtons::Ok, MsgIcon::Critical);
+        } else {
+            ok = LoadInputFile(path.toStdString(), code);
+        }
+    }
+    MenuRefresh();
+    if (!ok) {
+        setCaptionForFile(QString());
+        Globals().CurrentFileName.clear();
+        readFailed(this, code);
+    }
+    return ok;
+}
+
+void frmMenuMain::FileOpen()
+{
+    if (!offerSaveBeforeReplacing())
+        return;
+    CFileDialog dlg;
+    dlg.hWndParent = this;
+    dlg.DialogTitle = "ﾌｧｲﾙを開く...";
+    dlg.DefaultExt = ".klp";
+    dlg.Filter = Filter;
+    dlg.FilterIndex = 1;
+    dlg.Flags = OpenFlags;
+    dlg.MaxFileSize = 255;
+    std::string initDir = IniGetString("FileName", "InitDir");
+    dlg.InitialDir = initDir.empty() ? QCoreApplication::applicationDirPath().toStdString() : initDir;
+    dlg.FileName.clear();
+    if (dlg.Show(true)) {
+        const QString path = QString::fromStdString(dlg.FileName);
+        rememberFolderOf(path);
+        if (readInputFile(path)) {
+            setCaptionForFile(QString::fromStdString(dlg.FileTitle));
+            Globals().CurrentFileName = dlg.FileName;
+            AddRecentFile(dlg.FileName);
+        }
+    }
+    writeInitDir();
+}
+
+bool frmMenuMain::FileSaveAs()
+{
+    ProgramRecord& g = Globals();
+    CFileDialog dlg;
+    dlg.hWndParent = this;
+    dlg.DialogTitle = "ﾌｧｲﾙに名前を付けて保存...";
+    dlg.DefaultExt = ".klp";
+    dlg.Filter = Filter;
+    dlg.FilterIndex = 1;
+    dlg.Flags = SaveFlags;
+    dlg.MaxFileSize = 255;
+    dlg.FileName = g.CurrentFileName;
+    bool ok = false;
+    if (dlg.Show(false)) {
+        rememberFolderOf(QString::fromStdString(dlg.FileName));
+        long code = 0;
+        ok = SaveInputFile(dlg.FileName, code);
+        if (ok) {
+            setCaptionForFile(QFileInfo(QString::fromStdString(dlg.FileName)).fileName());
+            g.CurrentFileName = dlg.FileName;
+            AddRecentFile(dlg.FileName);
+            g.InputModified = false;
+        } else {
+            writeFailed(this, code);
+        }
+    }
+    writeInitDir();
+    return ok;
+}
+
+bool frmMenuMain::FileSave()
+{
+    ProgramRecord& g = Globals();
+    if (g.CurrentFileName.empty())
+        return FileSaveAs();
+    long code = 0;
+    if (!SaveInputFile(g.CurrentFileName, code)) {
+        writeFailed(this, code);
+        return false;
+    }
+    AddRecentFile(g.CurrentFileName);
+    g.InputModified = false;
+    return true;
+}
+
+void frmMenuMain::FileOpenRecent(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    if (!offerSaveBeforeReplacing())
+        return;
+    const std::string path = IniGetString("FileName", "FileName" + std::to_string(index + 1));
+    const QString p = QString::fromStdString(path);
+    if (!readInputFile(p))
+        return;
+    setCaptionForFile(QFileInfo(p).fileName());
+    Globals().CurrentFileName = path;
+    rememberFolderOf(p);
+    writeInitDir();
+}
+
+void frmMenuMain::AddRecentFile(const std::string& path)
+{
+    std::array<std::string, 4> old = readRecentList();
+    int k = 0;
+    for (int i = 1; i <= 4; ++i)
+        if (old[static_cast<size_t>(i - 1)] == path)
+            k = i;
+    std::array<std::string, 4> list;
+    list[0] = path;
+    size_t n = 1;
+    for (int i = 1; i <= 4 && n < 4; ++i) {
+        if (i == k)
+            continue;
+        list[n++] = old[static_cast<size_t>(i - 1)];
+    }
+    for (int i = 0; i < 4; ++i)
+        IniSetString("FileName", "FileName" + std::to_string(i + 1), list[static_cast<size_t>(i)]);
+    showRecentEntries(list);
+}
+
+void frmMenuMain::PageSetup()
+{
+    long top = IniGetLong("Printer", "MarginTop(mm)");
+    long left = IniGetLong("Printer", "MarginLeft(mm)");
+    setEnabled(false);
+    CPageSetupDialog dlg;
+    dlg.Flags = PageSetupFlags;
+    dlg.MarginTop = top * 100;
+    dlg.MarginLeft = left * 100;
+    dlg.MarginBottom = 0;
+    dlg.MarginRight = 0;
+    dlg.hWndParent = nullptr;
+    if (dlg.Show()) {
+        IniSetLong("Printer", "MarginTop(mm)", static_cast<long>(RoundHalfUp(dlg.MarginTop / 100.0, 0)));
+        IniSetLong("Printer", "MarginLeft(mm)", static_cast<long>(RoundHalfUp(dlg.MarginLeft / 100.0, 0)));
+    }
+    setEnabled(true);
+    raise();
+    activateWindow();
+}
+
+void frmMenuMain::ShowAbout()
+{
+    frmAbout about(this);
+    runModal(about);
+    MenuRefresh();
+}
+
+void frmMenuMain::tbrMenu_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("New"))
+        FileNew();
+    else if (key == QLatin1String("Open"))
+        FileOpen();
+    else if (key == QLatin1String("SaveAs"))
+        FileSaveAs();
+    else if (key == QLatin1String("Save"))
+        FileSave();
+    else if (key == QLatin1String("Printer"))
+        PageSetup();
+}
+
+} // namespace kelpo

@@ -1,0 +1,91 @@
+#include "ui/frm_inp_jyoken.h"
+
+#include "ui/dialog_layout.h"
+#include "ui/number_field.h"
+#include "ui/option_group.h"
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kelpo {
+
+frmInpJyoken::frmInpJyoken(QWidget* parent)
+    : InputDialogFrame("InpJyoken", QStringLiteral("設計条件の入力"), parent)
+{
+    QWidget* b = body();
+    auto* v = new QVBoxLayout(b);
+    v->setContentsMargins(0, 0, 0, 0);
+
+    txtTitle = new TextField(QStringLiteral("件名"), 80, b);
+    txtTitle->setMinimumWidth(520);
+    v->addWidget(txtTitle);
+
+    v->addWidget(Heading(QStringLiteral("■設計水平震度"), b));
+    numKh = new NumberField(QStringLiteral("Ｋh"), "#0.00", 0, 1, b);
+    auto* khRow = new QHBoxLayout;
+    khRow->addSpacing(16);
+    khRow->addWidget(numKh);
+    auto* note = new QLabel(QStringLiteral("※　ＫＨ＝０　→常時のみ検討を行う\n"
+                                           "　　 ＫＨ＞０　→常時および地震時の検討を行う"),
+                            b);
+    khRow->addSpacing(12);
+    khRow->addWidget(note);
+    khRow->addStretch(1);
+    v->addLayout(khRow);
+
+    auto* tables = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(Heading(QStringLiteral("■許容偏心量　Ｂ／ｎ"), b));
+    numN[1] = new NumberField(QString(), "#0.0", 1, 9.9, b);
+    numN[2] = new NumberField(QString(), "#0.0", 1, 9.9, b);
+    left->addWidget(RuledTable(QString(), {QStringLiteral("ｎ")}, {QStringLiteral("常　時"), QStringLiteral("地震時")},
+                               {{numN[1]}, {numN[2]}}, b));
+    auto* right = new QVBoxLayout;
+    right->addWidget(Heading(QStringLiteral("■滑動に対する安全率"), b));
+    NumFa[1] = new NumberField(QString(), "#0.0", 1, 9.9, b);
+    NumFa[2] = new NumberField(QString(), "#0.0", 1, 9.9, b);
+    right->addWidget(RuledTable(QString(), {QStringLiteral("Ｆa")},
+                                {QStringLiteral("常　時"), QStringLiteral("地震時")}, {{NumFa[1]}, {NumFa[2]}}, b));
+    tables->addSpacing(16);
+    tables->addLayout(left);
+    tables->addSpacing(24);
+    tables->addLayout(right);
+    tables->addStretch(1);
+    v->addLayout(tables);
+
+    numMyu = new NumberField(QStringLiteral("擁壁底面と基礎地盤の間の摩擦係数　μ"), "#0.0", 0, 1, b);
+    numCB = new NumberField(QStringLiteral("　　　　　　　　　　〃　　　　　粘着力　ＣB（kN/m2）"), "##0.0", 0, 999.9, b);
+    int capW = numCB->fontMetrics().horizontalAdvance(numCB->caption()) + 16;
+    numMyu->setCaptionWidth(capW);
+    numCB->setCaptionWidth(capW);
+    v->addWidget(numMyu);
+    v->addWidget(numCB);
+
+    auto* pp = new QGroupBox(QStringLiteral("■前面土の受働抵抗について"), b);
+    auto* ppl = new QVBoxLayout(pp);
+    optIsPp = new OptionGroup({QStringLiteral("考慮しない"), QStringLiteral("考慮する")}, pp);
+    auto* opts = new QHBoxLayout;
+    opts->addWidget(optIsPp->Element(1));
+    opts->addWidget(optIsPp->Element(2));
+    opts->addStretch(1);
+    ppl->addLayout(opts);
+    numD = new NumberField(QStringLiteral("地表面から仮想地表面までの深さ（ｍ）"), "#0.00", 0, 9.99, pp);
+    ppl->addWidget(numD);
+    v->addWidget(pp);
+    v->addStretch(1);
+
+    connect(optIsPp, &OptionGroup::Click, this, &frmInpJyoken::optIsPp_Click);
+    setTabOrder(txtTitle->lineEdit(), numKh->lineEdit());
+}
+
+void frmInpJyoken::optIsPp_Click(int index) { numD->setEnabled(index != 1); }
+
+void frmInpJyoken::applyRulesAfterLoad() { optIsPp_Click(optIsPp->SelectedOptionIndex()); }
+
+} // namespace kelpo

@@ -1,0 +1,64 @@
+#include "ui/frm_inp_sp.h"
+
+#include "ui/number_field.h"
+#include "ui/sketches.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelpo {
+
+namespace {
+
+std::vector<GridColumn> spColumns()
+{
+    const QString v = QStringLiteral("1");
+    return {GridColumn::Decimal(QStringLiteral("区分厚Ｈ(m)"), 0.1, 99.99, 2, v),
+            GridColumn::Decimal(QStringLiteral("PUi(kN/m2)"), 0, 999.99, 2, v),
+            GridColumn::Decimal(QStringLiteral("PLi(kN/m2)"), 0, 999.99, 2, v)};
+}
+
+} // namespace
+
+frmInpSp::frmInpSp(QWidget* parent)
+    : GridDialogFrame("InpSp", QStringLiteral("土圧分布の入力"), spColumns(), parent)
+{
+    auto* fields = new QWidget(this);
+    auto* fl = new QVBoxLayout(fields);
+    fl->setContentsMargins(0, 4, 0, 4);
+    numXp = new NumberField(QStringLiteral("擁壁つま先から土圧作用面までの距離 Ｘp(m)"), "#0.00", 0, 99.99, fields);
+    numH = new NumberField(QStringLiteral("擁壁底面から土圧作用面天端までの高さ Ｈ(m)"), "#0.00", 0, 99.99, fields);
+    numJei = new NumberField(QStringLiteral("土圧作用面の傾き α（度）"), "#0.00", 0, 45, fields);
+    numDelta = new NumberField(QStringLiteral("壁面摩擦角 δ（度）"), "#0.00", 0, 45, fields);
+    int capW = numH->fontMetrics().horizontalAdvance(numH->caption()) + 16;
+    for (NumberField* f : {numXp, numH, numJei, numDelta}) {
+        f->setCaptionWidth(capW);
+        fl->addWidget(f, 0, Qt::AlignLeft);
+    }
+    setTopWidget(fields);
+
+    auto* legend = new QGridLayout(Frame1);
+    legend->addWidget(new QLabel(QStringLiteral("記号説明；"), Frame1), 0, 0, 1, 2);
+    const char* rows[][2] = {{"Ｈi；", "着目区分厚(m)"},
+                             {"PUi；", "区分上側の水平土圧強度(kN/m2)"},
+                             {"PLi；", "区分下側の水平土圧強度(kN/m2)"}};
+    for (int i = 0; i < 3; ++i) {
+        legend->addWidget(new QLabel(QString::fromUtf8(rows[i][0]), Frame1), i + 1, 0);
+        legend->addWidget(new QLabel(QString::fromUtf8(rows[i][1]), Frame1), i + 1, 1);
+    }
+    legend->addWidget(new QLabel(QStringLiteral("※ 10層以内で土圧分布を入力して下さい。"), Frame1), 4, 0, 1, 2);
+    legend->setColumnStretch(1, 1);
+    legend->addWidget(new SketchWidget(Sketch::Distribution, Frame1, QSize(225, 150)), 0, 2, 6, 1);
+
+    cmdDefault = addSideButton(QStringLiteral("ﾃﾞﾌｫﾙﾄ値"));
+    connect(cmdDefault, &QPushButton::clicked, this, &frmInpSp::CalcData);
+    resize(680, 640);
+}
+
+} // namespace kelpo

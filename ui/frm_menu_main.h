@@ -1,0 +1,92 @@
+// The main window of the design program: start-up, the main menu of input groups and
+// actions, the File menu with the recent files, the toolbar, and closing.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QToolBar;
+
+namespace kelpo {
+
+class frmMenuMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMenuMain(QWidget* parent = nullptr);
+
+    // Runs a modal window; the program runs it with exec(), tests answer in its place.
+    std::function<int(QDialog&)> RunModal;
+
+    // The main-menu refresh: button colours by InpFlg and the enable rules.
+    void MenuRefresh();
+    // The click of main-menu element index (0 to 12).
+    void cmdMenu_Click(int index);
+    // The close handling; true when the window may close.
+    bool QueryClose();
+
+    // File commands.
+    void FileNew();
+    void FileOpen();
+    // True when the input was written.
+    bool FileSaveAs();
+    bool FileSave();
+    void FileOpenRecent(int index);
+    void AddRecentFile(const std::string& path);
+    void PageSetup();
+    void ShowAbout();
+    // A toolbar button by its key: "New", "Open", "SaveAs", "Save", "Printer".
+    void tbrMenu_ButtonClick(const QString& key);
+
+    // True when the button shows the confirmed caption colour.
+    bool IsConfirmedColour(int index) const;
+    // The folder the program treats as current (the last folder confirmed in a file dialog).
+    const QString& CurrentFolder() const { return currentFolder_; }
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileSave = nullptr;
+    std::array<QAction*, 4> mnuFileName{};
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuAbout = nullptr;
+    QToolBar* tbrMenu = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QPushButton*, 13> cmdMenu{};
+    QPushButton* cmdExit = nullptr;
+
+    static constexpr const char* Tags[13] = {"InpJyoken", "InpQa",     "InpZairyo", "InpKeijyo", "InpMorido",
+                                             "InpTokki",  "InpSpMethod", "InpSp1",  "InpSp2",    "InpSonota",
+                                             "InpKekka",  "MenuPrint", "InpRenban"};
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void StartUp();
+    void setConfirmedColour(int index, bool confirmed);
+    void showRecentEntries(const std::array<std::string, 4>& entries);
+    int runModal(QDialog& dlg);
+    void runCalculation(int index);
+    void setCaptionForFile(const QString& fileName);
+    void rememberFolderOf(const QString& path);
+    void writeInitDir();
+    // Open step 2: read the confirmed path; true when the input was read.
+    bool readInputFile(const QString& path);
+    // The question before input is replaced; false when the user cancelled or the save failed.
+    bool offerSaveBeforeReplacing();
+
+    std::array<bool, 13> confirmed_{};
+    QString currentFolder_;
+};
+
+} // namespace kelpo
