@@ -104,11 +104,9 @@ bool frmMenuMain::readInputFile(const QString& path)
         }
     }
     MenuRefresh();
-    if (!ok) {
-        setCaptionForFile(QString());
-        Globals().CurrentFileName.clear();
+    // A failed read leaves the design in memory as it was, so it keeps its file name too.
+    if (!ok)
         readFailed(this, code);
-    }
     return ok;
 }
 

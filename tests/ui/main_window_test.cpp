@@ -381,10 +381,11 @@ TEST_F(MainWindow, NewAsksFirstAndCancelChangesNothing)
     EXPECT_TRUE(Globals().CurrentFileName.empty());
 }
 
-TEST_F(MainWindow, FailedOpensKeepTheDesignUntitled)
+TEST_F(MainWindow, FailedOpensKeepTheDesignAndItsName)
 {
     Globals().InpJyoken->Title = "残す";
     Globals().CurrentFileName = "/x/y.klp";
+    const QString caption = main->windowTitle();
     const QString txt = path(QStringLiteral("note.txt"));
     const QString old = path(QStringLiteral("old.KLP"));
     {
@@ -412,8 +413,8 @@ TEST_F(MainWindow, FailedOpensKeepTheDesignUntitled)
         EXPECT_TRUE(services().messages.back().text.contains(QStringLiteral("（ｴﾗｰｺｰﾄﾞ ： 0）")));
         EXPECT_EQ(services().messages.back().title, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"));
         EXPECT_EQ(Globals().InpJyoken->Title, "残す");
-        EXPECT_TRUE(Globals().CurrentFileName.empty());
-        EXPECT_EQ(main->windowTitle(), ProductInfo::Title());
+        EXPECT_EQ(Globals().CurrentFileName, "/x/y.klp");
+        EXPECT_EQ(main->windowTitle(), caption);
     }
 }
 
