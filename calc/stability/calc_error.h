@@ -34,9 +34,25 @@ public:
     std::string Reason;
 };
 
-} // namespace kelpo
-
-namespace kelpo {
+// Runs a driver's steps: true when they went through; otherwise false, with the failed
+// step and its reason in failure (step names the driver for an unforeseen failure).
+template <class Steps>
+bool RunDriver(const char* step, CalcFailure* failure, Steps&& steps)
+{
+    try {
+        steps();
+        if (failure)
+            *failure = {};
+        return true;
+    } catch (const StepFailure& f) {
+        if (failure)
+            *failure = {f.Step, f.Reason};
+    } catch (...) {
+        if (failure)
+            *failure = {step, "計算中に予期しない失敗がありました。"};
+    }
+    return false;
+}
 
 // Raised inside a calculation class's Calc and caught there, where its code goes to
 // the class's Error member (the fault shared by every calculation class).

@@ -90,19 +90,7 @@ void RunSteps()
 bool CalcMain(CalcFailure* failure)
 {
     ClearResultStore();
-    try {
-        RunSteps();
-        if (failure)
-            *failure = {};
-        return true;
-    } catch (const StepFailure& f) {
-        if (failure)
-            *failure = {f.Step, f.Reason};
-    } catch (...) {
-        if (failure)
-            *failure = {kMainStep, "計算中に予期しない失敗がありました。"};
-    }
-    return false;
+    return RunDriver(kMainStep, failure, RunSteps);
 }
 
 } // namespace kelpo

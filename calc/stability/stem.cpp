@@ -161,7 +161,7 @@ void CalcTateCase(const std::string& title, long condition)
 
 bool CalcMainTate(CalcFailure* failure)
 {
-    try {
+    return RunDriver(kStep, failure, [] {
         CalcTateWc();
         std::string reason;
         bool ok = true;
@@ -183,15 +183,7 @@ bool CalcMainTate(CalcFailure* failure)
         CalcTateCase("常時", 1);
         if (InputJyoken(kStep).Kh > 0.001)
             CalcTateCase("地震時", 2);
-        return true;
-    } catch (const StepFailure& f) {
-        if (failure)
-            *failure = {f.Step, f.Reason};
-    } catch (...) {
-        if (failure)
-            *failure = {kStep, "計算中に予期しない失敗がありました。"};
-    }
-    return false;
+    });
 }
 
 } // namespace kelpo

@@ -134,18 +134,10 @@ void CalcMaeStress()
 
 bool CalcMainMae(CalcFailure* failure)
 {
-    try {
+    return RunDriver(kStep, failure, [] {
         CalcMaeLoad();
         CalcMaeStress();
-        return true;
-    } catch (const StepFailure& f) {
-        if (failure)
-            *failure = {f.Step, f.Reason};
-    } catch (...) {
-        if (failure)
-            *failure = {kStep, "計算中に予期しない失敗がありました。"};
-    }
-    return false;
+    });
 }
 
 } // namespace kelpo
