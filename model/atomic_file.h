@@ -7,13 +7,19 @@
 
 namespace kelpo {
 
-// The bytes of a file; nullopt when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// Reads every byte of the regular file at path into bytes. Gives 0, or the errno of
+// the failure (EINVAL for a path that names no regular file: a pipe, device or folder
+// is refused without waiting on it). bytes is changed only on success.
+int ReadWholeFileErrno(const std::string& path, std::string& bytes);
 
-// Replaces the file at path by bytes: a temporary file in the same folder is written,
-// flushed to disk and renamed over the target, so a failed write leaves the old file
-// as it was. A file that existed keeps its permission bits. False on any failure
-// (the temporary file is removed again).
+// Replaces the file at path by bytes: a new temporary file ("~MT…tmp") in the same
+// folder is written, flushed to disk and renamed over the target, so a failed write
+// leaves the old file as it was and no temporary file behind. A file that existed
+// keeps its permission bits. Gives 0, or the errno of the failure.
+int WriteFileAtomicallyErrno(const std::string& path, std::string_view bytes);
+
+// The same, for callers that need only success or failure.
+std::optional<std::string> ReadWholeFile(const std::string& path);
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace kelpo
