@@ -354,10 +354,14 @@ bool ReadNode(Reader& r, ContentsNode& node, int depth)
         return false;
     if (children > 0 && depth >= kMaxDepth)
         return r.Fail("contents too deep");
-    node.children.resize(children);
-    for (ContentsNode& child : node.children)
+    // Entries are added as they are read, so a count that the file does not
+    // back up costs no memory.
+    for (std::size_t k = 0; k < children; ++k) {
+        ContentsNode child;
         if (!ReadNode(r, child, depth + 1))
             return false;
+        node.children.push_back(std::move(child));
+    }
     return r.ok;
 }
 
@@ -496,13 +500,17 @@ bool ReadDocumentText(const std::string& text, Document& document, std::string* 
     r.Expect("printer");
     doc.printer_device = r.Text();
     r.Expect("contents");
-    doc.contents.resize(r.Count());
-    for (ContentsNode& node : doc.contents)
+    const std::size_t node_count = r.Count();
+    for (std::size_t k = 0; k < node_count; ++k) {
+        ContentsNode node;
         if (!ReadNode(r, node, 1))
             return done(false);
+        doc.contents.push_back(std::move(node));
+    }
     r.Expect("pages");
-    doc.pages.resize(r.Count());
-    for (Page& page : doc.pages) {
+    const std::size_t page_count = r.Count();
+    for (std::size_t k = 0; k < page_count; ++k) {
+        Page& page = doc.pages.emplace_back();
         if (!r.Expect("page"))
             return done(false);
         page.paper_code = static_cast<int>(r.Int(0, 100000));
@@ -517,10 +525,13 @@ bool ReadDocumentText(const std::string& text, Document& document, std::string* 
         page.header = ReadHeaderFooter(r, "header");
         page.footer = ReadHeaderFooter(r, "footer");
         r.Expect("items");
-        page.items.resize(r.Count());
-        for (PageItem& item : page.items)
+        const std::size_t item_count = r.Count();
+        for (std::size_t i = 0; i < item_count; ++i) {
+            PageItem item;
             if (!ReadItem(r, item))
                 return done(false);
+            page.items.push_back(std::move(item));
+        }
         if (!r.ok)
             return done(false);
     }

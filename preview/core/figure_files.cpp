@@ -58,7 +58,7 @@ bool ReadCp932File(const std::string& path, std::string& utf8)
     return true;
 }
 
-LineStyleTable ReadLineStylesText(std::string text)
+LineStyleTable LoadLineStylesText(std::string text)
 {
     LineStyleTable table;
     table.ok = ReadStyleText(std::move(text), table.error, [&table](FieldReader& in) {
@@ -76,7 +76,7 @@ LineStyleTable ReadLineStylesText(std::string text)
     return table;
 }
 
-TextStyleTable ReadTextStylesText(std::string text)
+TextStyleTable LoadTextStylesText(std::string text)
 {
     TextStyleTable table;
     table.ok = ReadStyleText(std::move(text), table.error, [&table](FieldReader& in) {
@@ -176,7 +176,7 @@ public:
         while (auto line = in_.Line()) {
             bool ok = true;
             if (*line == "座標情報")
-                ok = Points();
+                ok = ReadFigPoints();
             else if (*line == "線分情報")
                 ok = Records(&FigureParser::LineRecord);
             else if (*line == "矩形情報")
@@ -207,7 +207,7 @@ private:
     std::optional<int> Style() { return in_.Whole(1, kMaxStyles); }
     std::optional<double> Coord() { return in_.Real(kFigureCoordinateLimit); }
 
-    bool Points()
+    bool ReadFigPoints()
     {
         points_.clear();
         for (;;) {
@@ -364,20 +364,20 @@ FigureData ReadFigureText(std::string text, std::vector<FigPoint>& points)
     return data;
 }
 
-LineStyleTable ReadLineStyles(const std::string& path)
+LineStyleTable LoadLineStyles(const std::string& path)
 {
     std::string text;
     if (!ReadCp932File(path, text))
         return LineStyleTable{false, "cannot read " + path, {}};
-    return ReadLineStylesText(std::move(text));
+    return LoadLineStylesText(std::move(text));
 }
 
-TextStyleTable ReadTextStyles(const std::string& path)
+TextStyleTable LoadTextStyles(const std::string& path)
 {
     std::string text;
     if (!ReadCp932File(path, text))
         return TextStyleTable{false, "cannot read " + path, {}};
-    return ReadTextStylesText(std::move(text));
+    return LoadTextStylesText(std::move(text));
 }
 
 LayoutData ReadLayoutFile(const std::string& path)

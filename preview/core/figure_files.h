@@ -46,11 +46,11 @@ struct TextStyleTable {
 
 // Skips line 1, then reads records until the key "END". More than 20 records,
 // the end of the file before "END" or a bad number is a failure.
-LineStyleTable ReadLineStyles(const std::string& path);
-TextStyleTable ReadTextStyles(const std::string& path);
+LineStyleTable LoadLineStyles(const std::string& path);
+TextStyleTable LoadTextStyles(const std::string& path);
 // The same over text already decoded to UTF-8.
-LineStyleTable ReadLineStylesText(std::string text);
-TextStyleTable ReadTextStylesText(std::string text);
+LineStyleTable LoadLineStylesText(std::string text);
+TextStyleTable LoadTextStylesText(std::string text);
 
 struct LayoutEntry {
     std::string path;

@@ -198,8 +198,8 @@ FigureResult DrawLayout(PageSurface& surface, double x_mm, double y_mm, const st
         result.error = layout.error;
         return result;
     }
-    const LineStyleTable lines = ReadLineStyles(JoinPath(style_folder, kLineStyleFileName));
-    const TextStyleTable texts = ReadTextStyles(JoinPath(style_folder, kTextStyleFileName));
+    const LineStyleTable lines = LoadLineStyles(JoinPath(style_folder, kLineStyleFileName));
+    const TextStyleTable texts = LoadTextStyles(JoinPath(style_folder, kTextStyleFileName));
     if (!lines.ok || !texts.ok) {
         result.error = !lines.ok ? lines.error : texts.error;
         return result;

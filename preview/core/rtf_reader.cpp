@@ -49,6 +49,16 @@ int HexValue(char c)
     return -1;
 }
 
+bool IsLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+bool IsTrailByte(unsigned char b)
+{
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
 bool IsLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -91,11 +101,17 @@ public:
             } else {
                 ++pos_;
                 const auto b = static_cast<unsigned char>(c);
-                if (b >= 0x80) {
+                if (lead_waiting_ && IsTrailByte(b) && c != '\\' && c != '{' && c != '}') {
+                    // The trail byte of a double-byte character whose lead byte came
+                    // as an escape: writers escape only the bytes above 0x7F.
+                    pending_ += c;
+                    lead_waiting_ = false;
+                } else if (b >= 0x80) {
+                    lead_waiting_ = false;
                     pending_ += c;
                     // The trail byte of a raw double-byte character may look like
                     // ASCII, even like "\\", "{" or "}": it belongs to the character.
-                    if (((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && pos_ < in_.size())
+                    if (IsLeadByte(b) && pos_ < in_.size())
                         pending_ += in_[pos_++];
                 } else {
                     Char(std::string(1, c));
@@ -128,6 +144,7 @@ private:
             return;
         const std::string text = Cp932ToUtf8Lenient(pending_);
         pending_.clear();
+        lead_waiting_ = false;
         Text(text);
     }
 
@@ -185,10 +202,13 @@ private:
             if (pos_ + 1 < in_.size() && HexValue(in_[pos_]) >= 0 && HexValue(in_[pos_ + 1]) >= 0) {
                 const char byte = static_cast<char>(HexValue(in_[pos_]) * 16 + HexValue(in_[pos_ + 1]));
                 pos_ += 2;
-                if (skip_chars_ > 0)
+                if (skip_chars_ > 0) {
                     --skip_chars_;
-                else
+                } else {
                     pending_ += byte;
+                    const auto b = static_cast<unsigned char>(byte);
+                    lead_waiting_ = !lead_waiting_ && IsLeadByte(b);
+                }
             }
             return;
         }
@@ -300,6 +320,8 @@ private:
     std::size_t overflow_depth_ = 0;
     std::vector<RtfParagraph> paragraphs_;
     std::string pending_;
+    // The last escaped byte was a lead byte still waiting for its trail byte.
+    bool lead_waiting_ = false;
     long skip_chars_ = 0;
     std::vector<std::pair<long, std::string>> fonts_;
     long font_id_ = 0;

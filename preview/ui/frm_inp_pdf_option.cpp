@@ -1,5 +1,7 @@
 #include "preview/ui/frm_inp_pdf_option.h"
 
+#include "preview/ui/help_viewer.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -72,8 +74,9 @@ frmInpPDFOption::frmInpPDFOption(QWidget* parent) : QDialog(parent)
 
     connect(btnOk, &QPushButton::clicked, this, &frmInpPDFOption::onOk);
     connect(btnCancel, &QPushButton::clicked, this, &frmInpPDFOption::onCancel);
-    // There is no help viewer on this platform; the button shows only when a help file
-    // was given, and then stays without effect.
+    // The button shows only when a help file was given; it opens the help at the
+    // dialog's context as F1 does.
+    connect(btnHelp, &QPushButton::clicked, this, [this]() { ShowHelp(this, usrHelpContextID_); });
 }
 
 void frmInpPDFOption::loadForm()
@@ -90,6 +93,8 @@ void frmInpPDFOption::loadForm()
         const int top = std::max(0, (area.height() - height()) / 2);
         move(area.left() + left, area.top() + top);
     }
+    if (!usrHelpFile_.isEmpty())
+        SetAppHelpFile(usrHelpFile_);
     btnHelp->setVisible(!usrHelpFile_.isEmpty());
     emit LoadData();
 }

@@ -135,6 +135,8 @@ frmPreview::frmPreview(QWidget* parent) : QMainWindow(parent)
     connect(TreeView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { TreeView1_NodeClick(item); });
     connect(VSPrinter1, &PageView::zoomChanged, this, &frmPreview::UpdateZoomDisplay);
+    // A page chosen in the view itself (a click on a thumbnail) shows in the page box too.
+    connect(VSPrinter1, &PageView::pageChanged, this, &frmPreview::UpdatePageDisplay);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this]() { ShowHelp(this, usrHelpContextID_); });
 }
@@ -481,6 +483,10 @@ QString frmPreview::askSavePath(const QString& title, const QString& filter, con
     kelpo::FileDialogRequest request;
     request.title = title;
     request.filter = filter;
+    request.filterIndex = 1;
+    // The dialog gives the extension to a bare name before its overwrite question,
+    // so the file that question names is the one written.
+    request.defaultSuffix = extension.mid(1);
     request.save = true;
     request.confirmOverwrite = true;
     QString path = kelpo::Ui().fileDialog(this, request);

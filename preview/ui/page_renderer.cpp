@@ -3,10 +3,13 @@
 #include "preview/ui/qt_fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
@@ -41,6 +44,25 @@ public:
 private:
     QPainter& p_;
     double dpi_;
+
+    // Whether bold text must be thickened here. A face without a bold cut (the IPA
+    // fonts have none) is emboldened by the PDF and print engines, but the raster
+    // engine draws it in its regular weight at the painter's twips scale.
+    bool emulateBold(const FontSpec& spec, const QFont& font)
+    {
+        if (!spec.bold || !p_.paintEngine() || p_.paintEngine()->type() != QPaintEngine::Raster)
+            return false;
+        const QString family = QFontInfo(font).family();
+        auto it = hasBoldCut_.find(family);
+        if (it == hasBoldCut_.end()) {
+            bool bold = false;
+            for (const QString& style : QFontDatabase::styles(family))
+                bold = bold || style.contains(QLatin1String("Bold"), Qt::CaseInsensitive);
+            it = hasBoldCut_.insert(family, bold);
+        }
+        return !it.value();
+    }
+    QHash<QString, bool> hasBoldCut_;
 
     const QFont& font(const FontSpec& spec)
     {
@@ -77,11 +99,20 @@ private:
         const QRawFont& raw = RawFontTwips(t.font);
         const double ascent = raw.isValid() ? raw.ascent() : 0.0;
         const QString s = QString::fromStdString(t.text);
-        p_.setFont(font(t.font));
+        const QFont& f = font(t.font);
+        p_.setFont(f);
         p_.setPen(Qt::black);
+        // Emulated bold: a second pass a 24th of the em to the right, the stroke
+        // width a font engine adds when it emboldens a face.
+        const double boldOffset = emulateBold(t.font, f) ? UsableFontSize(t.font.size) * 20.0 / 24.0 : 0.0;
+        const auto drawText = [this, boldOffset](const QPointF& at, const QString& text) {
+            p_.drawText(at, text);
+            if (boldOffset > 0.0)
+                p_.drawText(at + QPointF(boldOffset, 0.0), text);
+        };
         double endX = 0;
         if (t.char_x.empty()) {
-            p_.drawText(QPointF(0, ascent), s);
+            drawText(QPointF(0, ascent), s);
             endX = raw.isValid() ? advance(raw, s) : 0.0;
         } else {
             // Characters stand in the interpreter's cells. Where the cells follow the
@@ -97,7 +128,7 @@ private:
                 const QString one = QString::fromUcs4(&c, 1);
                 const double x = t.char_x[static_cast<size_t>(k)] - t.x;
                 if (!segment.isEmpty() && std::abs(x - expectedX) > kRunTolerance) {
-                    p_.drawText(QPointF(segmentX, ascent), segment);
+                    drawText(QPointF(segmentX, ascent), segment);
                     segment.clear();
                 }
                 if (segment.isEmpty())
@@ -109,7 +140,7 @@ private:
                     endX = x + w;
             }
             if (!segment.isEmpty())
-                p_.drawText(QPointF(segmentX, ascent), segment);
+                drawText(QPointF(segmentX, ascent), segment);
         }
         if (t.font.underline && raw.isValid() && endX > 0) {
             QPen pen(Qt::black);

@@ -81,6 +81,8 @@ TEST(DocumentFile, RefusesDamagedTextAndLeavesTheDocumentAlone)
         replaced("contents 1", "contents 2"),
         replaced("page 12 1", "page 12 2"),
         good + "junk\n",
+        // A count that only blanks back up: refused without making room for it.
+        replaced("pages 2", "pages 3000000" + std::string(3000000, ' ')),
     };
     for (const std::string& text : cases) {
         Document doc = SampleDocument();

@@ -61,18 +61,18 @@ TEST(FieldReader, RefusesBadNumbers)
 TEST(StyleFiles, RecordCounts)
 {
     test::TempDir dir;
-    const auto twenty = ReadLineStyles(WriteFile(dir, "a.def", LineStyleFile(20)));
+    const auto twenty = LoadLineStyles(WriteFile(dir, "a.def", LineStyleFile(20)));
     EXPECT_TRUE(twenty.ok);
     EXPECT_EQ(twenty.styles.size(), 20u);
-    EXPECT_FALSE(ReadLineStyles(WriteFile(dir, "b.def", LineStyleFile(21))).ok);
+    EXPECT_FALSE(LoadLineStyles(WriteFile(dir, "b.def", LineStyleFile(21))).ok);
     // A lower-case end key begins a record, and the file then ends too early.
-    EXPECT_FALSE(ReadLineStyles(WriteFile(dir, "c.def", LineStyleFile(2, "end"))).ok);
-    EXPECT_FALSE(ReadLineStyles(dir.str() + "/missing.def").ok);
+    EXPECT_FALSE(LoadLineStyles(WriteFile(dir, "c.def", LineStyleFile(2, "end"))).ok);
+    EXPECT_FALSE(LoadLineStyles(dir.str() + "/missing.def").ok);
 }
 
 TEST(StyleFiles, TextStylesReadTheirFields)
 {
-    const TextStyleTable table = ReadTextStyles(test::DataDir() + "/styles/STR_PRN.DEF");
+    const TextStyleTable table = LoadTextStyles(test::DataDir() + "/styles/STR_PRN.DEF");
     ASSERT_TRUE(table.ok) << table.error;
     ASSERT_EQ(table.styles.size(), 2u);
     EXPECT_EQ(table.styles[1], (TextStyle{"ＭＳ ゴシック", 160, 1, 1, 1}));

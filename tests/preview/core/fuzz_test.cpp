@@ -193,8 +193,8 @@ TEST(Fuzz, StyleReaders)
         "文字種\n1, 1, \"ＭＳ 明朝\", 200, 0, 0, 0, \"本文\"\n2, 2, \"x,y\", 160, 1, 1, 1, \"寸法\"\nEND\n";
     Mutator mutator(7);
     for (int k = 0; k < 10 * kMutants; ++k) {
-        const LineStyleTable lines = ReadLineStylesText(mutator.Mutate(line_seed));
-        const TextStyleTable texts = ReadTextStylesText(mutator.Mutate(text_seed));
+        const LineStyleTable lines = LoadLineStylesText(mutator.Mutate(line_seed));
+        const TextStyleTable texts = LoadTextStylesText(mutator.Mutate(text_seed));
         ASSERT_LE(lines.styles.size(), static_cast<std::size_t>(kMaxStyles));
         ASSERT_LE(texts.styles.size(), static_cast<std::size_t>(kMaxStyles));
         for (const TextStyle& s : texts.styles)

@@ -111,6 +111,8 @@ const AdvanceCase kAdvanceCases[] = {
     {"spacing_back_to_normal", "?TKa\r\n?T0b\r\nc", {1000, 1267, 1507}},
     {"reduced_font_line_pitch", "?M1a\r\nb\r\n?M0c\r\nd", {1000, 1192, 1384, 1624}},
     {"m0_ends_wide_spacing", "?TKa\r\n?M0b\r\nc", {1000, 1267, 1507}},
+    {"m1_ends_wide_spacing", "?TKa\r\n?M1b\r\nc", {1000, 1267, 1459}},
+    {"spacing_lasts_until_changed", "?TKa\r\nb\r\nc\r\nd", {1000, 1267, 1534, 1801}},
     {"lone_lf_and_cr_end_lines", "a\nb\rc", {1000, 1240, 1480}},
 };
 
@@ -129,6 +131,21 @@ TEST_P(AdvanceTest, AdvancesLines)
 
 INSTANTIATE_TEST_SUITE_P(Interpreter, AdvanceTest, ::testing::ValuesIn(kAdvanceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Interpreter, TextBelowTheBottomMarginStaysOnItsPage)
+{
+    // Pages break only at form feeds: 100 lines of 240 twips run far past the paper.
+    TestMetrics metrics;
+    std::string text;
+    for (int k = 0; k < 100; ++k)
+        text += "a\r\n";
+    const Document doc = Build(text, metrics);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const auto chars = GridChars(doc.pages[0]);
+    ASSERT_EQ(chars.size(), 100u);
+    EXPECT_EQ(chars.back().y, 1000 + 99 * 240);
+    EXPECT_GT(chars.back().y, doc.pages[0].height);
+}
 
 TEST(Interpreter, OddWidthGivesEvenFullPitch)
 {

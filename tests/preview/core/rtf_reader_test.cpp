@@ -43,6 +43,12 @@ TEST(RtfReader, Text)
         {"unbalanced_braces", "}}{\\rtf1 a{{b", "ab|"},
         {"truncated_escape", "{\\rtf1 a\\'8", "a8|"},
         {"tab", "{\\rtf1 a\\tab b}", "a    b|"},
+        // Writers escape only the bytes above 0x7F: 計 is \'8cv, 算 \'8eZ, 行 \'8ds.
+        {"escaped_lead_with_literal_trail", "{\\rtf1 \\'8cv\\'8eZ\\'8f\\'91 \\'8ds}", "計算書 行|"},
+        {"literal_trail_across_source_line_end", "{\\rtf1 \\'8c\r\nv}", "計|"},
+        {"lead_without_trail_before_blank", "{\\rtf1 \\'8c v}", "\xEF\xBF\xBD v|"},
+        {"escaped_pair_then_ascii", "{\\rtf1 \\'82\\'a0v}", "あv|"},
+        {"escaped_trail_backslash", "{\\rtf1 \\'83\\'5c}", "ソ|"},
     };
     for (const RtfTextCase& c : cases)
         EXPECT_EQ(Plain(ParseRtf(c.rtf, kBase)), c.text) << c.name;

@@ -7,6 +7,12 @@
 namespace preview {
 namespace {
 
+struct ValueCaseLiteral {
+    const char* section;
+    const char* key;
+    const char* value;
+};
+
 TEST(SettingsFile, DefaultFileHoldsExactlyTheFortySixKeys)
 {
     test::TempDir dir;
@@ -36,6 +42,40 @@ TEST(SettingsFile, DefaultFileHoldsExactlyTheFortySixKeys)
             << s.section << "/" << s.key;
     // The file is cp932.
     EXPECT_NE(bytes.find(test::Cp932("(ﾌｧｲﾙ名)%f")), std::string::npos);
+}
+
+TEST(SettingsFile, DefaultFileWritesItsKeysInOrder)
+{
+    test::TempDir dir;
+    const std::string ini = dir.str() + "/Preview.ini";
+    CreateINIFile(ini);
+    const std::string bytes = test::ReadBytes(ini);
+    // Section and key of every key line, in file order.
+    std::vector<std::string> written;
+    std::string section;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        std::size_t end = bytes.find("\r\n", pos);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const std::string line = bytes.substr(pos, end - pos);
+        if (!line.empty() && line.front() == '[')
+            section = line.substr(1, line.size() - 2);
+        else if (const std::size_t eq = line.find('='); eq != std::string::npos)
+            written.push_back(section + "/" + line.substr(0, eq));
+        pos = end + 2;
+    }
+    std::vector<std::string> expected;
+    for (const DefaultSetting& s : kDefaultSettings)
+        expected.push_back(std::string(s.section) + "/" + std::string(s.key));
+    EXPECT_EQ(written, expected);
+    // Values that no reader of the page settings looks at.
+    const ValueCaseLiteral literal[] = {
+        {"StdFont", "Color", "0"},  {"Font1", "Name", "ＭＳ 明朝"}, {"Font1", "Size", "10"},
+        {"Font1", "UnderLine", "0"}, {"Header", "FontColor", "0"},  {"Footer", "FontUnderLine", "0"},
+    };
+    for (const ValueCaseLiteral& v : literal)
+        EXPECT_EQ(kelpo::CPrivateProfile::GetValueString(ini, v.section, v.key), v.value)
+            << v.section << "/" << v.key;
 }
 
 TEST(SettingsFile, DefaultsGiveThePageSettings)

@@ -3,6 +3,7 @@
 #include "preview/core/settings_file.h"
 #include "preview/ui/frm_about.h"
 #include "preview/ui/frm_inp_pdf_option.h"
+#include "preview/ui/help_viewer.h"
 #include "preview/ui/inp_pdf_option.h"
 #include "preview/ui/modal_runner.h"
 #include "model/cp932.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QDir>
@@ -150,6 +153,32 @@ TEST_F(Viewer, PageToolsAndPageBoxStayInsideTheDocument)
         EXPECT_EQ(w->VSPrinter1->page(), s.page) << (s.tool ? s.tool : s.typed);
         EXPECT_EQ(w->pageBox->text(), QString::fromUtf8(s.shown)) << (s.tool ? s.tool : s.typed);
     }
+}
+
+TEST_F(Viewer, AThumbnailClickedShowsItsPageInThePageBox)
+{
+    auto w = open(kReport);
+    w->resize(900, 700);
+    w->zoomBoxChosen(3);
+    ASSERT_EQ(w->VSPrinter1->zoomMode(), ZoomMode::Thumbnails);
+    // The thumbnails stand in a row from the left; find the second one by its ink.
+    const QImage shot = w->VSPrinter1->viewport()->grab().toImage();
+    const QRgb background = shot.pixel(shot.width() - 2, shot.height() - 2);
+    int x = -1;
+    int edges = 0;
+    const int row = shot.height() / 8;
+    for (int px = 1; px < shot.width() && x < 0; ++px) {
+        const bool paper = qGray(shot.pixel(px, row)) > 240 && shot.pixel(px, row) != background;
+        const bool before = qGray(shot.pixel(px - 1, row)) > 240 && shot.pixel(px - 1, row) != background;
+        if (paper && !before && ++edges == 2)
+            x = px + 5;
+    }
+    ASSERT_GT(x, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, row), w->VSPrinter1->viewport()->mapToGlobal(QPointF(x, row)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->VSPrinter1->viewport(), &press);
+    EXPECT_EQ(w->VSPrinter1->page(), 2);
+    EXPECT_EQ(w->pageBox->text(), QStringLiteral("2/3"));
 }
 
 TEST_F(Viewer, ZoomToolsAndZoomBox)
@@ -304,6 +333,29 @@ TEST_F(Viewer, ClosingStoresGeometryAndPrinterAndTheNextWindowRestoresIt)
     EXPECT_EQ(w->height(), 480);
 }
 
+TEST_F(Viewer, WithoutStoredGeometryTheDesignSizeIsCentredAndClosingStillStoresIt)
+{
+    // A file without the sections Printer and Preview.
+    std::filesystem::remove(ini);
+    CPrivateProfile::SetValueString(ini, "Page", "PaperSize", "A4");
+    {
+        auto w = open(kReport);
+        const frmPreview design;
+        EXPECT_EQ(w->size(), design.size());
+        const QRect screen = w->screen()->geometry();
+        EXPECT_EQ(w->x(), std::max(0, (screen.width() - w->width()) / 2));
+        EXPECT_EQ(w->y(), std::max(0, (screen.height() - w->height()) / 2));
+        w->toolClick("ID_Close");
+    }
+    // Written although the window never moved; the printer key even when no printer is known.
+    std::ifstream in(ini, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("[Printer]"), std::string::npos);
+    EXPECT_NE(text.find("Device="), std::string::npos);
+    for (const char* key : {"Top", "Left", "Width", "Height"})
+        EXPECT_NE(CPrivateProfile::GetValueString(ini, "Preview", key), "") << key;
+}
+
 TEST_F(Viewer, StoredPositionBelowOneCentresAndNeverGoesOffTheScreen)
 {
     CPrivateProfile::SetValueString(ini, "Preview", "Top", "0");
@@ -374,6 +426,9 @@ TEST_F(Viewer, PdfExportWritesTheChosenFileWithTheChosenCompression)
     EXPECT_EQ(ui.services.fileRequests[0].title, QString::fromUtf8("PDF形式でｴｸｽﾎﾟｰﾄ..."));
     EXPECT_TRUE(ui.services.fileRequests[0].save);
     EXPECT_TRUE(ui.services.fileRequests[0].confirmOverwrite);
+    EXPECT_EQ(ui.services.fileRequests[0].filter, QString::fromUtf8("PDFﾌｧｲﾙ (*.pdf);;すべてのﾌｧｲﾙ (*.*)"));
+    // The dialog adds the extension before it asks about overwriting.
+    EXPECT_EQ(ui.services.fileRequests[0].defaultSuffix, QStringLiteral("pdf"));
     // The default extension is added to a name without one.
     ASSERT_TRUE(std::filesystem::exists(target + ".pdf"));
     EXPECT_EQ(PDFOption().IsCompress, 0);
@@ -397,6 +452,25 @@ TEST_F(Viewer, CancelledNoticeAsksNoFileAndKeepsTheChoice)
     {
         ScopedModalRunner runner(NoticeAnswer(false, false));
         w->toolClick("ID_ExportPDF");
+    }
+    EXPECT_TRUE(ui.services.fileRequests.empty());
+    EXPECT_EQ(PDFOption().IsCompress, 1);
+
+    // The close box leaves the tag empty: no save dialog either.
+    {
+        QString tag = QStringLiteral("unset");
+        ScopedModalRunner runner([&tag](QDialog& dialog) {
+            auto* notice = qobject_cast<frmInpPDFOption*>(&dialog);
+            if (!notice)
+                return static_cast<int>(QDialog::Rejected);
+            notice->loadForm();
+            notice->chkPDFComp->setChecked(false);
+            notice->reject();
+            tag = notice->UsrTag();
+            return notice->result();
+        });
+        w->toolClick("ID_ExportPDF");
+        EXPECT_EQ(tag, QString());
     }
     EXPECT_TRUE(ui.services.fileRequests.empty());
     EXPECT_EQ(PDFOption().IsCompress, 1);
@@ -489,6 +563,28 @@ TEST_F(Viewer, FailedDocumentFileExportSaysSo)
         EXPECT_EQ(m.icon, kelpo::MsgIcon::Critical);
     EXPECT_TRUE(std::filesystem::is_directory(file("taken.vdf")));
     EXPECT_FALSE(std::filesystem::exists(file("missing")));
+}
+
+TEST(NoticeDialog, HelpButtonShowsOnlyWithAHelpFileAndMakesItTheApplications)
+{
+    const QString kept = AppHelpFile();
+    SetAppHelpFile(QString());
+    {
+        frmInpPDFOption without;
+        without.loadForm();
+        EXPECT_FALSE(without.btnHelp->isVisibleTo(&without));
+        EXPECT_TRUE(AppHelpFile().isEmpty());
+    }
+    {
+        frmInpPDFOption with;
+        with.setUsrHelpFile(QStringLiteral("/nowhere/Preview.chm"));
+        with.setUsrHelpContextID(3010);
+        with.loadForm();
+        EXPECT_TRUE(with.btnHelp->isVisibleTo(&with));
+        EXPECT_EQ(AppHelpFile(), QStringLiteral("/nowhere/Preview.chm"));
+        EXPECT_EQ(with.windowTitle(), QString::fromUtf8("PDF形式のｴｸｽﾎﾟｰﾄ..."));
+    }
+    SetAppHelpFile(kept);
 }
 
 } // namespace

@@ -56,6 +56,29 @@ TEST(PageRenderer, GridTextStandsInItsCellsBelowTheLineTop)
     EXPECT_EQ(test::InkIn(image, QRect(0, 0, image.width(), 199)), 0);
 }
 
+TEST(PageRenderer, BoldTextIsDrawnHeavierInTheSameCells)
+{
+    // The body font has no bold cut; bold must still show on screen and in images.
+    FontSpec bold = test::BodyFont(20);
+    bold.bold = true;
+    const auto ink = [](const FontSpec& font, QRect* box) {
+        Page page = BlankPage();
+        page.items.push_back(test::GridText("太字", 2000, 4000, 400, font));
+        const QImage image = RenderPageImage(page, 150.0);
+        *box = test::InkBox(image);
+        return test::InkIn(image, image.rect());
+    };
+    QRect regularBox;
+    QRect boldBox;
+    const int regular = ink(test::BodyFont(20), &regularBox);
+    const int heavy = ink(bold, &boldBox);
+    EXPECT_GT(heavy, regular + regular / 10);
+    // Thickened in place: the text keeps its cells.
+    EXPECT_NEAR(boldBox.left(), regularBox.left(), 1);
+    EXPECT_NEAR(boldBox.right(), regularBox.right(), 3);
+    EXPECT_EQ(boldBox.top(), regularBox.top());
+}
+
 TEST(PageRenderer, UnderlineRunsUnderTheWholeRun)
 {
     Page page = BlankPage();

@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: preview::ReadLayoutText(preview::Cp932ToUtf8Lenient(bytes)); break;
     case 2: preview::ReadFigureText(preview::Cp932ToUtf8Lenient(bytes), points); break;
     case 3:
-        preview::ReadLineStylesText(preview::Cp932ToUtf8Lenient(bytes));
-        preview::ReadTextStylesText(preview::Cp932ToUtf8Lenient(bytes));
+        preview::LoadLineStylesText(preview::Cp932ToUtf8Lenient(bytes));
+        preview::LoadTextStylesText(preview::Cp932ToUtf8Lenient(bytes));
         break;
     case 4: preview::LayoutRtf(preview::ParseRtf(bytes, preview::FontSpec{"x", 10.0, false, false, false}), context); break;
     default: {
