@@ -52,7 +52,9 @@ QPushButton* InputDialogFrame::addSideButton(const QString& text)
 
 void InputDialogFrame::placeWindow()
 {
+    // A fixed dialog border: the window keeps the size its contents need.
     adjustSize();
+    setFixedSize(size());
     long top = IniGetLong(section_, "Top");
     long left = IniGetLong(section_, "Left");
     top = CentredOrStored(top, ScreenHeightTwips(), static_cast<long>(height()) * TwipsPerPixel);
@@ -76,6 +78,31 @@ void InputDialogFrame::Load()
     prepareGrid();
     emit LoadData();
     applyRulesAfterLoad();
+}
+
+void InputDialogFrame::focusFirstField()
+{
+    // The buttons are made before the fields, so in the focus cycle they follow the last
+    // field; the focus starts in the first field that can take it.
+    QList<QWidget*> buttons;
+    for (int i = 0; i < buttons_->count(); ++i)
+        if (QWidget* w = buttons_->itemAt(i)->widget())
+            buttons << w;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!buttons.contains(w) && isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void InputDialogFrame::showEvent(QShowEvent* e)
+{
+    if (!focusPlaced_) {
+        focusPlaced_ = true;
+        focusFirstField();
+    }
+    QDialog::showEvent(e);
 }
 
 int InputDialogFrame::Show()

@@ -11,6 +11,7 @@
 
 class QGridLayout;
 class QKeyEvent;
+class QShowEvent;
 class QPushButton;
 class QVBoxLayout;
 
@@ -64,6 +65,7 @@ protected:
     virtual void writePlacement();
 
     void done(int r) override;
+    void showEvent(QShowEvent* e) override;
     // Escape acts as the Cancel button.
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -72,10 +74,13 @@ protected:
     NumberField* blockingField();
 
 private:
+    void focusFirstField();
+
     std::string section_;
     QWidget* body_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
     bool placementWritten_ = false;
+    bool focusPlaced_ = false;
 };
 
 } // namespace kelpo

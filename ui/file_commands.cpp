@@ -186,9 +186,10 @@ void frmMenuMain::FileOpenRecent(int index)
 {
     if (index < 0 || index > 3)
         return;
+    // The entry clicked is read first: saving the current input moves the list.
+    const std::string path = IniGetString("FileName", "FileName" + std::to_string(index + 1));
     if (!offerSaveBeforeReplacing())
         return;
-    const std::string path = IniGetString("FileName", "FileName" + std::to_string(index + 1));
     const QString p = QString::fromStdString(path);
     if (!readInputFile(p))
         return;

@@ -31,11 +31,16 @@ frmInpJyoken::frmInpJyoken(QWidget* parent)
     auto* khRow = new QHBoxLayout;
     khRow->addSpacing(16);
     khRow->addWidget(numKh);
-    auto* note = new QLabel(QStringLiteral("※　ＫＨ＝０　→常時のみ検討を行う\n"
-                                           "　　 ＫＨ＞０　→常時および地震時の検討を行う"),
-                            b);
+    // The note's second line stands under the text of the first, after its mark.
+    auto* note = new QVBoxLayout;
+    note->setSpacing(0);
+    auto* note1 = new QLabel(QStringLiteral("※　ＫＨ＝０　→常時のみ検討を行う"), b);
+    auto* note2 = new QLabel(QStringLiteral(" ＫＨ＞０　→常時および地震時の検討を行う"), b);
+    note2->setIndent(note1->fontMetrics().horizontalAdvance(QStringLiteral("※　")));
+    note->addWidget(note1);
+    note->addWidget(note2);
     khRow->addSpacing(12);
-    khRow->addWidget(note);
+    khRow->addLayout(note);
     khRow->addStretch(1);
     v->addLayout(khRow);
 

@@ -64,6 +64,7 @@ frmInpMorido::frmInpMorido(QWidget* parent)
                              {{numX[1], numQ[1]}, {numX[2], numQ[2]}}, Frame1));
     t1->addStretch(1);
     f1->addLayout(t1);
+    f1->addStretch(1);
 
     Frame2 = new QGroupBox(QStringLiteral("■　台　形"), b);
     auto* f2 = new QVBoxLayout(Frame2);
@@ -90,10 +91,15 @@ frmInpMorido::frmInpMorido(QWidget* parent)
                              {{numQ1[1], numQ2[1], numQ3[1]}, {numQ1[2], numQ2[2], numQ3[2]}}, Frame2));
     t2->addStretch(1);
     f2->addLayout(t2);
+    f2->addStretch(1);
 
-    // The two frames lie at the same place; only the current type's is shown.
-    v->addWidget(Frame1);
-    v->addWidget(Frame2);
+    // The two frames lie at the same place; only the current type's is shown, and the
+    // window keeps one size whichever it is.
+    auto* frames = new QWidget(b);
+    auto* frameStack = new QStackedLayout(frames);
+    frameStack->addWidget(Frame1);
+    frameStack->addWidget(Frame2);
+    v->addWidget(frames);
     v->addStretch(1);
 
     QList<NumberField*> order{numN,  numX[1],  numQ[1],  numX[2],  numQ[2],  numX1,   numX2,
@@ -108,10 +114,10 @@ frmInpMorido::frmInpMorido(QWidget* parent)
 void frmInpMorido::optMorido_Click(int i)
 {
     auto* pictures = static_cast<QStackedLayout*>(Image1->parentWidget()->layout());
+    auto* frames = static_cast<QStackedLayout*>(Frame1->parentWidget()->layout());
     if (i == 1 || i == 2) {
         pictures->setCurrentWidget(Image1);
-        Frame1->setVisible(true);
-        Frame2->setVisible(false);
+        frames->setCurrentWidget(Frame1);
         Frame1->setEnabled(true);
         Frame2->setEnabled(false);
         if (i == 1) {
@@ -122,8 +128,7 @@ void frmInpMorido::optMorido_Click(int i)
         }
     } else {
         pictures->setCurrentWidget(Image2);
-        Frame1->setVisible(false);
-        Frame2->setVisible(true);
+        frames->setCurrentWidget(Frame2);
         Frame1->setEnabled(false);
         Frame2->setEnabled(true);
     }

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace kelpo {
@@ -58,6 +59,10 @@ frmInpSp::frmInpSp(QWidget* parent)
 
     cmdDefault = addSideButton(QStringLiteral("ﾃﾞﾌｫﾙﾄ値"));
     connect(cmdDefault, &QPushButton::clicked, this, &frmInpSp::CalcData);
+    // Focus runs through the four fields, the grid, then OK, Cancel, Help and the
+    // default-value button.
+    setTabOrder(numDelta->lineEdit(), vaSpread1);
+    setTabOrder(cmdHelp, cmdDefault);
     resize(680, 640);
 }
 

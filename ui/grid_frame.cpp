@@ -67,7 +67,8 @@ GridDialogFrame::GridDialogFrame(const std::string& section, const QString& capt
     mnuEditDel->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     addAction(mnuEditIns);
     addAction(mnuEditDel);
-    lay->setMenuBar(menuBar);
+    // The menu bar runs across the whole window, over the buttons too.
+    layout()->setMenuBar(menuBar);
     lay->addWidget(Toolbar1);
 
     topHolder_ = new QWidget(body());

@@ -218,7 +218,7 @@ void drawExternalLoads(QPainter& p)
     p.setPen(Qt::black);
     text(p, QPointF(95, 10), QStringLiteral("Pv"));
     text(p, QPointF(165, 22), QStringLiteral("PH"));
-    dim(p, QPointF(25, 142), QPointF(80, 142), QStringLiteral("X"), {0, 11});
+    dim(p, QPointF(25, 137), QPointF(80, 137), QStringLiteral("X"), {0, 12});
     dim(p, QPointF(210, 30), QPointF(210, 130), QStringLiteral("Y"), {-24, 0});
 }
 

@@ -1,6 +1,8 @@
 #include "model/private_profile.h"
 #include "ui/frm_inp_jyoken.h"
 #include "ui/frm_inp_keijyo.h"
+#include "ui/frm_inp_sonota.h"
+#include "ui/frm_inp_sp.h"
 #include "ui/frm_inp_tokki.h"
 #include "ui/ini_settings.h"
 #include "ui/input_handlers.h"
@@ -11,7 +13,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QTableWidget>
+
+#include <functional>
+#include <memory>
 
 namespace kelpo {
 namespace {
@@ -134,6 +141,68 @@ TEST_F(DialogFrame, OkIsRefusedWhileAFieldIsOutOfRange)
     d.ClickOK();
     EXPECT_TRUE(Globals().InpJyoken->InpFlg);
     EXPECT_DOUBLE_EQ(Globals().InpJyoken->Kh, 0.2);
+}
+
+TEST_F(DialogFrame, InputDialogsHaveAFixedBorderAndTheGridDialogsNot)
+{
+    frmInpTokki fixed;
+    fixed.Load();
+    EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize());
+    EXPECT_EQ(fixed.size(), fixed.minimumSize());
+    frmInpSonota grid;
+    grid.UsrRecMax = 10;
+    grid.Load();
+    EXPECT_NE(grid.minimumSize(), grid.maximumSize());
+}
+
+// The widgets the Tab key reaches after w, up to n of them.
+std::vector<QWidget*> tabChainAfter(QWidget* w, size_t n)
+{
+    std::vector<QWidget*> out;
+    for (QWidget* x = w->nextInFocusChain(); x && x != w && out.size() < n; x = x->nextInFocusChain())
+        if ((x->focusPolicy() & Qt::TabFocus) && x->isEnabled() && x->isVisible())
+            out.push_back(x);
+    return out;
+}
+
+TEST_F(DialogFrame, FocusStartsInTheFirstFieldAndReachesTheButtonsLast)
+{
+    struct Case {
+        std::unique_ptr<InputDialogFrame> dialog;
+        std::function<QWidget*()> first;
+        std::function<QWidget*()> last;
+        std::vector<QPushButton*> buttons;
+    };
+    auto* jyoken = new frmInpJyoken;
+    auto* tokki = new frmInpTokki;
+    auto* keijyo = new frmInpKeijyo;
+    auto* sp = new frmInpSp;
+    auto* sonota = new frmInpSonota;
+    Case cases[] = {
+        {std::unique_ptr<InputDialogFrame>(jyoken), [=] { return jyoken->txtTitle->lineEdit(); },
+         [=] { return jyoken->numD->lineEdit(); }, {jyoken->cmdOK, jyoken->cmdCancel}},
+        {std::unique_ptr<InputDialogFrame>(tokki), [=] { return static_cast<QWidget*>(tokki->chkTokki); },
+         [=] { return tokki->numCB->lineEdit(); }, {tokki->cmdOK, tokki->cmdCancel}},
+        {std::unique_ptr<InputDialogFrame>(keijyo), [=] { return keijyo->numH1->lineEdit(); },
+         [=] { return keijyo->numHs->lineEdit(); }, {keijyo->cmdOK, keijyo->cmdCancel}},
+        {std::unique_ptr<InputDialogFrame>(sp), [=] { return sp->numXp->lineEdit(); },
+         [=] { return static_cast<QWidget*>(sp->vaSpread1); }, {sp->cmdOK, sp->cmdCancel, sp->cmdDefault}},
+        {std::unique_ptr<InputDialogFrame>(sonota), [=] { return static_cast<QWidget*>(sonota->vaSpread1); },
+         [=] { return static_cast<QWidget*>(sonota->vaSpread1); }, {sonota->cmdOK, sonota->cmdCancel}},
+    };
+    for (Case& c : cases) {
+        InputDialogFrame& d = *c.dialog;
+        d.Load();
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), c.first()) << d.windowTitle().toStdString();
+        const auto after = tabChainAfter(c.last(), c.buttons.size());
+        ASSERT_EQ(after.size(), c.buttons.size()) << d.windowTitle().toStdString();
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i], c.buttons[i]) << d.windowTitle().toStdString() << " " << i;
+        d.hide();
+    }
 }
 
 TEST_F(DialogFrame, UsrCaptionReplacesTheDesignCaption)

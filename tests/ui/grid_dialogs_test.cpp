@@ -6,6 +6,7 @@
 #include "ui_fixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -294,6 +295,58 @@ TEST_F(GridDialogs, DistributionRoundTripStoresLayerDeltaZero)
     EXPECT_DOUBLE_EQ(sp.Pa.Item(1)->PL, 4);
     EXPECT_TRUE(sp.InpFlg);
     EXPECT_FALSE(Globals().InpSp[1]->InpFlg);
+}
+
+TEST_F(GridDialogs, AnEmptyDistributionLoadsEmptyAndIsStoredEmpty)
+{
+    Globals().InpSp[1]->Pa.Add(1.0, 0, 1, 2);
+    Globals().InpSp[2]->InpFlg = false;
+    frmInpSp d;
+    Attach(d, 2);
+    d.UsrRecMax = 10;
+    d.Load();
+    EXPECT_EQ(d.RowCount(), 0);
+    d.ClickOK();
+    EXPECT_EQ(Globals().InpSp[2]->Pa.Count(), 0);
+    EXPECT_TRUE(Globals().InpSp[2]->InpFlg);
+    EXPECT_TRUE(Globals().InputModified);
+    EXPECT_EQ(Globals().InpSp[1]->Pa.Count(), 1);
+}
+
+TEST_F(GridDialogs, EditMenuAndToolbar)
+{
+    frmInpSonota d;
+    struct Case {
+        QAction* item;
+        const char* caption;
+        const char* key;
+        const char* tip;
+        QKeySequence shortcut;
+    } cases[] = {
+        {d.mnuEditCut, "切り取り(&T)", "Cut", "切り取り(Ctrl+X)", {}},
+        {d.mnuEditCopy, "ｺﾋﾟｰ(&C)", "Copy", "ｺﾋﾟｰ(Ctrl+C)", {}},
+        {d.mnuEditPaste, "貼り付け(&P)", "Paste", "貼り付け(Ctrl+V)", {}},
+        {d.mnuEditAdd, "ﾃﾞｰﾀ行追加(&A)", "Add", "ﾃﾞｰﾀ行追加", {}},
+        {d.mnuEditIns, "ﾃﾞｰﾀ行挿入(&I)", "Insert", "ﾃﾞｰﾀ行挿入(Shift+Ins)", QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        {d.mnuEditDel, "ﾃﾞｰﾀ行削除(&D) ", "Delete", "ﾃﾞｰﾀ行削除(Shift+Del)", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+    };
+    EXPECT_EQ(d.mnuEdit->title(), QStringLiteral("編集(&E)"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.item->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.item->shortcut(), c.shortcut) << c.caption;
+        QAction* button = d.toolbarButton(QString::fromLatin1(c.key));
+        ASSERT_NE(button, nullptr) << c.key;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.tip));
+    }
+    // One separator after Paste in the menu.
+    const auto items = d.mnuEdit->actions();
+    ASSERT_EQ(items.size(), 7);
+    EXPECT_TRUE(items[3]->isSeparator());
+    EXPECT_EQ(d.cmdHelp->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    frmInpSp sp;
+    EXPECT_EQ(sp.cmdDefault->text(), QStringLiteral("ﾃﾞﾌｫﾙﾄ値"));
+    EXPECT_EQ(sp.windowTitle(), QStringLiteral("土圧分布の入力"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("その他外力の入力"));
 }
 
 TEST_F(GridDialogs, StoredSizeIsAppliedAfterCentring)

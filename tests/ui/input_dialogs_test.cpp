@@ -199,6 +199,28 @@ TEST_F(InputDialogs, EmbankmentTypeSwitching)
     EXPECT_EQ(d.numX1->rangeMessage(), QStringLiteral("入力範囲：0.00 ～ 99.90"));
 }
 
+TEST_F(InputDialogs, EmbankmentBackToLevelRestoresTheLevelSlopeAndKeepsTheWindowSize)
+{
+    frmInpMorido d;
+    Attach(d);
+    d.Load();
+    d.show();
+    const QSize size = d.size();
+    d.optMorido->ClickElement(2);
+    d.numN->typeText(QStringLiteral("2.5"));
+    d.optMorido->ClickElement(3);
+    // The two frames share one place: switching does not move or resize anything.
+    EXPECT_EQ(d.size(), size);
+    EXPECT_EQ(d.Frame1->geometry(), d.Frame2->geometry());
+    d.optMorido->ClickElement(1);
+    EXPECT_EQ(d.size(), size);
+    EXPECT_EQ(d.numN->text(), QStringLiteral("999.9"));
+    EXPECT_FALSE(d.numN->isEnabled());
+    d.ClickOK();
+    EXPECT_EQ(Globals().InpMorido->Morido, 1);
+    EXPECT_DOUBLE_EQ(Globals().InpMorido->N, 999.9);
+}
+
 TEST_F(InputDialogs, EmbankmentLevelTypeForcesTheLevelSlope)
 {
     Globals().InpMorido->Morido = 1;

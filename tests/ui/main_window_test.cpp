@@ -1,3 +1,5 @@
+#include "calc/earth_pressure/sp_diagram.h"
+#include "calc/earth_pressure/sp_try.h"
 #include "model/input_file.h"
 #include "model/qt/page_setup_dialog.h"
 #include "ui/dialog_frame.h"
@@ -7,10 +9,16 @@
 #include "ui/ini_settings.h"
 #include "ui/input_handlers.h"
 #include "ui/number_field.h"
+#include "ui/number_picture.h"
 #include "ui/product_info.h"
 #include "ui_fixture.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QToolBar>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -240,6 +248,49 @@ TEST_F(MainWindow, DefaultValuesFillTheDistributionFromTheTrialWedge)
     EXPECT_EQ(Globals().InpSp[1]->Pa.Count(), 2);
 }
 
+TEST_F(MainWindow, DefaultValuesFollowTheWaterLineAndTheCondition)
+{
+    struct Case {
+        double water;
+        double kh;
+        int k;
+        int rows;
+    } cases[] = {{0, 0, 1, 1}, {1.0, 0, 1, 2}, {0, 0.2, 2, 1}, {1.0, 0.2, 2, 2}};
+    for (const Case& c : cases) {
+        ResetInputData();
+        auto& g = Globals();
+        g.InpKeijyo->H2 = 3.0;
+        g.InpKeijyo->H1 = 0.5;
+        g.InpKeijyo->Hwb = g.InpKeijyo->Hwbe = c.water;
+        g.InpJyoken->Kh = c.kh;
+        services().messages.clear();
+        frmInpSp d;
+        Attach(d, c.k);
+        d.UsrRecMax = 10;
+        d.Load();
+        emit d.CalcData();
+        ASSERT_TRUE(services().messages.empty()) << services().messages[0].text.toStdString();
+        ASSERT_EQ(d.RowCount(), c.rows) << c.water << " " << c.k;
+        const auto& wedge = *g.ResSpTry[c.k];
+        EXPECT_DOUBLE_EQ(d.numXp->value(), wedge.Xp);
+        EXPECT_DOUBLE_EQ(d.numH->value(), wedge.h);
+        EXPECT_DOUBLE_EQ(d.numJei->value(), wedge.Jei);
+        EXPECT_DOUBLE_EQ(d.numDelta->value(), wedge.Delta);
+        const auto& layers = *g.ResSpAnt[c.k]->Jiban();
+        for (int i = 1; i <= c.rows; ++i) {
+            EXPECT_DOUBLE_EQ(ParseNumberText(d.CellText(i, 1).toStdString()).value_or(-1), layers.Item(i)->h);
+            EXPECT_DOUBLE_EQ(ParseNumberText(d.CellText(i, 2).toStdString()).value_or(-1), layers.Item(i)->PaU);
+            EXPECT_DOUBLE_EQ(ParseNumberText(d.CellText(i, 3).toStdString()).value_or(-1), layers.Item(i)->PaL);
+        }
+        // The seismic dialog takes the seismic wedge, whose wall friction angle differs.
+        if (c.k == 2) {
+            EXPECT_NE(wedge.Delta, g.ResSpTry[1]->Delta);
+        }
+        EXPECT_FALSE(g.InpSp[c.k]->InpFlg);
+        EXPECT_FALSE(g.InputModified);
+    }
+}
+
 TEST_F(MainWindow, DefaultValuesThatFailLeaveTheGridAndSaySo)
 {
     Globals().InpSp[1]->Pa.Add(2.0, 0, 5, 6);
@@ -362,6 +413,62 @@ TEST_F(MainWindow, SaveAsOpenAndTheRecentList)
     EXPECT_EQ(IniGetString("FileName", "InitDir"), dir.path().toStdString());
 }
 
+TEST_F(MainWindow, UnsavedChangesPromptBeforeOpenAndARecentEntry)
+{
+    const QString other = path(QStringLiteral("other.klp"));
+    Globals().InpJyoken->Title = "別の壁";
+    long code = 0;
+    ASSERT_TRUE(SaveInputFile(other.toStdString(), code));
+    struct Case {
+        bool recent;
+        bool titled;
+        MsgResult answer;
+        bool saveDialogConfirmed;
+        bool opened;
+        bool saved;
+    } cases[] = {
+        {false, false, MsgResult::Cancel, false, false, false},
+        {false, false, MsgResult::No, false, true, false},
+        {false, false, MsgResult::Yes, false, false, false}, // Save As dialog cancelled: nothing opens
+        {false, false, MsgResult::Yes, true, true, true},
+        {false, true, MsgResult::Yes, false, true, true},
+        {true, false, MsgResult::Cancel, false, false, false},
+        {true, false, MsgResult::No, false, true, false},
+        {true, false, MsgResult::Yes, false, false, false},
+        {true, true, MsgResult::Yes, false, true, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        ResetInputData();
+        Globals().InpJyoken->Title = "編集中";
+        const QString own = path(QStringLiteral("own%1.klp").arg(n));
+        Globals().CurrentFileName = c.titled ? own.toStdString() : std::string();
+        Globals().InputModified = true;
+        IniSetString("FileName", "FileName1", other.toStdString());
+        services().messages.clear();
+        services().fileRequests.clear();
+        services().messageAnswers = {c.answer};
+        services().fileAnswers.clear();
+        if (c.saveDialogConfirmed)
+            services().fileAnswers.push_back(own);
+        if (!c.recent && c.answer != MsgResult::Cancel && (c.answer != MsgResult::Yes || c.titled || c.saveDialogConfirmed))
+            services().fileAnswers.push_back(other);
+        if (c.recent)
+            main->FileOpenRecent(0);
+        else
+            main->FileOpen();
+        ASSERT_GE(services().messages.size(), 1u) << n;
+        EXPECT_EQ(services().messages[0].buttons, MsgButtons::YesNoCancel) << n;
+        EXPECT_TRUE(services().messages[0].text.startsWith(QStringLiteral("現在編集中の入力ﾃﾞｰﾀがあります。"))) << n;
+        EXPECT_EQ(Globals().InpJyoken->Title, c.opened ? "別の壁" : "編集中") << n;
+        EXPECT_EQ(QFile::exists(own), c.saved) << n;
+        if (c.opened) {
+            EXPECT_EQ(Globals().CurrentFileName, other.toStdString()) << n;
+        }
+    }
+}
+
 TEST_F(MainWindow, NewAsksFirstAndCancelChangesNothing)
 {
     Globals().InpJyoken->Title = "壁B";
@@ -418,6 +525,122 @@ TEST_F(MainWindow, FailedOpensKeepTheDesignAndItsName)
     }
 }
 
+TEST_F(MainWindow, OpenAcceptsAnUpperCaseEndingAndPutsTheFileFirst)
+{
+    const QString file = path(QStringLiteral("WALL.KLP"));
+    Globals().InpJyoken->Title = "大文字";
+    long code = 0;
+    ASSERT_TRUE(SaveInputFile(file.toStdString(), code));
+    ResetInputData();
+    IniSetString("FileName", "FileName1", "/old/first.klp");
+    services().fileAnswers = {file};
+    main->FileOpen();
+    EXPECT_TRUE(services().messages.empty());
+    EXPECT_EQ(Globals().InpJyoken->Title, "大文字");
+    EXPECT_EQ(main->windowTitle(), ProductInfo::Title() + QStringLiteral(" - WALL.KLP"));
+    EXPECT_EQ(Globals().CurrentFileName, file.toStdString());
+    EXPECT_EQ(IniGetString("FileName", "FileName1"), file.toStdString());
+    EXPECT_EQ(IniGetString("FileName", "FileName2"), "/old/first.klp");
+    EXPECT_EQ(IniGetString("FileName", "InitDir"), dir.path().toStdString());
+    // The Open dialog is the one of the file command.
+    ASSERT_EQ(services().fileRequests.size(), 1u);
+    EXPECT_FALSE(services().fileRequests[0].save);
+    EXPECT_EQ(services().fileRequests[0].title, QStringLiteral("ﾌｧｲﾙを開く..."));
+}
+
+TEST_F(MainWindow, ClosingAfterAnOpenStillAsksWhenAnInputHadChanged)
+{
+    const QString file = path(QStringLiteral("w.klp"));
+    long code = 0;
+    ASSERT_TRUE(SaveInputFile(file.toStdString(), code));
+    Globals().InputModified = true;
+    services().messageAnswers = {MsgResult::No};
+    services().fileAnswers = {file};
+    main->FileOpen();
+    ASSERT_EQ(Globals().CurrentFileName, file.toStdString());
+    EXPECT_TRUE(Globals().InputModified);
+    services().messages.clear();
+    services().messageAnswers = {MsgResult::Cancel};
+    EXPECT_FALSE(main->QueryClose());
+    ASSERT_EQ(services().messages.size(), 1u);
+    EXPECT_TRUE(services().messages[0].text.endsWith(QStringLiteral("編集中のﾌｧｲﾙ名：") + file));
+    EXPECT_EQ(services().messages[0].buttons, MsgButtons::YesNoCancel);
+}
+
+TEST_F(MainWindow, CaptionsOfTheMenusToolbarAndButtons)
+{
+    EXPECT_EQ(main->mnuFile->title(), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    EXPECT_EQ(main->mnuAbout->text(), QStringLiteral("&?"));
+    QStringList items;
+    for (QAction* a : main->mnuFile->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{QStringLiteral("新規作成(&N)"), QStringLiteral("ﾌｧｲﾙを開く(&O)..."),
+                                  QStringLiteral("ﾌｧｲﾙに名前を付けて保存(&A)..."), QStringLiteral("ﾌｧｲﾙの上書き保存(&S)..."),
+                                  QStringLiteral("-"), QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3"),
+                                  QStringLiteral("&4"), QStringLiteral("-"), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑ終了(&X)")}));
+    QStringList tools;
+    for (QAction* a : main->tbrMenu->actions())
+        tools << (a->isSeparator() ? QStringLiteral("-") : a->data().toString() + QLatin1Char('=') + a->toolTip());
+    EXPECT_EQ(tools, (QStringList{QStringLiteral("New=新規作成"), QStringLiteral("Open=ﾌｧｲﾙを開く..."),
+                                  QStringLiteral("SaveAs=ﾌｧｲﾙに名前を付けて保存..."), QStringLiteral("Save=ﾌｧｲﾙの上書き保存"),
+                                  QStringLiteral("-"), QStringLiteral("Printer=ﾍﾟｰｼﾞの設定")}));
+    EXPECT_EQ(main->Frame1->title(), QStringLiteral("ﾒｲﾝﾒﾆｭｰ"));
+    EXPECT_EQ(main->cmdExit->text(), QStringLiteral("  ﾌﾟﾛｸﾞﾗﾑ終了"));
+    const char* captions[13] = {"設計条件の入力",     "地盤の許容支持力の入力",   "材料条件の入力",   "躯体形状の入力",
+                                "盛土形状の入力",     "突起の入力",               "適用土圧公式の入力", "常時土圧分布の入力",
+                                "地震時土圧分布の入力", "その他の外力の入力",     "計算実行および結果の確認",
+                                "　　計算結果の印刷", "連番条件設定"};
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(main->cmdMenu[static_cast<size_t>(i)]->text(), QString::fromUtf8(captions[i])) << i;
+        EXPECT_EQ(main->cmdMenu[static_cast<size_t>(i)]->property("Tag").toString(),
+                  QString::fromLatin1(frmMenuMain::Tags[i]));
+    }
+    // Element 11 is as high as two rows.
+    main->show();
+    EXPECT_GT(main->cmdMenu[11]->height(), 2 * main->cmdMenu[10]->height() - 1);
+}
+
+TEST_F(MainWindow, AReadErrorInsideTheFileKeepsTheDesignAndShowsItsCode)
+{
+    const QString file = path(QStringLiteral("cut.klp"));
+    long code = 0;
+    ASSERT_TRUE(SaveInputFile(file.toStdString(), code));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() / 2));
+    }
+    Globals().InpJyoken->Title = "残す";
+    Globals().InpQa->InpFlg = true;
+    Globals().CurrentFileName = "/x/y.klp";
+    services().fileAnswers = {file};
+    main->FileOpen();
+    ASSERT_EQ(services().messages.size(), 1u);
+    EXPECT_EQ(services().messages[0].title, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ読み込みｴﾗｰ"));
+    EXPECT_FALSE(services().messages[0].text.contains(QStringLiteral("（ｴﾗｰｺｰﾄﾞ ： 0）")))
+        << services().messages[0].text.toStdString();
+    EXPECT_EQ(Globals().InpJyoken->Title, "残す");
+    EXPECT_TRUE(Globals().InpQa->InpFlg);
+    EXPECT_EQ(Globals().CurrentFileName, "/x/y.klp");
+    EXPECT_TRUE(IniGetString("FileName", "FileName1").empty());
+}
+
+TEST_F(MainWindow, ARecentEntryThatCannotBeReadStaysInTheList)
+{
+    const std::string missing = path(QStringLiteral("gone.klp")).toStdString();
+    IniSetString("FileName", "FileName1", missing);
+    IniSetString("FileName", "InitDir", "/elsewhere");
+    Globals().CurrentFileName = "/x/y.klp";
+    main->FileOpenRecent(0);
+    ASSERT_EQ(services().messages.size(), 2u);
+    EXPECT_EQ(services().messages[0].text, QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.error）には現在対応しておりません。"));
+    EXPECT_TRUE(services().messages[1].text.contains(QStringLiteral("（ｴﾗｰｺｰﾄﾞ ： 0）")));
+    EXPECT_EQ(IniGetString("FileName", "FileName1"), missing);
+    EXPECT_EQ(IniGetString("FileName", "InitDir"), "/elsewhere");
+    EXPECT_EQ(Globals().CurrentFileName, "/x/y.klp");
+    EXPECT_TRUE(services().fileRequests.empty());
+}
+
 TEST_F(MainWindow, WriteFailureKeepsTheStateAndReportsIt)
 {
     Globals().InputModified = true;
@@ -428,6 +651,36 @@ TEST_F(MainWindow, WriteFailureKeepsTheStateAndReportsIt)
     EXPECT_TRUE(services().messages[0].text.startsWith(QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙを作成することができませんでした。")));
     EXPECT_TRUE(Globals().InputModified);
     EXPECT_TRUE(IniGetString("FileName", "FileName1").empty());
+}
+
+TEST_F(MainWindow, SaveAsThatFailsOrIsCancelledKeepsTheState)
+{
+    struct Case {
+        QString answer; // empty: the dialog is cancelled
+        size_t messages;
+    } cases[] = {{QString(), 0}, {path(QStringLiteral("no/such/folder/n.klp")), 1}};
+    for (const Case& c : cases) {
+        Globals().CurrentFileName = "/x/y.klp";
+        Globals().InputModified = true;
+        IniSetString("FileName", "FileName1", "/x/y.klp");
+        const QString caption = main->windowTitle();
+        services().messages.clear();
+        services().fileAnswers.clear();
+        if (!c.answer.isEmpty())
+            services().fileAnswers.push_back(c.answer);
+        EXPECT_FALSE(main->FileSaveAs());
+        ASSERT_EQ(services().messages.size(), c.messages);
+        if (c.messages) {
+            EXPECT_EQ(services().messages[0].title, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ"));
+        }
+        EXPECT_EQ(Globals().CurrentFileName, "/x/y.klp");
+        EXPECT_TRUE(Globals().InputModified);
+        EXPECT_EQ(main->windowTitle(), caption);
+        EXPECT_EQ(IniGetString("FileName", "FileName1"), "/x/y.klp");
+        // The save dialog starts on the current file.
+        EXPECT_EQ(services().fileRequests.back().fileName, QStringLiteral("/x/y.klp"));
+        EXPECT_TRUE(services().fileRequests.back().save);
+    }
 }
 
 TEST_F(MainWindow, StoredMainWindowPosition)
@@ -468,6 +721,19 @@ TEST_F(MainWindow, PageSetupKeepsWholeMillimetres)
     IniSetLong("Printer", "MarginTop(mm)", 20);
     main->PageSetup();
     EXPECT_EQ(IniGetString("Printer", "MarginTop(mm)"), "20");
+}
+
+TEST_F(MainWindow, AboutBoxIsCentredEveryTime)
+{
+    frmAbout about;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (QPoint movedTo : {QPoint(0, 0), QPoint(40, 30)}) {
+        about.move(movedTo);
+        about.show();
+        EXPECT_EQ(about.pos().x(), std::max(0, (screen.width() - about.width()) / 2));
+        EXPECT_EQ(about.pos().y(), std::max(0, (screen.height() - about.height()) / 2));
+        about.hide();
+    }
 }
 
 TEST_F(MainWindow, AboutBox)

@@ -1,0 +1,189 @@
+// Every number field of the input dialogs with its caption, picture and range, and what
+// leaving it with a typed value does: in range it passes, outside it beeps and shows the
+// range message titled with the field's caption.
+#include "ui/frm_inp_jyoken.h"
+#include "ui/frm_inp_keijyo.h"
+#include "ui/frm_inp_morido.h"
+#include "ui/frm_inp_qa.h"
+#include "ui/frm_inp_sp.h"
+#include "ui/frm_inp_sp_method.h"
+#include "ui/frm_inp_tokki.h"
+#include "ui/frm_inp_zairyo.h"
+#include "ui/number_field.h"
+#include "ui_fixture.h"
+
+#include <QLabel>
+
+namespace kelpo {
+namespace {
+
+struct FieldRow {
+    const char* name;
+    NumberField* field;
+    const char* caption;
+    const char* picture;
+    double minimum, maximum;
+};
+
+class FieldTable : public UiTest {
+protected:
+    frmInpJyoken jyoken;
+    frmInpQa qa;
+    frmInpZairyo zairyo;
+    frmInpKeijyo keijyo;
+    frmInpMorido morido;
+    frmInpTokki tokki;
+    frmInpSpMethod spMethod;
+    frmInpSp sp;
+
+    std::vector<FieldRow> fields()
+    {
+        const char* none = "";
+        std::vector<FieldRow> f{
+            {"numKh", jyoken.numKh, "Ｋh", "#0.00", 0, 1},
+            {"numN(1)", jyoken.numN[1], none, "#0.0", 1, 9.9},
+            {"numN(2)", jyoken.numN[2], none, "#0.0", 1, 9.9},
+            {"NumFa(1)", jyoken.NumFa[1], none, "#0.0", 1, 9.9},
+            {"NumFa(2)", jyoken.NumFa[2], none, "#0.0", 1, 9.9},
+            {"numMyu", jyoken.numMyu, "擁壁底面と基礎地盤の間の摩擦係数　μ", "#0.0", 0, 1},
+            {"numCB", jyoken.numCB, "　　　　　　　　　　〃　　　　　粘着力　ＣB（kN/m2）", "##0.0", 0,
+             999.9},
+            {"numD", jyoken.numD, "地表面から仮想地表面までの深さ（ｍ）", "#0.00", 0, 9.99},
+            {"numQa(1)", qa.numQa[1], "常時", "###0", 0, 9999},
+            {"numQa(2)", qa.numQa[2], "地震時 ", "###0", 0, 9999},
+            {"qa.numC", qa.numC, "基礎荷重面下にある地盤の粘着力 Ｃ(kN/m2)", "##0.0", 0, 999.9},
+            {"qa.numFai", qa.numFai, "基礎荷重面下にある地盤の内部摩擦角 φ(度)", "#0.0", 0, 99.9},
+            {"numG1", qa.numG1, "基礎荷重面下にある地盤の単位体積重量 γ1(kN/m3)", "#0.0", 0, 99.9},
+            {"numG2", qa.numG2, "基礎荷重面より上方にある地盤の単位体積重量 γ2(kN/m3)", "#0.0", 0, 99.9},
+            {"numDf", qa.numDf, "基礎に近接した最低地盤面から基礎載荷面までの深さ Ｄf(m)", "#0.00", 0, 99},
+            {"numGc", zairyo.numGc, "単位体積重量　γｃ(ｋN/m3)", "#0.0", 0, 99.9},
+            {"numSck", zairyo.numSck, "設計基準強度　σｃｋ(N/mm2)", "#0", 0, 99},
+            {"numGw", zairyo.numGw, "■ 水の単位体積重量 γw(ｋN/m3)", "#0.0", 0, 99.9},
+            {"numH1", keijyo.numH1, "Ｈ1　(m)", "#0.00", 0, 99.99},
+            {"numH2", keijyo.numH2, "Ｈ2　(m)", "#0.00", 0, 99.99},
+            {"numB1", keijyo.numB1, "Ｂ1　(m)", "#0.00", 0, 99.99},
+            {"numB2", keijyo.numB2, "Ｂ2　(m)", "#0.00", 0, 99.99},
+            {"numB3", keijyo.numB3, "Ｂ3　(m)", "#0.00", 0, 99.99},
+            {"numB4", keijyo.numB4, "Ｂ4　(m)", "#0.00", 0, 99.99},
+            {"numHs", keijyo.numHs, "■　前面土砂高さ　Ｈs(m)", "#0.00", 0, 99.99},
+            {"morido.numN", morido.numN, "盛土勾配(1:n)　ｎ", "##0.0", 0, 999.9},
+            {"numX1", morido.numX1, "壁背面からの盛土開始位置　X1(m)", "#0.00", 0, 99.9},
+            {"numX2", morido.numX2, "盛土傾斜部幅　X2(m)", "#0.00", 0, 99.9},
+            {"numHo", morido.numHo, "盛土高　Ｈｏ(m)", "#0.00", 0, 99.9},
+            {"numB5", tokki.numB5, "擁壁前面側から突起までの距離 Ｂ5 (m)", "#0.00", 0, 99.99},
+            {"numB6", tokki.numB6, "突起幅 Ｂ6 (m)", "#0.00", 0, 9.99},
+            {"numH3", tokki.numH3, "突起高 Ｈ3 (m)", "#0.00", 0, 9.99},
+            {"tokki.numFai", tokki.numFai, "基礎地盤の内部摩擦角　φ(度)", "#0.0", 0, 60},
+            {"tokki.numC", tokki.numC, "　　　　　〃　　　　粘着力　Ｃ(kN/m2）", "##0.0", 0, 999.9},
+            {"tokki.numMyu", tokki.numMyu, "擁壁底面と基礎地盤の境界面の摩擦係数　μ", "#0.00", 0, 1},
+            {"tokki.numCB", tokki.numCB, "        〃　　　　　　　　　　粘着力　ＣB(kN/m2）", "##0.0", 0,
+             999.9},
+            {"numDelta(1)", spMethod.numDelta[1], "常時", "#0.00", 0, 60},
+            {"numDelta(2)", spMethod.numDelta[2], "地震時", "#0.00", 0, 60},
+            {"spMethod.numX", spMethod.numX, "切土部境界面の位置ｘ(m)", "#0.00", 0, 99.99},
+            {"numTHT", spMethod.numTHT, "切土部の勾配θ（度）", "#0.0", 0, 99.9},
+            {"spMethod.numFai", spMethod.numFai, "切土部境界面の内部摩擦角φ’（度）", "#0.0", 0, 99.9},
+            {"numXp", sp.numXp, "擁壁つま先から土圧作用面までの距離 Ｘp(m)", "#0.00", 0, 99.99},
+            {"numH", sp.numH, "擁壁底面から土圧作用面天端までの高さ Ｈ(m)", "#0.00", 0, 99.99},
+            {"numJei", sp.numJei, "土圧作用面の傾き α（度）", "#0.00", 0, 45},
+            {"sp.numDelta", sp.numDelta, "壁面摩擦角 δ（度）", "#0.00", 0, 45},
+        };
+        for (int k = 1; k <= 2; ++k) {
+            f.push_back({"numGs", zairyo.numGs[k], none, "#0.0", 0, 99.9});
+            f.push_back({"numGsat", zairyo.numGsat[k], none, "#0.0", 0, 99.9});
+            f.push_back({"numGsd", zairyo.numGsd[k], none, "#0.0", 0, 99.9});
+            f.push_back({"zairyo.numFai", zairyo.numFai[k], none, "#0.0", 0, 60});
+            f.push_back({"zairyo.numC", zairyo.numC[k], none, "##0.0", 0, 999.9});
+            f.push_back({"numSca", zairyo.numSca[k], none, "#0.00", 0, 99.99});
+            f.push_back({"numScat", zairyo.numScat[k], none, "#0.00", 0, 99.99});
+            f.push_back({"numTca", zairyo.numTca[k], none, "#0.000", 0, 99.999});
+            f.push_back({"numHwf", keijyo.numHwf[k], none, "#0.00", 0, 99.99});
+            f.push_back({"numHwb", keijyo.numHwb[k], none, "#0.00", 0, 99.99});
+            f.push_back({"morido.numX", morido.numX[k], none, "#0.00", 0, 99.99});
+            f.push_back({"morido.numQ", morido.numQ[k], none, "#0.0", 0, 99.9});
+            f.push_back({"numQ1", morido.numQ1[k], none, "#0.0", 0, 99.9});
+            f.push_back({"numQ2", morido.numQ2[k], none, "#0.0", 0, 99.9});
+            f.push_back({"numQ3", morido.numQ3[k], none, "#0.0", 0, 99.9});
+        }
+        return f;
+    }
+};
+
+TEST_F(FieldTable, EveryNumberFieldHasItsCaptionPictureAndRange)
+{
+    const auto table = fields();
+    EXPECT_EQ(table.size(), 75u);
+    for (const FieldRow& s : table) {
+        ASSERT_NE(s.field, nullptr) << s.name;
+        EXPECT_EQ(s.field->caption(), QString::fromUtf8(s.caption)) << s.name;
+        EXPECT_EQ(s.field->picture(), s.picture) << s.name;
+        EXPECT_DOUBLE_EQ(s.field->minimum(), s.minimum) << s.name;
+        EXPECT_DOUBLE_EQ(s.field->maximum(), s.maximum) << s.name;
+    }
+}
+
+TEST_F(FieldTable, LeavingAFieldChecksItsRange)
+{
+    struct Case {
+        NumberField* field;
+        const char* typed;
+        const char* message; // nullptr: in range
+    } cases[] = {
+        {jyoken.numKh, "1.5", "入力範囲：0.00 ～ 1.00"},
+        {jyoken.numKh, "0", nullptr},
+        {jyoken.numN[1], "0.5", "入力範囲：1.0 ～ 9.9"},
+        {jyoken.NumFa[2], "0.5", "入力範囲：1.0 ～ 9.9"},
+        {qa.numDf, "99.5", "入力範囲：0.00 ～ 99.00"},
+        {qa.numQa[1], "0", nullptr},
+        {qa.numQa[2], "10000", "入力範囲：0 ～ 9999"},
+        {keijyo.numB4, "100", "入力範囲：0.00 ～ 99.99"},
+        {keijyo.numH2, "0", nullptr},
+        {zairyo.numFai[1], "61", "入力範囲：0.0 ～ 60.0"},
+        {zairyo.numTca[2], "99.999", nullptr},
+        {morido.numX1, "99.95", "入力範囲：0.00 ～ 99.90"},
+        {morido.numHo, "99.95", "入力範囲：0.00 ～ 99.90"},
+        {morido.numX[1], "99.99", nullptr},
+        {morido.numN, "0", nullptr},
+        {tokki.numMyu, "1.50", "入力範囲：0.00 ～ 1.00"},
+        {tokki.numMyu, "1.00", nullptr},
+        {tokki.numMyu, "1.01", "入力範囲：0.00 ～ 1.00"},
+        {tokki.numFai, "60.0", nullptr},
+        {tokki.numFai, "60.1", "入力範囲：0.0 ～ 60.0"},
+        {tokki.numB5, "99.99", nullptr},
+        {spMethod.numDelta[1], "60.01", "入力範囲：0.00 ～ 60.00"},
+        {spMethod.numX, "100", "入力範囲：0.00 ～ 99.99"},
+        {spMethod.numTHT, "99.95", "入力範囲：0.0 ～ 99.9"},
+        {sp.numJei, "45.01", "入力範囲：0.00 ～ 45.00"},
+    };
+    int beeps = 0;
+    for (const Case& c : cases) {
+        services().messages.clear();
+        c.field->typeText(QString::fromUtf8(c.typed));
+        const bool ok = c.message == nullptr;
+        EXPECT_EQ(c.field->checkRange(), ok) << c.typed;
+        if (ok) {
+            EXPECT_TRUE(services().messages.empty()) << c.typed;
+        } else {
+            ++beeps;
+            ASSERT_EQ(services().messages.size(), 1u) << c.typed;
+            EXPECT_EQ(services().messages[0].text, QString::fromUtf8(c.message)) << c.typed;
+            EXPECT_EQ(services().messages[0].title, c.field->caption()) << c.typed;
+            EXPECT_EQ(services().messages[0].icon, MsgIcon::Information);
+            // The value stays as typed.
+            EXPECT_EQ(c.field->text(), QString::fromUtf8(c.typed));
+        }
+        EXPECT_EQ(services().beeps, beeps) << c.typed;
+    }
+}
+
+TEST_F(FieldTable, DesignConditionsNoteKeepsItsTwoLines)
+{
+    QStringList texts;
+    for (QLabel* l : jyoken.findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("※　ＫＨ＝０　→常時のみ検討を行う")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" ＫＨ＞０　→常時および地震時の検討を行う")));
+}
+
+} // namespace
+} // namespace kelpo
