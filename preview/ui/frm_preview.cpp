@@ -8,6 +8,7 @@
 #include "preview/ui/frm_about.h"
 #include "preview/ui/document_files.h"
 #include "preview/ui/frm_inp_pdf_option.h"
+#include "preview/ui/frm_page_setup.h"
 #include "preview/ui/help_viewer.h"
 #include "preview/ui/inp_pdf_option.h"
 #include "preview/ui/modal_runner.h"
@@ -331,7 +332,14 @@ void frmPreview::toolClick(const QString& id)
     } else if (id == QLatin1String("ID_Print")) {
         printDocument();
     } else if (id == QLatin1String("ID_PageSetup")) {
-        showNotAvailable(QString::fromUtf8("ﾍﾟｰｼﾞ設定"));
+        // The dialog changes only Preview.ini; the document shows the new settings when
+        // it is next built.
+        frmPageSetup setup(this);
+        setup.setUsrHelpFile(usrHelpFile_);
+        setup.setUsrHelpContextID(kPageSetupHelpContext);
+        setup.setPreviewIniPath(previewIniPath_);
+        setup.setPrinterDeviceName(printerDevice_);
+        RunModal(setup);
     } else if (id == QLatin1String("ID_Update")) {
         buildDocument();
     } else if (id == QLatin1String("ID_ExportPDF")) {

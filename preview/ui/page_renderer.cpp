@@ -48,9 +48,9 @@ private:
     // Whether bold text must be thickened here. A face without a bold cut (the IPA
     // fonts have none) is emboldened by the PDF and print engines, but the raster
     // engine draws it in its regular weight at the painter's twips scale.
-    bool emulateBold(const FontSpec& spec, const QFont& font)
+    bool emulateBold(const FontSpec& fontSpec, const QFont& font)
     {
-        if (!spec.bold || !p_.paintEngine() || p_.paintEngine()->type() != QPaintEngine::Raster)
+        if (!fontSpec.bold || !p_.paintEngine() || p_.paintEngine()->type() != QPaintEngine::Raster)
             return false;
         const QString family = QFontInfo(font).family();
         auto it = hasBoldCut_.find(family);
@@ -64,13 +64,13 @@ private:
     }
     QHash<QString, bool> hasBoldCut_;
 
-    const QFont& font(const FontSpec& spec)
+    const QFont& font(const FontSpec& fontSpec)
     {
-        const QString key = QString::fromStdString(spec.name) + QLatin1Char('|') + QString::number(spec.size, 'g', 10)
-            + QLatin1Char(spec.bold ? '1' : '0') + QLatin1Char(spec.italic ? '1' : '0');
+        const QString key = QString::fromStdString(fontSpec.name) + QLatin1Char('|') + QString::number(fontSpec.size, 'g', 10)
+            + QLatin1Char(fontSpec.bold ? '1' : '0') + QLatin1Char(fontSpec.italic ? '1' : '0');
         auto it = fonts_.find(key);
         if (it == fonts_.end())
-            it = fonts_.insert(key, DrawingFont(spec, dpi_));
+            it = fonts_.insert(key, DrawingFont(fontSpec, dpi_));
         return it.value();
     }
     QHash<QString, QFont> fonts_;

@@ -15,12 +15,12 @@ namespace preview {
 // becomes 10 points, a huge one is held at 1638 points, the rest keep hundredths.
 double UsableFontSize(double requested);
 
-// The outline font of a spec at 20 pixels per point: its lengths are twips.
+// The outline font of a font description at 20 pixels per point: its lengths are twips.
 // Cached; valid until the program ends.
-const QRawFont& RawFontTwips(const FontSpec& spec);
+const QRawFont& RawFontTwips(const FontSpec& fontSpec);
 
-// The font to draw a spec with on a painter whose coordinates are twips while the device
+// The font to draw a fontSpec with on a painter whose coordinates are twips while the device
 // has the given logical resolution (dots per inch).
-QFont DrawingFont(const FontSpec& spec, double deviceDpi);
+QFont DrawingFont(const FontSpec& fontSpec, double deviceDpi);
 
 } // namespace preview

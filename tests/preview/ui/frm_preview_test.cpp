@@ -3,6 +3,8 @@
 #include "preview/core/settings_file.h"
 #include "preview/ui/frm_about.h"
 #include "preview/ui/frm_inp_pdf_option.h"
+#include "preview/ui/frm_page_setup.h"
+#include "preview/ui/int_field.h"
 #include "preview/ui/help_viewer.h"
 #include "preview/ui/inp_pdf_option.h"
 #include "preview/ui/modal_runner.h"
@@ -302,17 +304,50 @@ TEST_F(Viewer, UpdateRebuildsFromTheSameFile)
     EXPECT_EQ(w->TreeView1->topLevelItemCount(), 2);
 }
 
-TEST_F(Viewer, PageSetupAndWordExportSayTheyAreNotAvailableYet)
+TEST_F(Viewer, WordExportSaysItIsNotAvailableYet)
 {
     auto w = open(kReport);
-    w->toolClick("ID_PageSetup");
     w->toolClick("ID_ExportWord");
-    ASSERT_EQ(ui.services.messages.size(), 2u);
-    for (const auto& m : ui.services.messages) {
-        EXPECT_EQ(m.text, QString::fromUtf8("この機能はまだ使用できません。"));
-        EXPECT_EQ(m.icon, kelpo::MsgIcon::Information);
+    ASSERT_EQ(ui.services.messages.size(), 1u);
+    EXPECT_EQ(ui.services.messages[0].text, QString::fromUtf8("この機能はまだ使用できません。"));
+    EXPECT_EQ(ui.services.messages[0].icon, kelpo::MsgIcon::Information);
+}
+
+TEST_F(Viewer, PageSetupOpensTheDialogModallyAndLeavesTheDocumentAsItWas)
+{
+    auto w = open(kReport);
+    w->setUsrHelpFile(QStringLiteral("Preview.chm"));
+    ASSERT_GT(w->VSPrinter1->pageCount(), 0);
+    const std::string footerBefore = w->VSPrinter1->document().pages[0].footer.centre;
+    ASSERT_EQ(footerBefore, "- 1 -");
+    int shown = 0;
+    {
+        ScopedModalRunner runner([&](QDialog& dialog) {
+            auto* setup = qobject_cast<frmPageSetup*>(&dialog);
+            if (!setup)
+                return static_cast<int>(QDialog::Rejected);
+            ++shown;
+            EXPECT_EQ(setup->UsrHelpFile(), QStringLiteral("Preview.chm"));
+            EXPECT_EQ(setup->UsrHelpContextID(), 3020);
+            EXPECT_EQ(setup->UsrCaption(), QString());
+            setup->Form_Load();
+            EXPECT_EQ(setup->windowTitle(), QString::fromUtf8("ﾍﾟｰｼﾞ設定"));
+            EXPECT_EQ(setup->lblPrinter->text(),
+                      w->printerDeviceName().isEmpty() ? QString::fromUtf8("(未選択)") : w->printerDeviceName());
+            setup->numPage->setValue(5);
+            setup->btnOk_Click();
+            return setup->result();
+        });
+        w->toolClick("ID_PageSetup");
     }
-    EXPECT_EQ(ui.services.messages[0].title, QString::fromUtf8("ﾍﾟｰｼﾞ設定"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(ui.services.messages.empty());
+    EXPECT_EQ(CPrivateProfile::GetValueString(ini, "Page", "PageInit"), "5");
+    // The settings show at the next build, not before.
+    EXPECT_EQ(w->VSPrinter1->document().pages[0].footer.centre, footerBefore);
+    w->toolClick("ID_Update");
+    EXPECT_EQ(w->VSPrinter1->document().pages[0].footer.centre, "- 5 -");
+    SetAppHelpFile(QString());
 }
 
 TEST_F(Viewer, ClosingStoresGeometryAndPrinterAndTheNextWindowRestoresIt)
