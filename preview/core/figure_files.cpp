@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "preview/core/cp932_chars.h"
-#include "preview/core/field_reader.h"
+#include "model/field_reader.h"
 
 namespace preview {
+
+using kelpo::FieldReader;
 
 namespace {
 

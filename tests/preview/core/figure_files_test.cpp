@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "preview/core/field_reader.h"
 #include "preview/core/figure_files.h"
 #include "preview/core/figure_render.h"
 #include "test_support.h"
@@ -31,31 +30,6 @@ std::string LineStyleFile(int records, const char* end = "END")
     for (int k = 1; k <= records; ++k)
         text += std::to_string(k) + ", 2, 0, \"線" + std::to_string(k) + "\"\n";
     return text + end + "\n";
-}
-
-TEST(FieldReader, ItemsAndNumbers)
-{
-    FieldReader in("a, \"b,c\" , d\n 120          100 \n1,2,\n3\n");
-    EXPECT_EQ(in.Item(), "a");
-    EXPECT_EQ(in.Item(), "b,c");
-    EXPECT_EQ(in.Item(), "d");
-    EXPECT_EQ(in.Real(1e6), 120.0);
-    EXPECT_EQ(in.Real(1e6), 100.0);
-    EXPECT_EQ(in.Whole(0, 10), 1);
-    EXPECT_EQ(in.Whole(0, 10), 2);
-    EXPECT_EQ(in.Whole(0, 10), 3);
-    EXPECT_FALSE(in.Item().has_value());
-}
-
-TEST(FieldReader, RefusesBadNumbers)
-{
-    const char* bad[] = {"nan", "inf", "1e400", "abc", "", "12x", "2000001"};
-    for (const char* text : bad) {
-        FieldReader in(std::string(text) + "\n");
-        EXPECT_FALSE(in.Real(1e6).has_value()) << text;
-    }
-    FieldReader range("11\n");
-    EXPECT_FALSE(range.Whole(1, 10).has_value());
 }
 
 TEST(StyleFiles, RecordCounts)

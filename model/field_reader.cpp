@@ -1,11 +1,9 @@
-#include "preview/core/field_reader.h"
+#include "model/field_reader.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "preview/core/page_model.h"
-
-namespace preview {
+namespace kelpo {
 
 namespace {
 
@@ -149,10 +147,11 @@ std::optional<int> FieldReader::Whole(int lo, int hi)
     auto value = Real(2.0e9);
     if (!value)
         return std::nullopt;
-    const int whole = RoundHalfEvenToInt(*value);
+    // Within ±2e9 the value fits an int; the default rounding takes halves to even.
+    const int whole = static_cast<int>(std::nearbyint(*value));
     if (whole < lo || whole > hi)
         return std::nullopt;
     return whole;
 }
 
-} // namespace preview
+} // namespace kelpo

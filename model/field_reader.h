@@ -1,5 +1,6 @@
 // Reads the comma-delimited text files of the figures (figure, layout and style
-// files) item by item or line by line over text already decoded to UTF-8.
+// files) item by item or line by line over text already decoded to UTF-8. Both
+// programs read these files, so both use this one reader.
 //
 // An item ends at a comma or at the end of a line; blanks around it are dropped;
 // an item in double quotes may hold commas. A number item also ends at a blank. Reading past the end of the
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace preview {
+namespace kelpo {
 
 class FieldReader {
 public:
@@ -43,4 +44,4 @@ private:
 // nullopt for anything else.
 std::optional<double> ParseReal(std::string_view text);
 
-} // namespace preview
+} // namespace kelpo

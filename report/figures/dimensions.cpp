@@ -1,0 +1,148 @@
+#include "report/figures/dimensions.h"
+
+#include <cmath>
+
+#include "report/figures/drawing_buffers.h"
+#include "report/figures/figure_error.h"
+#include "report/figures/figure_file.h"
+
+namespace kelpo {
+
+namespace {
+
+// The line style of every load line and load arrow.
+constexpr long kLoadLineStyle = 1;
+
+bool FlagOn(const std::string& flags, std::size_t position)
+{
+    return flags.size() >= position && flags[position - 1] == '1';
+}
+
+bool TextAbove(const std::string& flags)
+{
+    return flags.size() >= 6 && flags[5] == 'U';
+}
+
+enum class Side { Top, Bottom, Left, Right };
+
+void AddDimension(Side side, long pointA, long pointB, double base, long level, const std::string& text,
+                  const std::string& flags)
+{
+    const FigPointEntry a = PointAt(pointA);
+    const FigPointEntry b = PointAt(pointB);
+    const DrawingBuffers& f = Figs();
+    const double g = f.ExtLineGap;
+    const double step = static_cast<double>(level - 1) * f.DimPitch;
+    const long lineStyle = f.CurLineStyle;
+    const long textStyle = f.CurTextStyle;
+    const bool horizontal = side == Side::Top || side == Side::Bottom;
+    const double line = (side == Side::Top || side == Side::Right) ? base + step : base - step;
+    // The gap points outwards for Top and Right, inwards for Bottom and Left.
+    const double gap = (side == Side::Top || side == Side::Right) ? g : -g;
+
+    long first = 0;
+    if (horizontal) {
+        first = AddPoint(a.X, a.Y + gap);
+        AddPoint(a.X, line);
+        AddPoint(a.X, line + gap);
+        AddPoint(b.X, b.Y + gap);
+        AddPoint(b.X, line);
+        AddPoint(b.X, line + gap);
+    } else {
+        first = AddPoint(a.X + gap, a.Y);
+        AddPoint(line, a.Y);
+        AddPoint(line + gap, a.Y);
+        AddPoint(b.X + gap, b.Y);
+        AddPoint(line, b.Y);
+        AddPoint(line + gap, b.Y);
+    }
+    const long n = first - 1;
+    if (FlagOn(flags, 1))
+        AddSegment(n + 1, n + 3, lineStyle);
+    if (FlagOn(flags, 2))
+        AddSegment(n + 4, n + 6, lineStyle);
+    if (FlagOn(flags, 3))
+        AddSegment(n + 2, n + 5, lineStyle);
+    if (FlagOn(flags, 4))
+        AddArrow(n + 2, horizontal ? kArrowLeft : kArrowDown, lineStyle);
+    if (FlagOn(flags, 5))
+        AddArrow(n + 5, horizontal ? kArrowRight : kArrowUp, lineStyle);
+
+    const double w = GetTextWidth(textStyle, text);
+    const double height = GetTextHeight(textStyle);
+    const double gapText = f.TextGap;
+    if (horizontal) {
+        const double x = a.X + (b.X - a.X - w) / 2.0;
+        const double y = TextAbove(flags) ? line + gapText : line - gapText - height;
+        AddText(text, textStyle, kTextHorizontal, x, y);
+    } else {
+        const double y = a.Y + (b.Y - a.Y - w) / 2.0;
+        const double x = TextAbove(flags) ? line - gapText : line + gapText + height;
+        AddText(text, textStyle, kTextVertical, x, y);
+    }
+}
+
+} // namespace
+
+void AddDimensionTop(long pointA, long pointB, double base, long level, const std::string& text,
+                     const std::string& flags)
+{
+    AddDimension(Side::Top, pointA, pointB, base, level, text, flags);
+}
+
+void AddDimensionBottom(long pointA, long pointB, double base, long level, const std::string& text,
+                        const std::string& flags)
+{
+    AddDimension(Side::Bottom, pointA, pointB, base, level, text, flags);
+}
+
+void AddDimensionLeft(long pointA, long pointB, double base, long level, const std::string& text,
+                      const std::string& flags)
+{
+    AddDimension(Side::Left, pointA, pointB, base, level, text, flags);
+}
+
+void AddDimensionRight(long pointA, long pointB, double base, long level, const std::string& text,
+                       const std::string& flags)
+{
+    AddDimension(Side::Right, pointA, pointB, base, level, text, flags);
+}
+
+void AddLoadArrows(long point, double height, double length, long direction, double spacing, double angle)
+{
+    if (!(spacing > 0.0))
+        throw FigureError("load arrow spacing must be above 0");
+    const FigPointEntry p = PointAt(point);
+    const double x0 = p.X;
+    const double y0 = p.Y;
+    const double h = height;
+    const double b = length;
+    if (direction > 0) {
+        const double t = std::tan(angle);
+        const long l1 = AddPoint(x0, y0 + h);
+        const long l2 = AddPoint(x0 + b, y0 + h + b * t);
+        AddSegment(l1, l2, kLoadLineStyle);
+        double x = x0;
+        do {
+            const long tail = AddPoint(x, y0 + h + (x - x0) * t);
+            const long tip = AddPoint(x, y0 + (x - x0) * t);
+            AddSegment(tail, tip, kLoadLineStyle);
+            AddArrow(tip, kArrowDown, kLoadLineStyle);
+            x += spacing;
+        } while (x0 + b > x);
+    } else {
+        const long l1 = AddPoint(x0, y0 + h);
+        const long l2 = AddPoint(x0 - b, y0 + h);
+        AddSegment(l1, l2, kLoadLineStyle);
+        double x = x0;
+        do {
+            const long tail = AddPoint(x, y0 + h);
+            const long tip = AddPoint(x, y0);
+            AddSegment(tail, tip, kLoadLineStyle);
+            AddArrow(tip, kArrowDown, kLoadLineStyle);
+            x -= spacing;
+        } while (x0 - b < x);
+    }
+}
+
+} // namespace kelpo
