@@ -188,7 +188,6 @@ void frmPreview::createTools()
         QAction* a = SSActiveToolBars1->addAction(label);
         a->setObjectName(id);
         a->setToolTip(tip);
-        a->setStatusTip(tip);
         if (id == QLatin1String("ID_TOC")) {
             a->setCheckable(true);
             a->setChecked(true);

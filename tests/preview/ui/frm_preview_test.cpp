@@ -16,6 +16,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 
+#include <QStatusBar>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,6 +112,21 @@ TEST_F(Viewer, LoadsThePrintFileWithPagesAndContents)
     EXPECT_TRUE(w->tool("ID_ExportWord")->isVisible());
     EXPECT_EQ(w->zoomBox->currentIndex(), 6);
     EXPECT_EQ(w->PreviewFileKind(), QStringLiteral("TMP"));
+}
+
+TEST_F(Viewer, HoveringAToolKeepsTheStatusPanels)
+{
+    auto w = open(kReport);
+    const QString hint = w->statusPanel[0]->text();
+    for (const char* id : {"ID_Print", "ID_ExportPDF", "ID_TOC"}) {
+        QAction* a = w->tool(QString::fromLatin1(id));
+        ASSERT_NE(a, nullptr) << id;
+        a->hover();
+        EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty()) << id;
+        EXPECT_FALSE(w->statusPanel[0]->isHidden()) << id;
+        EXPECT_FALSE(w->statusPanel[1]->isHidden()) << id;
+        EXPECT_EQ(w->statusPanel[0]->text(), hint) << id;
+    }
 }
 
 TEST_F(Viewer, NodeClickGoesToTheHeadingsPage)
