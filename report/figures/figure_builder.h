@@ -11,6 +11,10 @@
 
 namespace kelpo {
 
+// Header line 1 of the shape figures' files: the design program's file name
+// without extension.
+inline constexpr const char* kDesignProgramName = "Kelpo";
+
 // Distribution figures: earth pressure, water pressure, uplift, passive pressure,
 // toe-slab load distribution. Shape figures: wall shape, block division,
 // embankment, stem blocks, toe-slab design load.

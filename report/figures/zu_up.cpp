@@ -1,0 +1,246 @@
+#include "report/figures/zu_up.h"
+
+#include <cmath>
+#include <memory>
+
+#include "calc/earth_pressure/polygon.h"
+#include "model/globals.h"
+#include "model/pressure.h"
+#include "report/figures/dimensions.h"
+#include "report/figures/drawing_buffers.h"
+#include "report/figures/figure_builder.h"
+#include "report/figures/figure_error.h"
+#include "report/figures/figure_file.h"
+#include "report/figures/layout_file.h"
+#include "report/figures/number_pictures.h"
+#include "report/figures/zu_pressure_diagram.h"
+
+namespace kelpo {
+
+namespace {
+
+constexpr long kTextStyle = 2;
+constexpr long kBaseLineStyle = 3;
+constexpr long kOutlineStyle = 1;
+constexpr long kDiagonalStyle = 4;
+
+// Columns of UpTable.
+constexpr int kEU = 1;
+constexpr int kEL = 2;
+constexpr int kH = 3;
+constexpr int kPU = 4;
+constexpr int kPL = 5;
+
+// Margin at each end of the base line, mm; the diagram is kDiagramHeight tall.
+constexpr double kMargin = 5.0;
+constexpr double kDiagramHeight = 50.0;
+// Labels "①" to "⑳"; there is no 21st.
+constexpr long kLabelCount = 20;
+
+std::string Intensity(double value)
+{
+    return FixedPicture(value, 2);
+}
+
+std::string Length(double value)
+{
+    return FixedPicture(value, 3);
+}
+
+long ArrowKind(double value)
+{
+    return value > 0 ? kArrowUp : kArrowDown;
+}
+
+// Fills the module data from the net uplift of the condition.
+void FillUpTable(long caseNo, double W)
+{
+    if (caseNo < 1 || caseNo > 2)
+        throw FigureError("uplift figure: condition out of range");
+    const auto& up = Globals().ResUp[static_cast<int>(caseNo)];
+    if (!up || !up->Qdo())
+        throw FigureError("uplift figure: no uplift result");
+    const colPressureLoad& qdo = *up->Qdo();
+    if (qdo.Count() < 1)
+        throw FigureError("uplift figure: no uplift segment");
+    if (qdo.Count() > 20)
+        throw FigureError("uplift figure: more than 20 segments");
+
+    ZuUpData& d = ZuUpModule();
+    d = ZuUpData{};
+    d.RangeStart = 0.0;
+    d.RangeEnd = qdo.Item(1)->EU;
+    d.RowCount = qdo.Count();
+    for (long i = 1; i <= d.RowCount; ++i) {
+        const clsPressureLoad& s = *qdo.Item(i);
+        Array1<double, 5>& row = d.UpTable[static_cast<int>(i)];
+        row[kEU] = s.EU;
+        row[kEL] = s.EL;
+        row[kH] = s.h;
+        row[kPU] = s.PU;
+        row[kPL] = s.PL;
+    }
+    d.PressureMax = 0.0;
+    d.PressureMin = 0.0;
+    for (long i = 1; i <= d.RowCount; ++i) {
+        for (int c : {kPU, kPL}) {
+            const double v = d.UpTable[static_cast<int>(i)][c];
+            if (v > d.PressureMax)
+                d.PressureMax = v;
+            if (v < d.PressureMin)
+                d.PressureMin = v;
+        }
+    }
+    const double range = std::abs(d.RangeStart - d.RangeEnd);
+    if (!(range != 0.0))
+        throw FigureError("uplift figure: empty range");
+    if (!(d.PressureMax - d.PressureMin != 0.0))
+        throw FigureError("uplift figure: all intensities are zero");
+    d.DrawLength = W - 2.0 * kMargin;
+    d.LengthScale = d.DrawLength / range;
+    d.PressureScale = kDiagramHeight / (d.PressureMax - d.PressureMin);
+    if (!std::isfinite(d.LengthScale) || !std::isfinite(d.PressureScale))
+        throw FigureError("uplift figure: scale is not a number");
+}
+
+void AddLabel(long& k, long mode, double xa, double xb, double pa, double pb)
+{
+    ++k;
+    const std::string label = PieceLabel(k, kLabelCount);
+    double gx = 0.0;
+    double gy = 0.0;
+    CalcUpDaikeiG(mode, xa, xb, pa, pb, gx, gy);
+    const double w = GetTextWidth(kTextStyle, label);
+    const double t = GetTextHeight(kTextStyle);
+    AddText(label, kTextStyle, kTextHorizontal, gx - w / 2.0, gy - t / 2.0);
+}
+
+} // namespace
+
+ZuUpData& ZuUpModule()
+{
+    static ZuUpData data;
+    return data;
+}
+
+void CalcUpDaikeiG(long mode, double xa, double xb, double pa, double pb, double& gx, double& gy)
+{
+    const double s = ZuUpModule().PressureScale;
+    clsGetPolygonG g;
+    colPolygon& poly = *g.Polygon();
+    poly.Clear();
+    switch (mode) {
+    case 0:
+        poly.Add(xb, 0.0);
+        poly.Add(xb, -s * pb);
+        poly.Add(xa, -s * pa);
+        poly.Add(xa, 0.0);
+        break;
+    case 1:
+        poly.Add(xb, 0.0);
+        poly.Add(xb, -s * pb);
+        poly.Add(xa, -s * pa);
+        break;
+    case 2:
+        poly.Add(xb, 0.0);
+        poly.Add(xa, -s * pa);
+        poly.Add(xa, 0.0);
+        break;
+    default:
+        throw FigureError("uplift figure: unknown piece part");
+    }
+    g.Calc();
+    gx = g.Xg();
+    gy = g.Yg();
+}
+
+void DrawUpBunpu()
+{
+    ResetElementCounts();
+    const ZuUpData& d = ZuUpModule();
+    const DrawingBuffers& f = Figs();
+    const double ls = d.LengthScale;
+    const double s = d.PressureScale;
+    const double t = GetTextHeight(kTextStyle);
+    const double gap = f.TextGap;
+
+    const long base1 = AddPoint(kMargin, 0.0);
+    const long base2 = AddPoint(kMargin + d.DrawLength, 0.0);
+    AddSegment(base1, base2, kBaseLineStyle);
+    const double dimBase = std::abs(d.PressureMin) * s + PointAt(base1).Y + f.DimOffset;
+
+    long k = 0;
+    double previousPL = -1.0;
+    for (long i = 1; i <= d.RowCount; ++i) {
+        const Array1<double, 5>& row = d.UpTable[static_cast<int>(i)];
+        const double EU = row[kEU];
+        const double EL = row[kEL];
+        const double h = row[kH];
+        const double PU = row[kPU];
+        const double PL = row[kPL];
+
+        const double xU = kMargin + ls * EU;
+        const double xL = kMargin + ls * EL;
+        const long p1 = AddPoint(xU, 0.0);
+        const long p2 = AddPoint(xU, -s * PU);
+        const long p3 = AddPoint(xL, -s * PL);
+        const long p4 = AddPoint(xL, 0.0);
+        AddSegment(p1, p2, kOutlineStyle);
+        AddSegment(p2, p3, kOutlineStyle);
+        AddSegment(p3, p4, kOutlineStyle);
+        if (std::abs(PL - PU) >= 0.1)
+            AddSegment(p1, p3, kDiagonalStyle);
+
+        if (std::abs(PU - previousPL) > 0.009) {
+            const std::string text = Intensity(PU);
+            const double w = GetTextWidth(kTextStyle, text);
+            AddText(text, kTextStyle, kTextVertical, PointAt(p2).X - gap, PointAt(p2).Y - w - gap);
+        }
+        if (std::abs(PU) > 0.09)
+            AddArrow(p1, ArrowKind(PU), kOutlineStyle);
+        {
+            const std::string text = Intensity(PL);
+            const double w = GetTextWidth(kTextStyle, text);
+            AddText(text, kTextStyle, kTextVertical, PointAt(p3).X + t + gap, PointAt(p3).Y - w - gap);
+        }
+        if (std::abs(PL) > 0.09)
+            AddArrow(p4, ArrowKind(PL), kOutlineStyle);
+
+        AddDimensionTop(p4, p1, dimBase, 1, Length(h), "11111U");
+
+        if (std::abs(PL - PU) < 0.01) {
+            if (std::abs(PL) > 0.009)
+                AddLabel(k, 0, xL, xU, PL, PU);
+        } else {
+            if (std::abs(PU) > 0.009)
+                AddLabel(k, 1, xL, xU, PL, PU);
+            if (std::abs(PL) > 0.009)
+                AddLabel(k, 2, xL, xU, PL, PU);
+        }
+        previousPL = PL;
+    }
+
+    const long n = AddSubFigure();
+    WriteFigureFile(Figs().SubFigTable[static_cast<int>(n)].Path, "土圧の計算", "土圧分布図");
+}
+
+std::string MakeZuUp(long caseNo, double W, double H, const std::string& styleFolder)
+{
+    return RunFigureBuilder(
+        FigureKind::Distribution,
+        [&] {
+            FillUpTable(caseNo, W);
+            DrawUpBunpu();
+            const std::string path = NewLayoutFile();
+            WriteLayoutTopLeft(path, "荷重分布図", W, H);
+            return path;
+        },
+        styleFolder);
+}
+
+std::string MakeZuUp(long caseNo, double W, double H)
+{
+    return MakeZuUp(caseNo, W, H, StyleFolder());
+}
+
+} // namespace kelpo
