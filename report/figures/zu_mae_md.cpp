@@ -23,15 +23,13 @@ constexpr long kBaseLineStyle = 3;
 constexpr long kOutlineStyle = 1;
 constexpr long kDiagonalStyle = 4;
 
-// Columns of MaeMdTable.
-constexpr int kEU = 1;
-constexpr int kEL = 2;
-constexpr int kH = 3;
-constexpr int kPU = 4;
-constexpr int kPL = 5;
+using base_load::kEU;
+using base_load::kEL;
+using base_load::kH;
+using base_load::kPU;
+using base_load::kPL;
+using base_load::kMargin;
 
-constexpr double kMargin = 5.0;
-constexpr double kDiagramHeight = 50.0;
 // Labels "①" to "⑳"; there is no 21st.
 constexpr long kLabelCount = 20;
 
@@ -44,48 +42,11 @@ void FillMaeMdTable(long caseNo, double W)
 {
     if (caseNo < 1 || caseNo > 4)
         throw FigureError("toe-slab load figure: load case out of range");
-    const auto& load = Globals().ResMaePressure[static_cast<int>(caseNo)];
-    if (!load || !load->Qdo())
-        throw FigureError("toe-slab load figure: no toe-slab load");
-    const colPressureLoad& qdo = *load->Qdo();
-    if (qdo.Count() < 1)
-        throw FigureError("toe-slab load figure: no load segment");
-    if (qdo.Count() > 20)
-        throw FigureError("toe-slab load figure: more than 20 segments");
-
+    const auto& source = Globals().ResMaePressure[static_cast<int>(caseNo)];
+    if (!source || !source->Qdo())
+        throw FigureError("toe-slab load figure: no result");
     ZuMaeMdData& d = ZuMaeMdModule();
-    d = ZuMaeMdData{};
-    d.RangeStart = 0.0;
-    d.RangeEnd = qdo.Item(1)->EU;
-    d.RowCount = qdo.Count();
-    for (long i = 1; i <= d.RowCount; ++i) {
-        const clsPressureLoad& s = *qdo.Item(i);
-        Array1<double, 5>& row = d.MaeMdTable[static_cast<int>(i)];
-        row[kEU] = s.EU;
-        row[kEL] = s.EL;
-        row[kH] = s.h;
-        row[kPU] = s.PU;
-        row[kPL] = s.PL;
-    }
-    for (long i = 1; i <= d.RowCount; ++i) {
-        for (int c : {kPU, kPL}) {
-            const double v = d.MaeMdTable[static_cast<int>(i)][c];
-            if (v > d.PressureMax)
-                d.PressureMax = v;
-            if (v < d.PressureMin)
-                d.PressureMin = v;
-        }
-    }
-    const double range = std::abs(d.RangeStart - d.RangeEnd);
-    if (!(range != 0.0))
-        throw FigureError("toe-slab load figure: empty range");
-    if (!(d.PressureMax - d.PressureMin != 0.0))
-        throw FigureError("toe-slab load figure: all loads are zero");
-    d.DrawLength = W - 2.0 * kMargin;
-    d.LengthScale = d.DrawLength / range;
-    d.PressureScale = kDiagramHeight / (d.PressureMax - d.PressureMin);
-    if (!std::isfinite(d.LengthScale) || !std::isfinite(d.PressureScale))
-        throw FigureError("toe-slab load figure: scale is not a number");
+    FillBaseLoadTable(*source->Qdo(), W, d.MaeMdTable, d, "toe-slab load figure");
 }
 
 void AddLabel(long& k, long mode, double xa, double xb, double pa, double pb)

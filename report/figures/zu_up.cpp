@@ -24,16 +24,13 @@ constexpr long kBaseLineStyle = 3;
 constexpr long kOutlineStyle = 1;
 constexpr long kDiagonalStyle = 4;
 
-// Columns of UpTable.
-constexpr int kEU = 1;
-constexpr int kEL = 2;
-constexpr int kH = 3;
-constexpr int kPU = 4;
-constexpr int kPL = 5;
+using base_load::kEU;
+using base_load::kEL;
+using base_load::kH;
+using base_load::kPU;
+using base_load::kPL;
+using base_load::kMargin;
 
-// Margin at each end of the base line, mm; the diagram is kDiagramHeight tall.
-constexpr double kMargin = 5.0;
-constexpr double kDiagramHeight = 50.0;
 // Labels "①" to "⑳"; there is no 21st.
 constexpr long kLabelCount = 20;
 
@@ -57,50 +54,11 @@ void FillUpTable(long caseNo, double W)
 {
     if (caseNo < 1 || caseNo > 2)
         throw FigureError("uplift figure: condition out of range");
-    const auto& up = Globals().ResUp[static_cast<int>(caseNo)];
-    if (!up || !up->Qdo())
-        throw FigureError("uplift figure: no uplift result");
-    const colPressureLoad& qdo = *up->Qdo();
-    if (qdo.Count() < 1)
-        throw FigureError("uplift figure: no uplift segment");
-    if (qdo.Count() > 20)
-        throw FigureError("uplift figure: more than 20 segments");
-
+    const auto& source = Globals().ResUp[static_cast<int>(caseNo)];
+    if (!source || !source->Qdo())
+        throw FigureError("uplift figure: no result");
     ZuUpData& d = ZuUpModule();
-    d = ZuUpData{};
-    d.RangeStart = 0.0;
-    d.RangeEnd = qdo.Item(1)->EU;
-    d.RowCount = qdo.Count();
-    for (long i = 1; i <= d.RowCount; ++i) {
-        const clsPressureLoad& s = *qdo.Item(i);
-        Array1<double, 5>& row = d.UpTable[static_cast<int>(i)];
-        row[kEU] = s.EU;
-        row[kEL] = s.EL;
-        row[kH] = s.h;
-        row[kPU] = s.PU;
-        row[kPL] = s.PL;
-    }
-    d.PressureMax = 0.0;
-    d.PressureMin = 0.0;
-    for (long i = 1; i <= d.RowCount; ++i) {
-        for (int c : {kPU, kPL}) {
-            const double v = d.UpTable[static_cast<int>(i)][c];
-            if (v > d.PressureMax)
-                d.PressureMax = v;
-            if (v < d.PressureMin)
-                d.PressureMin = v;
-        }
-    }
-    const double range = std::abs(d.RangeStart - d.RangeEnd);
-    if (!(range != 0.0))
-        throw FigureError("uplift figure: empty range");
-    if (!(d.PressureMax - d.PressureMin != 0.0))
-        throw FigureError("uplift figure: all intensities are zero");
-    d.DrawLength = W - 2.0 * kMargin;
-    d.LengthScale = d.DrawLength / range;
-    d.PressureScale = kDiagramHeight / (d.PressureMax - d.PressureMin);
-    if (!std::isfinite(d.LengthScale) || !std::isfinite(d.PressureScale))
-        throw FigureError("uplift figure: scale is not a number");
+    FillBaseLoadTable(*source->Qdo(), W, d.UpTable, d, "uplift figure");
 }
 
 void AddLabel(long& k, long mode, double xa, double xb, double pa, double pb)

@@ -6,22 +6,14 @@
 
 #include <string>
 
-#include "model/array1.h"
+#include "report/figures/base_load_diagram.h"
 
 namespace kelpo {
 
 // Module data of the uplift figure, filled by MakeZuUp and read by the drawing.
-struct ZuUpData {
+struct ZuUpData : BaseLoadScale {
     // Rows of the diagram: 1 EU, 2 EL, 3 h, 4 PU, 5 PL, one per clipped segment.
-    Array1<Array1<double, 5>, 20> UpTable{};
-    long RowCount = 0;
-    double RangeStart = 0.0;
-    double RangeEnd = 0.0;
-    double PressureMax = 0.0;
-    double PressureMin = 0.0;
-    double DrawLength = 0.0;    // mm
-    double LengthScale = 0.0;   // mm per m
-    double PressureScale = 0.0; // mm per kN/m²
+    BaseLoadTable UpTable{};
 };
 
 ZuUpData& ZuUpModule();
