@@ -49,10 +49,12 @@ TEST(FormatFileLint, EveryLineEndsInCrLfAndIsCp932)
     Cp932Lines(test::BuiltFormatFile(), &whole);
     ASSERT_TRUE(Cp932ToUtf8(whole).has_value());
     for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (whole[i] == '\n')
+        if (whole[i] == '\n') {
             ASSERT_TRUE(i > 0 && whole[i - 1] == '\r') << "a bare LF at byte " << i;
-        if (whole[i] == '\r')
+        }
+        if (whole[i] == '\r') {
             ASSERT_TRUE(i + 1 < whole.size() && whole[i + 1] == '\n') << "a bare CR at byte " << i;
+        }
     }
 }
 
@@ -109,7 +111,7 @@ TEST(FormatFileLint, NoFieldStartsAfterATrailByte0x5C)
     const std::vector<std::string> lines = Cp932Lines(test::BuiltFormatFile());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        for (std::size_t b = 0; b + 2 < line.size() + 0; ++b) {
+        for (std::size_t b = 0; b + 2 < line.size(); ++b) {
             if (IsLeadByte(static_cast<unsigned char>(line[b]))) {
                 if (line[b + 1] == '\\' && line[b + 2] == '#')
                     ADD_FAILURE() << "\"#\" after a character ending in 0x5C, line " << i + 1 << ": "
