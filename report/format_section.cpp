@@ -375,8 +375,10 @@ std::string FormatStringField(std::string_view utf8Text, std::string_view pictur
 }
 
 std::string FillTemplateLine(std::string_view utf8Template, const std::vector<double>& values,
-                             const std::vector<std::string>& texts)
+                             const std::vector<std::string>& texts, bool* overflow)
 {
+    if (overflow)
+        *overflow = false;
     const std::string templ = ToCp932(utf8Template);
     std::string line = templ;
     const std::vector<TemplateField> numeric = FindNumericFields(templ);
@@ -385,8 +387,11 @@ std::string FillTemplateLine(std::string_view utf8Template, const std::vector<do
         throw ReportFailure("more than 20 fields of a kind on the template line \"" + std::string(utf8Template) + "\"");
     for (std::size_t k = 0; k < numeric.size(); ++k) {
         const double v = k < values.size() ? values[k] : 0.0;
+        const std::string number = FormatNumberField(v, numeric[k].Picture);
+        if (overflow && number.find_first_not_of('*') == std::string::npos && !number.empty())
+            *overflow = true;
         Overwrite(line, static_cast<std::size_t>(numeric[k].Start - 1), static_cast<std::size_t>(numeric[k].Width),
-                  FormatNumberField(v, numeric[k].Picture));
+                  number);
     }
     for (std::size_t k = 0; k < strings.size(); ++k) {
         const std::string t = k < texts.size() ? texts[k] : std::string();

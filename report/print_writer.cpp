@@ -157,7 +157,7 @@ void SectionWriter::Fixed(long k)
         throw ReportFailure("template line " + std::to_string(k) + " outside 1 to 50");
     const int i = static_cast<int>(k);
     if (Recorder())
-        Recorder()(PrintedLineUse{section_.Key, k, false, 0, 0});
+        Recorder()(PrintedLineUse{section_.Key, k, false, 0, 0, false});
     const std::string text = ToCp932(section_.Texts[i]);
     PrintLevelPrefix(file_, section_.Levels[i]);
     Write(file_, text + kLineEnd);
@@ -170,10 +170,13 @@ void SectionWriter::Filled(long k, const std::vector<double>& values, const std:
     if (static_cast<long>(values.size()) > kMaxFieldsPerLine || static_cast<long>(texts.size()) > kMaxFieldsPerLine)
         throw ReportFailure("more than 20 values for one template line");
     const int i = static_cast<int>(k);
+    bool overflow = false;
+    const std::string line = FillTemplateLine(section_.Texts[i], values, texts, &overflow);
     if (Recorder())
         Recorder()(PrintedLineUse{section_.Key, k, true, static_cast<long>(values.size()),
-                                  static_cast<long>(texts.size())});
-    PrintFormatLine(file_, section_.Levels[i], section_.Texts[i], values, texts);
+                                  static_cast<long>(texts.size()), overflow});
+    PrintLevelPrefix(file_, section_.Levels[i]);
+    Write(file_, line + kLineEnd);
 }
 
 void SectionWriter::Blank(long n)
