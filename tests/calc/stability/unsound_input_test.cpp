@@ -68,6 +68,7 @@ TEST_F(UnsoundInput, AnswersFalseWithTheReason)
     const char* const ep = "土圧の計算";
     const char* const open = "閉じた土くさびを作らない";
     const char* const pole = "平行になる試行";
+    const char* const kRange = "入力データの確認";
     const UnsoundCase cases[] = {
         // No slip line closes a finite wedge (phi - beta - seismic angle < 0).
         {"level backfill, Kh 1.0", [](ProgramRecord& g) { g.InpJyoken->Kh = 1.0; }, false, ep, open},
@@ -116,6 +117,28 @@ TEST_F(UnsoundInput, AnswersFalseWithTheReason)
              g.InpSpMethod->Bunpu = 3;
          },
          false, ep, pole},
+        // Numbers that no dialog would take, read from a file.
+        {"front-soil phi 90", [](ProgramRecord& g) { g.InpZairyo->Faif = 90; }, false, kRange,
+         "「材料：前面土砂の内部摩擦角 φ」の値 90 が入力範囲 0.0 ～ 60.0 の外にあります。"},
+        {"shear-key phi 90",
+         [](ProgramRecord& g) {
+             g.InpTokki->IsTokki = 1;
+             g.InpTokki->Fai = 90;
+         },
+         false, kRange, "「突起：基礎地盤の内部摩擦角 φ」の値 90 が入力範囲 0.0 ～ 60.0"},
+        {"negative B1", [](ProgramRecord& g) { g.InpKeijyo->B1 = -0.5; }, false, kRange,
+         "「躯体形状：B1」の値 -0.5 が入力範囲 0.00 ～ 99.99"},
+        {"n = 1e-308", [](ProgramRecord& g) { g.InpJyoken->N = 1e-308; }, false, kRange,
+         "の n（常時）」の値 1e-308 が入力範囲 1.0 ～ 9.9"},
+        {"H1 -5", [](ProgramRecord& g) { g.InpKeijyo->H1 = -5; }, false, kRange, "「躯体形状：H1」の値 -5"},
+        {"surcharge 9.9e307", [](ProgramRecord& g) { g.InpMorido->Q = 9.9e307; }, false, kRange,
+         "「盛土：上載荷重 q（常時）」の値 9.9e+307 が入力範囲 0.0 ～ 99.9"},
+        {"a given layer thinner than its range",
+         [](ProgramRecord& g) {
+             g.InpSpMethod->Method = 2;
+             g.InpSp[2]->Pa.Add(0.05, 0, 1, 2);
+         },
+         false, kRange, "「土圧分布（地震時）：1 行目の区分厚 H」の値 0.05 が入力範囲 0.10 ～ 99.99"},
         // A wedge whose arithmetic fails is never passed on as zero earth pressure.
         {"surcharge 9.9e307 (driver)", [](ProgramRecord& g) { g.InpMorido->Q = 9.9e307; }, true, nullptr,
          "数値になりません"},
