@@ -38,6 +38,9 @@ TEST_F(JapaneseQtTexts, StandardButtonsAndDialogTextsAreJapanese)
     EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
                     .startsWith(QStringLiteral("%1 は既に存在します。")));
     EXPECT_EQ(QCoreApplication::translate("QPageSetupWidget", "Margins"), QStringLiteral("余白"));
+    // A text Qt's catalog lacks: the file dialog's type of a folder.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+              QStringLiteral("フォルダー"));
     EXPECT_EQ(QLocale().language(), QLocale::Japanese);
 }
 
