@@ -12,9 +12,13 @@
 #include "ui/frm_inp_zairyo.h"
 #include "model/input_ranges.h"
 #include "ui/number_field.h"
+#include "ui/number_picture.h"
+#include "key_press.h"
 #include "ui_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace kelpo {
 namespace {
@@ -182,6 +186,48 @@ TEST_F(FieldTable, LeavingAFieldChecksItsRange)
         }
         EXPECT_EQ(services().beeps, beeps) << c.typed;
     }
+}
+
+TEST_F(FieldTable, LeavingAFieldShowsItsValueByItsPicture)
+{
+    // "1" is inside every field's range; each shows it with its picture's decimals.
+    for (const FieldRow& s : fields()) {
+        s.field->typeText(QStringLiteral("1"));
+        ASSERT_TRUE(s.field->checkRange()) << s.name;
+        EXPECT_EQ(s.field->text().toStdString(), FormatByPicture(1, s.picture)) << s.name;
+        EXPECT_DOUBLE_EQ(s.field->value(), 1) << s.name;
+    }
+    // What is typed is kept unrounded: γ2 takes two decimals and shows one.
+    struct Case {
+        NumberField* field;
+        const char* typed;
+        const char* shown;
+        double value;
+    } const cases[] = {
+        {jyoken.numKh, "0.2", "0.20", 0.2},     {jyoken.numN[1], "4", "4.0", 4},
+        {qa.numG2, "18.25", "18.3", 18.25},     {qa.numQa[1], "300", "300", 300},
+        {zairyo.numTca[1], "0.5", "0.500", 0.5}, {morido.numN, "1.5", "1.5", 1.5},
+    };
+    for (const Case& c : cases) {
+        c.field->typeText(QString::fromUtf8(c.typed));
+        ASSERT_TRUE(c.field->checkRange()) << c.typed;
+        EXPECT_EQ(c.field->text(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_DOUBLE_EQ(c.field->value(), c.value) << c.typed;
+    }
+}
+
+TEST_F(FieldTable, TabOutOfAFieldShowsItsValueByItsPicture)
+{
+    jyoken.show();
+    QApplication::setActiveWindow(&jyoken);
+    jyoken.numKh->lineEdit()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(jyoken.numKh->lineEdit()->hasFocus());
+    jyoken.numKh->typeText(QStringLiteral("0.2"));
+    PressKey(jyoken.numKh->lineEdit(), Qt::Key_Tab);
+    EXPECT_FALSE(jyoken.numKh->lineEdit()->hasFocus());
+    EXPECT_EQ(jyoken.numKh->text(), QStringLiteral("0.20"));
+    EXPECT_DOUBLE_EQ(jyoken.numKh->value(), 0.2);
+    EXPECT_TRUE(services().messages.empty());
 }
 
 TEST_F(FieldTable, DesignConditionsNoteKeepsItsTwoLines)
