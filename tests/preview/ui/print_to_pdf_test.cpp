@@ -1,6 +1,6 @@
 // The print_to_pdf tool: a print file with text and one figure, laid out with the
 // default settings and read back from the PDF by a text extractor.
-#include "model/cp932.h"
+#include "pui_test_util.h"
 
 #include <QFile>
 #include <QProcess>
@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -18,23 +17,6 @@ namespace preview {
 namespace {
 
 const QString kTool = QStringLiteral(KELPO_BINARY_DIR "/print_to_pdf");
-
-// Writes UTF-8 lines as a cp932 file with CR LF line ends.
-bool WriteCp932Lines(const std::string& path, const std::string& lines)
-{
-    std::string crlf;
-    for (char c : lines) {
-        if (c == '\n')
-            crlf += '\r';
-        crlf += c;
-    }
-    const auto bytes = kelpo::Utf8ToCp932(crlf);
-    if (!bytes)
-        return false;
-    std::ofstream out(path, std::ios::binary);
-    out << *bytes;
-    return static_cast<bool>(out);
-}
 
 struct ToolRun {
     int exitCode = -1;
@@ -88,13 +70,13 @@ TEST_F(PrintToPdf, TextAndFigureAreLaidOutAndExported)
     const std::string folder = dir.path().toStdString();
     // A figure of 100 mm height with one line and one text, in the style files of the
     // program folder (line style 3, text style 1).
-    ASSERT_TRUE(WriteCp932Lines(path("wall.lay"), "形状図\n 120          100 \n" + folder + "/wall.fig\n 0            0 \nEND\n"));
-    ASSERT_TRUE(WriteCp932Lines(path("wall.fig"), "Kelpo\n形状図\n"
+    ASSERT_TRUE(test::WriteCp932File(path("wall.lay"), "形状図\n 120          100 \n" + folder + "/wall.fig\n 0            0 \nEND\n"));
+    ASSERT_TRUE(test::WriteCp932File(path("wall.fig"), "Kelpo\n形状図\n"
                                                   "60.00, 80.00, 0.00,      0.00, 60.00, 80.00\n"
                                                   "座標情報\n1, 0.000000, 0.000000\n2, 60.000000, 0.000000\nEND\n"
                                                   "線分情報\n1, 1, 2, 3\nEND\n"
                                                   "文字情報\nたて壁\n26.000000, 45.000000, 1, 3\nEND\n"));
-    ASSERT_TRUE(WriteCp932Lines(path("report.tmp"), "図の前の行\n      ?FG;000;000;" + folder + "/wall.lay\n図の後の行\n"));
+    ASSERT_TRUE(test::WriteCp932File(path("report.tmp"), "図の前の行\n      ?FG;000;000;" + folder + "/wall.lay\n図の後の行\n"));
 
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     const ToolRun run = RunTool({dir.filePath(QStringLiteral("report.tmp")), pdf});
@@ -127,7 +109,7 @@ TEST_F(PrintToPdf, FailuresEndWithAMessageAndNonZeroStatus)
     EXPECT_NE(missing.errors.find("missing.tmp"), std::string::npos);
     EXPECT_FALSE(QFile::exists(out));
 
-    ASSERT_TRUE(WriteCp932Lines(path("short.tmp"), "一行\n"));
+    ASSERT_TRUE(test::WriteCp932File(path("short.tmp"), "一行\n"));
     const ToolRun unwritable = RunTool({dir.filePath(QStringLiteral("short.tmp")), dir.filePath(QStringLiteral("no/such/folder/x.pdf"))});
     EXPECT_EQ(unwritable.exitCode, 3);
     EXPECT_FALSE(unwritable.errors.empty());
