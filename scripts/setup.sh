@@ -11,4 +11,5 @@ $SUDO apt-get install -y --no-install-recommends \
   qt6-base-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev qt6-charts-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins \
   libzip-dev libqpdf-dev \
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig \
-  locales xvfb xauth poppler-utils
+  locales xvfb xauth poppler-utils \
+  libreoffice-writer-nogui
