@@ -8,6 +8,7 @@ KELPO_PACKAGES=(
   libzip-dev libqpdf-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fontconfig
   locales xvfb xauth poppler-utils
+  libreoffice-writer-nogui
 )
 
 # Prints the packages of KELPO_PACKAGES that are not installed, one a line. A name
