@@ -7,7 +7,7 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
-  libgtest-dev libgmock-dev libbenchmark-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
   qt6-base-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev qt6-charts-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins \
   libzip-dev libqpdf-dev \
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig \
