@@ -3,6 +3,7 @@
 // in the page model and in the exported PDF alike.
 #include "preview/core/print_interpreter.h"
 #include "preview/core/settings_file.h"
+#include "preview/ui/page_renderer.h"
 #include "preview/ui/qt_text_metrics.h"
 
 #include "pui_test_util.h"
@@ -79,6 +80,38 @@ TEST_F(FullPage, SeventyTwoLinesFitTheSheetAboveTheFooterInThePageModel)
     EXPECT_LE(lastBottom, footerTop);
     EXPECT_LE(lastBottom, page.height);
     EXPECT_EQ(lines.back()->text, LineNumber(kLinesPerPage) + " │");
+}
+
+// The vertical strokes of a ruled table join from line to line: rendered at 300 dpi,
+// the stroke of "│" has ink in every pixel row from the first line to the last.
+TEST_F(FullPage, RuledTableStrokesJoinFromLineToLine)
+{
+    const QtTextMetrics metrics;
+    BuildContext context;
+    context.settings = LoadSettings(folder() + "/Preview.ini");
+    context.metrics = &metrics;
+    const Document doc = ShowPrintFile(printFile(), context);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    std::vector<const TextItem*> lines;
+    for (const PageItem& item : doc.pages[0].items)
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->text.starts_with("行"))
+            lines.push_back(t);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLinesPerPage));
+    // "行0001 │": the stroke is the eighth character.
+    ASSERT_EQ(lines[0]->char_x.size(), 7u);
+    const int strokeX = lines[0]->char_x[6];
+    constexpr double kDpi = 300.0;
+    const double pixelsPerTwip = kDpi / 1440.0;
+    const QImage image = RenderPageImage(doc.pages[0], kDpi);
+    const int left = static_cast<int>(strokeX * pixelsPerTwip);
+    const int right = static_cast<int>((strokeX + 200) * pixelsPerTwip);
+    // From the middle of the first line to the middle of the last one.
+    const int top = static_cast<int>((lines.front()->y + 100) * pixelsPerTwip);
+    const int bottom = static_cast<int>((lines.back()->y + 100) * pixelsPerTwip);
+    int blankRows = 0;
+    for (int y = top; y <= bottom; ++y)
+        blankRows += test::InkIn(image, QRect(left, y, right - left, 1)) == 0 ? 1 : 0;
+    EXPECT_EQ(blankRows, 0);
 }
 
 // Word boxes (points from the page's top) of the PDF's pages, as the text extractor sees them.
