@@ -339,8 +339,8 @@ void DrawPressureBunpu(const LayerTable& table, const BunpuVariant& variant, dou
     WritePressureFigure();
 }
 
-void DrawPressureBunpuInFrame(const LayerTable& table, const BunpuVariant& variant, const DiagramScales& scales,
-                              double frameW, double frameH)
+void DrawPressureBunpuInFrame(const LayerTable& table, const BunpuVariant& variant,
+                              const DiagramScales& scales, double frameW, double frameH)
 {
     double fx = 1.0;
     double fy = 1.0;

@@ -312,8 +312,9 @@ TEST(Interpreter, FigureWithoutStyleFilesKeepsItsFrame)
 {
     test::TempDir dir;
     const std::string lay = dir.str() + "/a.lay";
-    test::WriteBytes(dir.str() + "/a.fig", Cp932("h1\r\nh2\r\n1, 1, 0, 0, 1, 1\r\n座標情報\r\n1, 0, 0\r\n2, 1, 1\r\nEND\r\n"
-                                                 "線分情報\r\n1, 1, 2, 1\r\nEND\r\n"));
+    test::WriteBytes(dir.str() + "/a.fig",
+                     Cp932("h1\r\nh2\r\n1, 1, 0, 0, 1, 1\r\n座標情報\r\n1, 0, 0\r\n2, 1, 1\r\nEND\r\n"
+                           "線分情報\r\n1, 1, 2, 1\r\nEND\r\n"));
     test::WriteBytes(lay, Cp932("題\r\n 100  40 \r\n" + dir.str() + "/a.fig\r\n 0  0 \r\nEND\r\n"));
     const std::string text = "前\r\n      ?FG;000;000;" + lay + "\r\n後\r\n";
     TestMetrics metrics;

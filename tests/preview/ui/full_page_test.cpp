@@ -76,7 +76,8 @@ TEST_F(FullPage, SeventyTwoLinesFitTheSheetAboveTheFooterInThePageModel)
     // above the footer distance) and on the sheet.
     const int lastBottom = lines.back()->y + pitch;
     ASSERT_TRUE(page.footer.enabled);
-    const int footerTop = page.height - page.footer.distance - RoundHalfEvenToInt(page.footer.font.size * 20.0);
+    const int footerTop =
+        page.height - page.footer.distance - RoundHalfEvenToInt(page.footer.font.size * 20.0);
     EXPECT_LE(lastBottom, footerTop);
     EXPECT_LE(lastBottom, page.height);
     EXPECT_EQ(lines.back()->text, LineNumber(kLinesPerPage) + " │");
@@ -130,8 +131,8 @@ std::vector<Word> PdfWords(const QString& pdf)
     if (!p.waitForFinished(30000))
         return words;
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression token(
-        QStringLiteral("<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    static const QRegularExpression token(QStringLiteral(
+        "<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
     int page = 0;
     for (auto it = token.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -146,7 +147,8 @@ std::vector<Word> PdfWords(const QString& pdf)
 
 TEST_F(FullPage, SeventyTwoLinesFitTheSheetAboveTheFooterInThePdf)
 {
-    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "pdftotext (poppler-utils) is needed";
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
+        << "pdftotext (poppler-utils) is needed";
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     QProcess tool;
     tool.start(QStringLiteral(KELPO_BINARY_DIR "/print_to_pdf"), {QString::fromStdString(printFile()), pdf});
@@ -157,7 +159,8 @@ TEST_F(FullPage, SeventyTwoLinesFitTheSheetAboveTheFooterInThePdf)
     ASSERT_FALSE(words.empty());
     EXPECT_TRUE(std::all_of(words.begin(), words.end(), [](const Word& w) { return w.page == 1; }));
     const QString lastText = QString::fromStdString(LineNumber(kLinesPerPage));
-    const auto last = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == lastText; });
+    const auto last =
+        std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == lastText; });
     ASSERT_NE(last, words.end()) << "the 72nd line is not in the PDF";
     // The footer "- 1 -" is the lowest text of the page; the last line lies above it.
     double footerTop = 1e9;
@@ -169,7 +172,8 @@ TEST_F(FullPage, SeventyTwoLinesFitTheSheetAboveTheFooterInThePdf)
     EXPECT_LT(last->bottom, 841.89);
     // Every line, in order, one em (10 points) below the one before it.
     const QString firstText = QString::fromStdString(LineNumber(1));
-    const auto first = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == firstText; });
+    const auto first =
+        std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == firstText; });
     ASSERT_NE(first, words.end());
     EXPECT_NEAR(last->top - first->top, (kLinesPerPage - 1) * 10.0, 0.1);
 }

@@ -56,17 +56,18 @@ std::vector<FigureCase> Figures()
     std::vector<FigureCase> cases;
     for (long c = 1; c <= 4; ++c)
         cases.push_back({"toe-slab design load", 120, 200, [c, styles](double W, double H) {
-                             return Globals().ResMaeLd[static_cast<int>(c)] ? MakeZuMaeLd(c, W, H, styles) : "";
+                             return Globals().ResMaeLd[static_cast<int>(c)] ? MakeZuMaeLd(c, W, H, styles)
+                                                                            : "";
                          }});
     for (long c = 1; c <= 2; ++c) {
         cases.push_back({"passive pressure", 100, 50, [c, styles](double W, double H) {
                              return Globals().ResSpp[static_cast<int>(c)] ? MakeZuSpp(c, W, H, styles) : "";
                          }});
-        cases.push_back({"earth pressure", 125, 90, [c, styles](double W, double H) {
-                             return MakeZuSp(true, c, W, H, styles);
-                         }});
+        cases.push_back({"earth pressure", 125, 90,
+                         [c, styles](double W, double H) { return MakeZuSp(true, c, W, H, styles); }});
         cases.push_back({"water pressure", 125, 90, [c, styles](double W, double H) {
-                             return Globals().ResRWp[static_cast<int>(c)] ? MakeZuWp(true, c, W, H, styles) : "";
+                             return Globals().ResRWp[static_cast<int>(c)] ? MakeZuWp(true, c, W, H, styles)
+                                                                          : "";
                          }});
     }
     return cases;
@@ -113,7 +114,8 @@ void CheckFigure(const std::string& layoutPath, double frameW, double frameH, co
             const Box& b = boxes[j];
             const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
             const double up = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
-            EXPECT_FALSE(across > 0.05 && up > 0.05) << what << ": \"" << texts[i] << "\" overprints \"" << texts[j] << "\"";
+            EXPECT_FALSE(across > 0.05 && up > 0.05)
+                << what << ": \"" << texts[i] << "\" overprints \"" << texts[j] << "\"";
         }
     }
 }
@@ -145,7 +147,8 @@ TEST_P(FiguresInFrame, EveryItemLiesWithinItsFrame)
         if (layout.empty())
             continue;
         ++built;
-        CheckFigure(layout, c.W, c.H, std::string(c.name) + " of " + wall.file + " H2=" + std::to_string(k.H2));
+        CheckFigure(layout, c.W, c.H,
+                    std::string(c.name) + " of " + wall.file + " H2=" + std::to_string(k.H2));
         for (std::string& path : Globals().FigureFileNames) {
             if (!path.empty())
                 KillFile(path);

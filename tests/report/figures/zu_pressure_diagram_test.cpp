@@ -427,7 +427,8 @@ TEST_F(PressureDiagramTest, ThinLastLayerKeepsItsTextsApartAndInsideTheFrame)
     // stands above the top's tick.
     EXPECT_NEAR(bottom.Y, -T(), 1e-9);
     EXPECT_GT(top.Y, 0.0);
-    EXPECT_TRUE(bottom.Y + T() <= top.Y || bottom.X + W("+0.000") <= top.X || top.X + W("+0.050") <= bottom.X);
+    EXPECT_TRUE(bottom.Y + T() <= top.Y || bottom.X + W("+0.000") <= top.X ||
+                top.X + W("+0.050") <= bottom.X);
 }
 
 } // namespace
