@@ -58,8 +58,8 @@ std::string FormatStringField(std::string_view utf8Text, std::string_view pictur
 // values[k-1], string field k texts[k-1] (missing entries: 0 and ""). Gives the
 // cp932 line. ReportFailure on more than 20 fields of a kind or text cp932 cannot
 // hold. A double-byte character that a field's end would cut in two becomes a
-// blank.
+// blank. overflow, when given, is set when a value did not fit its picture.
 std::string FillTemplateLine(std::string_view utf8Template, const std::vector<double>& values,
-                             const std::vector<std::string>& texts);
+                             const std::vector<std::string>& texts, bool* overflow = nullptr);
 
 } // namespace kelpo

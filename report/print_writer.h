@@ -102,6 +102,7 @@ struct PrintedLineUse {
     bool Filled = false;
     long Values = 0;
     long Texts = 0;
+    bool Overflow = false; // a value did not fit its picture and printed as "*"
 };
 void SetPrintedLineRecorder(std::function<void(const PrintedLineUse&)> recorder);
 

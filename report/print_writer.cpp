@@ -1,0 +1,296 @@
+#include "report/print_writer.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <exception>
+
+#include "model/cp932.h"
+#include "model/globals.h"
+#include "report/heading_numbering.h"
+#include "report/report_failure.h"
+#include "report/report_state.h"
+
+namespace kelpo {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+// Heading marks of the contents tree, levels 1 and 2.
+constexpr const char* kChapterMark = "?R1";
+constexpr const char* kSectionMark = "?R2";
+// Text in front of a figure line's layout path.
+constexpr const char* kFigureText = "      ?FG;000;000;";
+constexpr const char* kNarrowFigureText = "  ?FG;000;000;";
+
+std::function<void(const PrintedLineUse&)>& Recorder()
+{
+    static std::function<void(const PrintedLineUse&)> recorder;
+    return recorder;
+}
+
+void Write(std::FILE* file, const std::string& bytes)
+{
+    if (file == nullptr)
+        throw ReportFailure("the print file is not open");
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        throw ReportFailure(std::string("the print file cannot be written: ") + std::strerror(errno));
+}
+
+std::string ToCp932(const std::string& utf8)
+{
+    std::optional<std::string> bytes = Utf8ToCp932(utf8);
+    if (!bytes)
+        throw ReportFailure("text that cp932 cannot hold: " + utf8);
+    return *bytes;
+}
+
+long Blanks(long margin)
+{
+    if (margin < 0)
+        throw ReportFailure("a negative heading margin in the numbering settings");
+    return margin;
+}
+
+// Rounds half to even, as the page counts of the paged tables are rounded.
+long RoundHalfEven(double x)
+{
+    return static_cast<long>(std::nearbyint(x));
+}
+
+} // namespace
+
+void PrintLevelPrefix(std::FILE* file, long level)
+{
+    ReportState& r = Report();
+    std::string number;
+    const bool numbered = r.RenbanMethod != 0 && level != 0;
+    if (numbered)
+        number = MakeRenbanText(level); // fails for a level outside 1 to 5
+    std::string start;
+    if (level == 1 || level == 2) {
+        start = std::string(static_cast<std::size_t>(Blanks(r.RenbanMargin[static_cast<int>(level)])), ' ');
+        start += level == 1 ? kChapterMark : kSectionMark;
+        start += number;
+    } else if (level >= 3 && level <= 5) {
+        start = std::string(static_cast<std::size_t>(Blanks(r.RenbanMargin[static_cast<int>(level)])), ' ') + number;
+    } else {
+        const long heading = r.HeadingLevel >= 1 && r.HeadingLevel <= 5 ? r.HeadingLevel : 1;
+        start = std::string(static_cast<std::size_t>(Blanks(r.RenbanMargin[static_cast<int>(heading)]) + 2), ' ');
+    }
+    Write(file, ToCp932(start));
+    ++r.PageLineCount;
+}
+
+void PrintBlankLines(std::FILE* file, long n)
+{
+    for (long i = 0; i < n; ++i) {
+        ++Report().PageLineCount;
+        Write(file, kLineEnd);
+    }
+}
+
+void CheckPageBreak(std::FILE* file, long need, long blank)
+{
+    ReportState& r = Report();
+    if (r.LinesPerPage - r.PageLineCount < need) {
+        Write(file, std::string(1, kFormFeed));
+        r.PageLineCount = 0;
+    } else {
+        PrintBlankLines(file, blank);
+    }
+}
+
+void PrintFormatLine(std::FILE* file, long level, const std::string& utf8Template, const std::vector<double>& values,
+                     const std::vector<std::string>& texts)
+{
+    // The line is filled before its start is written, so a failure leaves nothing of it.
+    const std::string line = FillTemplateLine(utf8Template, values, texts);
+    PrintLevelPrefix(file, level);
+    Write(file, line + kLineEnd);
+}
+
+bool AppendPageBreak()
+{
+    std::FILE* file = std::fopen(Report().CurrentPrintFile.c_str(), "ab");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fputc(kFormFeed, file) != EOF;
+    return std::fclose(file) == 0 && written;
+}
+
+SectionWriter::SectionWriter(const std::string& key)
+{
+    LoadFormatSection(Globals().FormatFilePath, key, section_);
+    const std::string& path = Report().CurrentPrintFile;
+    if (path.empty())
+        throw ReportFailure("no print file to write the section " + key + " to");
+    file_ = std::fopen(path.c_str(), "ab");
+    if (file_ == nullptr)
+        throw ReportFailure("the print file " + path + " cannot be opened: " + std::strerror(errno));
+}
+
+SectionWriter::~SectionWriter()
+{
+    if (file_ != nullptr)
+        std::fclose(file_);
+}
+
+void SectionWriter::Begin(PageStart start, long blankLines)
+{
+    switch (start) {
+    case PageStart::FirstOfChapter:
+        Report().PageLineCount = 0;
+        break;
+    case PageStart::NewPage:
+        NewPage();
+        break;
+    case PageStart::Continue:
+        Blank(blankLines);
+        break;
+    }
+}
+
+void SectionWriter::Fixed(long k)
+{
+    if (k < 1 || k > kMaxTemplateLines)
+        throw ReportFailure("template line " + std::to_string(k) + " outside 1 to 50");
+    const int i = static_cast<int>(k);
+    if (Recorder())
+        Recorder()(PrintedLineUse{section_.Key, k, false, 0, 0, false});
+    const std::string text = ToCp932(section_.Texts[i]);
+    PrintLevelPrefix(file_, section_.Levels[i]);
+    Write(file_, text + kLineEnd);
+}
+
+void SectionWriter::Filled(long k, const std::vector<double>& values, const std::vector<std::string>& texts)
+{
+    if (k < 1 || k > kMaxTemplateLines)
+        throw ReportFailure("template line " + std::to_string(k) + " outside 1 to 50");
+    if (static_cast<long>(values.size()) > kMaxFieldsPerLine || static_cast<long>(texts.size()) > kMaxFieldsPerLine)
+        throw ReportFailure("more than 20 values for one template line");
+    const int i = static_cast<int>(k);
+    bool overflow = false;
+    const std::string line = FillTemplateLine(section_.Texts[i], values, texts, &overflow);
+    if (Recorder())
+        Recorder()(PrintedLineUse{section_.Key, k, true, static_cast<long>(values.size()),
+                                  static_cast<long>(texts.size()), overflow});
+    PrintLevelPrefix(file_, section_.Levels[i]);
+    Write(file_, line + kLineEnd);
+}
+
+void SectionWriter::Blank(long n)
+{
+    PrintBlankLines(file_, n);
+}
+
+void SectionWriter::NewPage()
+{
+    Write(file_, std::string(1, kFormFeed));
+    Report().PageLineCount = 0;
+}
+
+void SectionWriter::CheckPageBreak(long need, long blank)
+{
+    kelpo::CheckPageBreak(file_, need, blank);
+}
+
+void SectionWriter::Figure(const std::string& layoutPath, long blanksAfter, long blanksBefore, bool narrow)
+{
+    Blank(blanksBefore);
+    PrintLevelPrefix(file_, 0);
+    Write(file_, std::string(narrow ? kNarrowFigureText : kFigureText) + layoutPath + kLineEnd);
+    Blank(blanksAfter);
+}
+
+bool RunChapterEntry(long linesPerPage, const std::function<void()>& sections)
+{
+    Report().LinesPerPage = linesPerPage;
+    try {
+        sections();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<long> PagedTableRows(long n, long pageLineCountAfterHeader, long linesPerPage)
+{
+    std::vector<long> pages;
+    const long first = RoundHalfEven((linesPerPage - pageLineCountAfterHeader) / 2.0);
+    const long later = RoundHalfEven((linesPerPage - 7) / 2.0);
+    long remaining = n;
+    bool firstPage = true;
+    while (remaining > 0) {
+        const long k = firstPage ? first : later;
+        const long take = remaining <= k + 2 ? remaining : std::max(0L, k);
+        pages.push_back(take);
+        remaining -= take;
+        firstPage = false;
+        if (take == 0 && !pages.empty() && pages.size() > 1)
+            break; // later pages always take rows; guards a page length below 7
+    }
+    return pages;
+}
+
+void PrintPagedTable(SectionWriter& writer, long n, const PagedTable& table)
+{
+    auto header = [&] {
+        for (long k = table.HeaderFirst; k >= 1 && k <= table.HeaderLast; ++k)
+            writer.Fixed(k);
+    };
+    if (n <= 0) {
+        if (table.HeaderWhenEmpty)
+            header();
+        return;
+    }
+    header();
+    const std::vector<long> pages = PagedTableRows(n, Report().PageLineCount, Report().LinesPerPage);
+    long row = 1;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0) {
+            if (table.PageByCheckPageBreak)
+                writer.CheckPageBreak(Report().LinesPerPage, 0);
+            else
+                writer.NewPage();
+            header();
+        }
+        for (long i = 0; i < pages[page]; ++i, ++row) {
+            table.PrintRow(row);
+            if (i + 1 < pages[page] && table.Separator > 0)
+                writer.Fixed(table.Separator);
+        }
+        const bool last = row > n;
+        if (last && table.PrintTotals) {
+            if (table.EndLine > 0)
+                writer.Fixed(table.EndLine);
+            table.PrintTotals();
+        }
+        if (table.Closing > 0)
+            writer.Fixed(table.Closing);
+    }
+}
+
+Verdict UpperLimitVerdict(bool passed)
+{
+    return passed ? Verdict{"≦", "OK"} : Verdict{"＞", "OUT"};
+}
+
+Verdict LowerLimitVerdict(bool passed)
+{
+    return passed ? Verdict{"≧", "OK"} : Verdict{"＜", "OUT"};
+}
+
+std::string RowLabel(long k)
+{
+    static constexpr const char* kLabels[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
+                                              "⑪", "⑫", "⑬", "⑭", "⑮", "⑯", "⑰", "⑱", "⑲", "⑳"};
+    return k >= 1 && k <= 20 ? kLabels[k - 1] : "";
+}
+
+void SetPrintedLineRecorder(std::function<void(const PrintedLineUse&)> recorder)
+{
+    Recorder() = std::move(recorder);
+}
+
+} // namespace kelpo

@@ -1,0 +1,306 @@
+#include "report/print_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/cp932.h"
+#include "model/globals.h"
+#include "report/format_section_cache.h"
+#include "report/report_failure.h"
+#include "report/report_state.h"
+
+namespace kelpo {
+namespace {
+
+// A format file of test sections and a fresh print file per test.
+class PrintWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGlobals();
+        ClearFormatSectionCache();
+        fmt_ = (std::filesystem::temp_directory_path() / "kelpo_print_writer_test.fmt").string();
+        const std::string text = "T\r\n"
+                                 "  1 1章見出し\r\n"
+                                 "  2 2節見出し\r\n"
+                                 "  3 3項見出し\r\n"
+                                 "  4 0本文\r\n"
+                                 "  5 0値 = ##0.00 &    &\r\n"
+                                 "  6 0┌表┐\r\n"
+                                 "  7 0行 #0\r\n"
+                                 "  8 0├─┤\r\n"
+                                 "  9 0└─┘\r\n"
+                                 " 10 0終端\r\n"
+                                 " 11 0計 ##0\r\n"
+                                 " 12 7レベル7\r\n"
+                                 "End\r\n";
+        std::ofstream(fmt_, std::ios::binary | std::ios::trunc) << *Utf8ToCp932(text);
+        Globals().FormatFilePath = fmt_;
+        ReportState& r = Report();
+        r = ReportState{};
+        r.CurrentPrintFile = NewPrintFile();
+        ASSERT_FALSE(r.CurrentPrintFile.empty());
+    }
+    void TearDown() override
+    {
+        DeleteReportFiles();
+        std::filesystem::remove(fmt_);
+        ClearFormatSectionCache();
+        SetPrintedLineRecorder(nullptr);
+    }
+    static void SetMargins(long method, std::vector<long> margins)
+    {
+        ReportState& r = Report();
+        r.RenbanMethod = method;
+        for (int i = 1; i <= 4; ++i) {
+            r.RenbanStyle[i] = 1;
+            r.RenbanMargin[i] = margins[static_cast<std::size_t>(i - 1)];
+        }
+    }
+    static std::string Printed()
+    {
+        std::ifstream in(Report().CurrentPrintFile, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return *Cp932ToUtf8(bytes.str());
+    }
+    std::string fmt_;
+};
+
+TEST_F(PrintWriterTest, HeadingsCarryMarksNumbersAndMarginsAndBodyLinesFollowTheLastLevel)
+{
+    SetMargins(3, {0, 2, 4, 8});
+    {
+        SectionWriter w("T");
+        w.Begin(PageStart::FirstOfChapter);
+        w.Fixed(1);
+        w.Fixed(4);
+        w.Fixed(2);
+        w.Fixed(3);
+        w.Fixed(4);
+    }
+    EXPECT_EQ(Printed(), "?R11. 章見出し\r\n"
+                         "  本文\r\n"
+                         "  ?R21.1 節見出し\r\n"
+                         "    1 項見出し\r\n"
+                         "      本文\r\n");
+    EXPECT_EQ(Report().PageLineCount, 5);
+    EXPECT_EQ(Report().HeadingLevel, 3);
+}
+
+TEST_F(PrintWriterTest, WithoutNumberingHeadingsHaveMarksButNoNumberAndBodyUsesMarginOne)
+{
+    SetMargins(0, {1, 2, 4, 8});
+    {
+        SectionWriter w("T");
+        w.Fixed(2);
+        w.Fixed(4);
+        w.Fixed(12); // level 7 reads as a body line while numbering is off
+    }
+    EXPECT_EQ(Printed(), "  ?R2節見出し\r\n   本文\r\n   レベル7\r\n");
+}
+
+TEST_F(PrintWriterTest, LevelAboveFiveFailsWhileNumberingIsOnAndWritesNothingOfTheLine)
+{
+    SetMargins(1, {0, 0, 0, 0});
+    SectionWriter w("T");
+    EXPECT_THROW(w.Fixed(12), ReportFailure);
+    EXPECT_THROW(w.Fixed(51), ReportFailure);
+    EXPECT_EQ(Report().PageLineCount, 0);
+}
+
+TEST_F(PrintWriterTest, NegativeMarginFailsTheSection)
+{
+    SetMargins(1, {-1, 0, 0, 0});
+    SectionWriter w("T");
+    EXPECT_THROW(w.Fixed(1), ReportFailure);
+}
+
+TEST_F(PrintWriterTest, SecondSectionStartingAPageBeginsWithAFormFeedBeforeItsIndent)
+{
+    SetMargins(0, {0, 0, 0, 0});
+    {
+        SectionWriter w("T");
+        w.Begin(PageStart::FirstOfChapter);
+        w.Fixed(4);
+    }
+    {
+        SectionWriter w("T");
+        w.Begin(PageStart::NewPage);
+        w.Fixed(4);
+    }
+    EXPECT_EQ(Printed(), "  本文\r\n\x0C  本文\r\n");
+    EXPECT_EQ(Report().PageLineCount, 1);
+}
+
+TEST_F(PrintWriterTest, CheckPageBreakCases)
+{
+    struct Case {
+        long need, blank, count;
+        const char* printed;
+        long countAfter;
+    };
+    const Case cases[] = {{3, 1, 60, "\x0C", 0}, {3, 1, 59, "\r\n", 60}, {62, 0, 0, "", 0}, {62, 0, 1, "\x0C", 0}};
+    for (const Case& c : cases) {
+        std::ofstream(Report().CurrentPrintFile, std::ios::binary | std::ios::trunc);
+        Report().LinesPerPage = 62;
+        Report().PageLineCount = c.count;
+        {
+            SectionWriter w("T");
+            w.CheckPageBreak(c.need, c.blank);
+        }
+        EXPECT_EQ(Printed(), c.printed) << "need " << c.need << " count " << c.count;
+        EXPECT_EQ(Report().PageLineCount, c.countAfter);
+    }
+}
+
+TEST_F(PrintWriterTest, FilledLineAndFigureLines)
+{
+    SetMargins(0, {0, 0, 0, 0});
+    {
+        SectionWriter w("T");
+        w.Filled(5, {3.14159}, {"常時"});
+        w.Figure("", 1);
+        w.Figure("/tmp/x.tmp", 0, 1, true);
+    }
+    EXPECT_EQ(Printed(), "  値 =   3.14 常時  \r\n"
+                         "\r\n\r\n  " "      ?FG;000;000;\r\n\r\n"
+                         "\r\n  " "  ?FG;000;000;/tmp/x.tmp\r\n");
+    EXPECT_EQ(Report().PageLineCount, 7);
+}
+
+TEST_F(PrintWriterTest, RecorderSeesEveryTemplateLineWithItsCounts)
+{
+    std::vector<PrintedLineUse> uses;
+    SetPrintedLineRecorder([&](const PrintedLineUse& u) { uses.push_back(u); });
+    {
+        SectionWriter w("T");
+        w.Fixed(4);
+        w.Filled(5, {1.0}, {"a"});
+    }
+    ASSERT_EQ(uses.size(), 2u);
+    EXPECT_EQ(uses[0].Key, "T");
+    EXPECT_FALSE(uses[0].Filled);
+    EXPECT_EQ(uses[1].Line, 5);
+    EXPECT_EQ(uses[1].Values, 1);
+    EXPECT_EQ(uses[1].Texts, 1);
+}
+
+TEST_F(PrintWriterTest, MissingSectionFailsBeforeThePrintFileIsOpened)
+{
+    EXPECT_THROW(SectionWriter("無い"), ReportFailure);
+    EXPECT_EQ(Printed(), "");
+}
+
+TEST_F(PrintWriterTest, ChapterEntryAnswersFalseAndKeepsWhatWasWritten)
+{
+    SetMargins(0, {0, 0, 0, 0});
+    const bool answer = RunChapterEntry(kLinesPerPageResults, [] {
+        SectionWriter w("T");
+        w.Fixed(4);
+        SectionWriter missing("無い");
+    });
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(Report().LinesPerPage, kLinesPerPageResults);
+    EXPECT_EQ(Printed(), "  本文\r\n");
+    EXPECT_TRUE(RunChapterEntry(kLinesPerPageConditions, [] {}));
+    EXPECT_EQ(Report().LinesPerPage, kLinesPerPageConditions);
+}
+
+TEST_F(PrintWriterTest, AppendPageBreakWritesOneFormFeed)
+{
+    EXPECT_TRUE(AppendPageBreak());
+    EXPECT_EQ(Printed(), "\x0C");
+    Report().CurrentPrintFile = "/nonexistent-folder/x.tmp";
+    EXPECT_FALSE(AppendPageBreak());
+}
+
+TEST(PagedTableRows, PageSplitsOfThePagedTableRule)
+{
+    struct Case {
+        long n, count;
+        std::vector<long> pages;
+    };
+    const Case cases[] = {
+        {23, 20, {23}},          {24, 20, {21, 3}},     {52, 20, {21, 28, 3}}, {10, 21, {10}},
+        {30, 21, {20, 10}},      {30, 23, {20, 10}},    {30, 19, {22, 8}},     {60, 19, {22, 28, 10}},
+        {2, 61, {2}},            {3, 61, {0, 3}},       {3, 62, {0, 3}},       {3, 63, {0, 3}},
+        {1, 64, {1}},            {2, 64, {0, 2}},       {0, 10, {}},           {31, 0, {31}},
+        {90, 0, {31, 28, 28, 3}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PagedTableRows(c.n, c.count, 62), c.pages) << c.n << " rows after " << c.count << " lines";
+}
+
+TEST_F(PrintWriterTest, PagedTablePrintsHeadersSeparatorsClosingAndTotals)
+{
+    SetMargins(0, {0, 0, 0, 0});
+    Report().LinesPerPage = 62;
+    Report().PageLineCount = 55; // first page: (62 - 56) / 2 = 3 rows
+    {
+        SectionWriter w("T");
+        PagedTable t;
+        t.HeaderFirst = 6;
+        t.HeaderLast = 6;
+        t.Separator = 8;
+        t.Closing = 9;
+        t.EndLine = 10;
+        t.PrintRow = [&](long row) { w.Filled(7, {static_cast<double>(row)}); };
+        t.PrintTotals = [&] { w.Filled(11, {99.0}); };
+        PrintPagedTable(w, 6, t);
+    }
+    EXPECT_EQ(Printed(), "  ┌表┐\r\n  行  1\r\n  ├─┤\r\n  行  2\r\n  ├─┤\r\n  行  3\r\n  └─┘\r\n"
+                         "\x0C  ┌表┐\r\n  行  4\r\n  ├─┤\r\n  行  5\r\n  ├─┤\r\n  行  6\r\n  終端\r\n  計  99\r\n"
+                         "  └─┘\r\n");
+}
+
+TEST_F(PrintWriterTest, PagedTableWithoutRowsPrintsItsHeaderOnly)
+{
+    SetMargins(0, {0, 0, 0, 0});
+    {
+        SectionWriter w("T");
+        PagedTable t;
+        t.HeaderFirst = 6;
+        t.HeaderLast = 6;
+        t.Closing = 9;
+        t.PrintRow = [&](long) { w.Fixed(7); };
+        PrintPagedTable(w, 0, t);
+    }
+    EXPECT_EQ(Printed(), "  ┌表┐\r\n");
+}
+
+TEST_F(PrintWriterTest, FileCountsNeverPassOneHundred)
+{
+    DeleteReportFiles();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_FALSE(NewPrintFile().empty());
+    EXPECT_EQ(NewPrintFile(), "");
+    EXPECT_EQ(PrintFileCount(), 100);
+    const std::string last = Globals().PrintFileNames[100];
+    DeleteReportFiles();
+    EXPECT_FALSE(std::filesystem::exists(last));
+    EXPECT_EQ(PrintFileCount(), 0);
+    const std::string first = NewPrintFile();
+    EXPECT_EQ(Globals().PrintFileNames[1], first);
+    Report().CurrentPrintFile = first;
+}
+
+TEST(Verdicts, MarksOfUpperAndLowerLimitChecks)
+{
+    EXPECT_EQ(UpperLimitVerdict(true).Sign, "≦");
+    EXPECT_EQ(UpperLimitVerdict(false).Word, "OUT");
+    EXPECT_EQ(UpperLimitVerdict(false).Sign, "＞");
+    EXPECT_EQ(LowerLimitVerdict(true).Sign, "≧");
+    EXPECT_EQ(LowerLimitVerdict(false).Sign, "＜");
+    EXPECT_EQ(LowerLimitVerdict(true).Word, "OK");
+    EXPECT_EQ(RowLabel(1), "①");
+    EXPECT_EQ(RowLabel(20), "⑳");
+    EXPECT_EQ(RowLabel(21), "");
+}
+
+} // namespace
+} // namespace kelpo
