@@ -110,7 +110,7 @@ TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
 {
     const std::string printFile = fixture.folder() + "/" + GetParam();
     const QString docx = work.filePath(QStringLiteral("export.docx"));
-    const QString tool = QStringLiteral(KELPO_BINARY_DIR "/tests/print_to_docx");
+    const QString tool = QStringLiteral(KELPO_BINARY_DIR "/print_to_docx");
     ASSERT_TRUE(RunTool(tool, {QString::fromStdString(printFile), docx}).has_value());
 
     // A private profile, so the conversion neither meets nor leaves a user's settings.
