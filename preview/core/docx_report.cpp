@@ -22,6 +22,8 @@ constexpr double kFigureDpi = 96.0;
 constexpr int kLargestFigurePixels = 20000;
 constexpr std::string_view kFixField = "fix";
 constexpr std::string_view kPaperCode = "PF";
+constexpr double kUnusableFontSizeDefault = 10.0;
+constexpr double kLargestFontSize = 1638.0;
 
 std::string Chars(const std::vector<Cp932Char>& line, std::size_t from, std::size_t count)
 {
@@ -414,6 +416,11 @@ double MmToPoints(double mm)
 
 double WordFontSize(double size)
 {
+    // As the viewer takes them: a size that is no positive number (a missing key) is
+    // 10 points, a huge one is held at the largest size.
+    if (!std::isfinite(size) || size <= 0.0)
+        size = kUnusableFontSizeDefault;
+    size = std::min(size, kLargestFontSize);
     return RoundHalfEvenToInt(size * 10.0) == 100 ? 9.0 : size;
 }
 
