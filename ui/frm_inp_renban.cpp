@@ -4,9 +4,9 @@
 #include "model/private_profile.h"
 #include "ui/number_field.h"
 #include "ui/option_group.h"
+#include "ui/program_font.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -139,8 +139,8 @@ frmInpRenban::frmInpRenban(QWidget* parent) : InputDialogFrame("InpRenban", QStr
     p3->setRowStretch(5, 1);
     TabStrip1->addTab(page3, QStringLiteral("左余白"));
 
-    // The samples line up their columns only in a fixed-pitch face.
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // The samples line up their columns only in the program's fixed-pitch face.
+    const QFont fixed = ProgramFont(font());
     txtMethod->setFont(fixed);
     txtMargin->setFont(fixed);
 

@@ -65,7 +65,7 @@ MarginChartPage::MarginChartPage(const MarginChart& data, QWidget* parent) : QWi
     series->attachAxis(y);
 
     chart_->legend()->setVisible(true);
-    chart_->legend()->setAlignment(Qt::AlignRight);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->legend()->setFont(font);
 
     view_ = new QChartView(chart_, this);
