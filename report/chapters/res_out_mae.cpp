@@ -1,0 +1,138 @@
+// The toe-slab chapter: for every load case the design loads and the load
+// distribution on the toe slab, the piece table with the shear force and the
+// bending moment at the stem face, and the stress check of the section there.
+#include <string>
+#include <vector>
+
+#include "calc/stability/antei.h"
+#include "calc/stability/stress.h"
+#include "model/globals.h"
+#include "model/pressure.h"
+#include "report/chapter_entries.h"
+#include "report/chapters/pressure_piece_rows.h"
+#include "report/chapters/required_result.h"
+#include "report/figures/zu_mae_ld.h"
+#include "report/figures/zu_mae_md.h"
+#include "report/report_state.h"
+
+namespace kelpo {
+
+namespace {
+
+// The most pieces a load case's table holds.
+constexpr long kMaxPieces = 10;
+constexpr long kMaxLoadCases = 4;
+// Frames of the two figures, mm.
+constexpr double kLoadFigureWidth = 120;
+constexpr double kLoadFigureHeight = 200;
+constexpr double kDistributionFigureSize = 80;
+
+struct MaeCase {
+    std::string Title;
+    std::vector<PieceRow> Pieces;
+    double Shear = 0;  // kN/m at the stem face
+    double Moment = 0; // kN·m/m at the stem face
+    double Depth = 0;  // mm
+    double Sc = 0, Sct = 0, Tc = 0, Sca = 0, Scat = 0, Tca = 0;
+    Verdict VerdictSc, VerdictSct, VerdictTc;
+};
+
+MaeCase CollectMaeCase(const clsAntei& antei, const clsPressure& load, const CStress& stress, double h1)
+{
+    MaeCase t;
+    t.Title = antei.Title;
+    t.Pieces = CopyPieceRows(load, kMaxPieces);
+    t.Shear = load.p();
+    t.Moment = load.M();
+    t.Depth = h1 * 1000;
+    t.Sc = stress.Sc;
+    t.Sct = stress.Sct;
+    t.Tc = stress.Tc;
+    t.Sca = stress.Sca;
+    t.Scat = stress.Scat;
+    t.Tca = stress.Tca;
+    t.VerdictSc = UpperLimitVerdict(stress.HanteiSc);
+    t.VerdictSct = UpperLimitVerdict(stress.HanteiSct);
+    t.VerdictTc = UpperLimitVerdict(stress.HanteiTc);
+    return t;
+}
+
+void WriteMaeForce(const MaeCase& t, long k, long caseCount)
+{
+    SectionWriter w("つま先版_設計断面力");
+    if (k == 1) {
+        w.Begin(PageStart::FirstOfChapter);
+        w.Fixed(1);
+        w.Blank(1);
+    } else {
+        w.Begin(PageStart::NewPage);
+    }
+    if (caseCount > 1) {
+        w.Filled(2, {}, {t.Title});
+        w.Blank(1);
+    }
+    w.Fixed(3);
+    double width = kLoadFigureWidth;
+    double height = kLoadFigureHeight;
+    w.Figure(MakeZuMaeLd(k, width, height), 0);
+    w.NewPage();
+    w.Fixed(4);
+    w.Figure(MakeZuMaeMd(k, kDistributionFigureSize, kDistributionFigureSize), 1, 1);
+    PagedTable paged;
+    paged.HeaderFirst = 6;
+    paged.HeaderLast = 10;
+    paged.Separator = 14;
+    paged.EndLine = 15;
+    paged.Closing = 17;
+    paged.PrintRow = [&](long j) { PrintPieceRow(w, t.Pieces[static_cast<std::size_t>(j - 1)], j, 11); };
+    paged.PrintTotals = [&] { w.Filled(16, {t.Shear, t.Moment}); };
+    PrintPagedTable(w, static_cast<long>(t.Pieces.size()), paged);
+}
+
+void WriteMaeStress(const MaeCase& t)
+{
+    SectionWriter w("つま先版_応力度");
+    w.Begin(PageStart::Continue, 2);
+    w.Fixed(1);
+    w.Blank(1);
+    w.Fixed(2);
+    w.Blank(1);
+    w.Filled(3, {t.Moment});
+    w.Fixed(4);
+    w.Filled(5, {t.Depth});
+    w.Blank(1);
+    w.Filled(6, {t.Sc, t.Sca}, {t.VerdictSc.Sign, t.VerdictSc.Word});
+    w.Blank(1);
+    w.Filled(7, {t.Sct, t.Scat}, {t.VerdictSct.Sign, t.VerdictSct.Word});
+    w.Blank(2);
+    w.Fixed(8);
+    w.Blank(1);
+    w.Filled(9, {t.Shear});
+    w.Filled(10, {t.Tc, t.Tca}, {t.VerdictTc.Sign, t.VerdictTc.Word});
+    w.Filled(11, {t.Depth});
+}
+
+} // namespace
+
+bool WriteMae()
+{
+    return RunChapterEntry(kLinesPerPageResults, [] {
+        const ProgramRecord& g = Globals();
+        const long caseCount = g.AnteiCount;
+        if (caseCount < 1 || caseCount > kMaxLoadCases)
+            throw ReportFailure("no load cases of the stability check");
+        const double h1 = RequiredResult(g.InpKeijyo, "wall shape").H1;
+        // Every load case is copied before the first line of the chapter is written.
+        std::vector<MaeCase> cases;
+        for (int k = 1; k <= caseCount; ++k)
+            cases.push_back(CollectMaeCase(RequiredResult(g.ResAntei[k], "stability check"),
+                                           RequiredResult(g.ResMaePressure[k], "toe-slab load"),
+                                           RequiredResult(g.ResMaeStress[k], "toe-slab stress check"), h1));
+        for (int k = 1; k <= caseCount; ++k) {
+            WriteMaeForce(cases[static_cast<std::size_t>(k - 1)], k, caseCount);
+            WriteMaeStress(cases[static_cast<std::size_t>(k - 1)]);
+        }
+    });
+}
+
+} // namespace kelpo

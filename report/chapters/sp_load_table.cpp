@@ -1,0 +1,68 @@
+#include "report/chapters/sp_load_table.h"
+
+#include "calc/earth_pressure/sp_diagram.h"
+#include "report/chapters/required_result.h"
+#include "report/figures/zu_sp.h"
+
+namespace kelpo {
+
+namespace {
+
+constexpr const char* kLoadTableKey = "安定計算_土圧力";
+// Frame of the distribution figure, mm.
+constexpr double kFigureWidth = 125;
+constexpr double kFigureHeight = 90;
+
+} // namespace
+
+SpLoadTable CollectSpLoadTable(const SpDiagram& diagram, bool chapterFlag, long maxPieces)
+{
+    SpLoadTable t;
+    t.ChapterFlag = chapterFlag;
+    t.Pieces = CopyPieceRows(RequiredResult(diagram.Pressure(), "earth-pressure diagram"), maxPieces);
+    t.Ph = diagram.Ph();
+    t.My = diagram.My();
+    t.y = diagram.y();
+    t.Pv = diagram.Pv();
+    t.X = diagram.X();
+    t.Mx = diagram.Mx();
+    return t;
+}
+
+void PrintSpPieceTable(SectionWriter& w, const SpLoadTable& table, long lineOffset)
+{
+    const long o = lineOffset;
+    PagedTable paged;
+    paged.HeaderFirst = 3 + o;
+    paged.HeaderLast = 7 + o;
+    paged.Separator = 11 + o;
+    paged.EndLine = 12 + o;
+    paged.Closing = 14 + o;
+    paged.PrintRow = [&](long j) { PrintPieceRow(w, table.Pieces[static_cast<std::size_t>(j - 1)], j, 8 + o); };
+    paged.PrintTotals = [&] { w.Filled(13 + o, {table.Ph, table.My}); };
+    PrintPagedTable(w, static_cast<long>(table.Pieces.size()), paged);
+
+    w.Blank(1);
+    w.Fixed(15 + o);
+    w.Blank(1);
+    w.Filled(16 + o, {table.y});
+    if (!table.ChapterFlag)
+        return;
+    w.Blank(1);
+    w.Fixed(17 + o);
+    w.Blank(1);
+    w.Filled(18 + o, {table.Ph, table.Delta, table.Jei, table.Pv});
+    w.Blank(1);
+    w.Filled(19 + o, {table.Pv, table.X, table.Mx});
+}
+
+void WriteSpLoadTable(const SpLoadTable& table, long c)
+{
+    SectionWriter w(kLoadTableKey);
+    w.Begin(PageStart::NewPage);
+    w.Fixed(1);
+    w.Figure(MakeZuSp(table.ChapterFlag, c, kFigureWidth, kFigureHeight), 2);
+    PrintSpPieceTable(w, table, 0);
+}
+
+} // namespace kelpo
