@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -82,27 +78,10 @@ struct EntryRun {
     }
 };
 
-// The golden numbering settings in a file of this process: GoldenNumberingIni()
-// rewrites one shared file on every call, which tests running in parallel
-// processes would read half written.
-inline std::string ProcessNumberingIni()
-{
-    static const std::string path = [] {
-        const std::string p = (std::filesystem::temp_directory_path() /
-                               ("kelpo_stab_numbering_" + std::to_string(::getpid()) + ".ini"))
-                                  .string();
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        out << "[Chapter]\r\nMethod=3\r\nStyle1=1\r\nStyle2=1\r\nStyle3=2\r\nStyle4=4\r\n"
-               "Margin1=0\r\nMargin2=2\r\nMargin3=4\r\nMargin4=6\r\n";
-        return p;
-    }();
-    return path;
-}
-
 inline EntryRun RunRecorded(const std::function<bool()>& entry)
 {
     EntryRun run;
-    ReportRun report(ProcessNumberingIni());
+    ReportRun report;
     SetPrintedLineRecorder([&run](const PrintedLineUse& u) { run.Uses.push_back(u); });
     run.Text = RunEntry(entry, run.Answer);
     SetPrintedLineRecorder(nullptr);

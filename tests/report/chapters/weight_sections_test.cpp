@@ -162,7 +162,7 @@ TEST(AntWeight, FailuresEndTheEntry)
 TEST(WeightTable, ALongTablePagesWithItsHeaderAgain)
 {
     test::LoadAndCalculate(kWall);
-    test::ReportRun report(test::ProcessNumberingIni());
+    test::ReportRun report;
     Report().CurrentPrintFile = NewPrintFile();
     std::vector<PrintedLineUse> uses;
     SetPrintedLineRecorder([&uses](const PrintedLineUse& u) { uses.push_back(u); });
