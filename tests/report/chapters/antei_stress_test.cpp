@@ -215,6 +215,15 @@ TEST(AntAntei, LoadNamesArePrintedWhole)
     }
 }
 
+TEST(AntAntei, ACaseWithoutItemsPrintsItsHeaderAndSums)
+{
+    test::CalculateChanged("given_pressure_loads", [](ProgramRecord& g) { g.InpJyoken->Kh = 0.0; });
+    Globals().ResAntei[1]->Kajyu.Clear();
+    const test::EntryRun run = test::RunRecorded(WriteAntAntei);
+    ASSERT_TRUE(run.Answer);
+    EXPECT_EQ(run.LinesOf(kSummary), (std::vector<long>{1, 3, 4, 5, 6, 7, 10, 11, 12}));
+}
+
 TEST(AntAntei, ASeismicFailureKeepsTheNormalCases)
 {
     test::LoadAndCalculate("key_toe_water_seismic");
