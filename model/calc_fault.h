@@ -16,6 +16,7 @@ inline constexpr long kOverflow = 6;         // a result beyond the double range
 inline constexpr long kSubscript = 9;        // a row that does not exist
 inline constexpr long kDivisionByZero = 11;  // x / 0
 inline constexpr long kMissing = 91;         // a list entry or object that is missing
+inline constexpr long kNoThrust = 1001;     // a trial wedge across the pole of its thrust formula
 
 struct CalcFault {
     long code;

@@ -220,6 +220,11 @@ bool IniWriteValue(const std::string& path, std::string_view section, std::strin
     return WriteFileAtomically(path, text);
 }
 
+bool IniValueStorable(std::string_view value)
+{
+    return !HasLineBreakOrNul(value) && Trim(value) == value && Utf8ToCp932(value).has_value();
+}
+
 long IniValueToLong(std::string_view value)
 {
     std::string_view t = Trim(value);

@@ -25,6 +25,10 @@ std::optional<std::string> IniReadValue(const std::string& path, std::string_vie
 bool IniWriteValue(const std::string& path, std::string_view section, std::string_view key,
                    std::string_view value);
 
+// True when value can be written as a settings value and reads back the same: it has
+// a cp932 form, holds no line break or NUL, and neither starts nor ends with a blank.
+bool IniValueStorable(std::string_view value);
+
 // The whole number a settings value starts with: blanks, an optional sign, then the
 // digits up to the first other character. 0 when there are no digits or the number
 // is out of range.

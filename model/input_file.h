@@ -24,8 +24,9 @@ struct InputFileErrors {
     static constexpr long PathFileAccess = 75;   // the file cannot be created, opened or replaced
     static constexpr long PathNotFound = 76;
     static constexpr long ObjectNotSet = 91;     // an input group is missing from the record
-    static constexpr long InvalidValue = 380;    // a value outside its set, or a row count out of bounds
+    static constexpr long InvalidValue = 380;    // a value outside its set, or a row count out of bounds or not whole
     static constexpr long TextNotStorable = 1001; // a title or load name the format cannot carry
+    static constexpr long EmptyFile = 1002;       // the file holds nothing at all
 };
 
 // The version of the format that is written, and the only one that is read.
@@ -42,13 +43,19 @@ bool SaveInputFile(const std::string& path, long& errCode);
 // false, sets errCode and keeps the groups in memory as they were.
 bool LoadInputFile(const std::string& path, long& errCode);
 
+// Why the file at path cannot be read at all: 0 when it can be read and holds
+// something; otherwise the error number (FileNotFound, PermissionDenied, PathNotFound,
+// PathFileAccess, ..., or EmptyFile for a file of no bytes).
+long InputFileReadProblem(const std::string& path);
+
 // The version text in the header of the file at path ("1.00" for the current
 // format), or "error" when the file cannot be read that far.
 std::string ReadInputFileVersion(const std::string& path);
 
 // The text of the message box of a failed read or write: message, the error number
-// as "（ｴﾗｰｺｰﾄﾞ ： 1,234）", the reason for numbers of this module's own, and the
-// closing request to quote them.
+// as "（ｴﾗｰｺｰﾄﾞ ： 1,234）", the reason for the numbers that have a plain one (a missing
+// file or folder, a refused access, an empty file, a text the format cannot carry), and
+// the closing request to quote them.
 std::string InputFileErrorMessage(std::string_view message, long errCode);
 
 } // namespace kelpo

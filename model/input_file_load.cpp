@@ -22,7 +22,7 @@ bool ReadInpSp(InputFileScanner& in, CInpSp& sp)
         return false;
     sp.Pa.Clear();
     long count = 0;
-    if (!in.ReadLong(count))
+    if (!in.ReadCount(count))
         return false;
     if (count < 0 || count > MaxInputFileRows)
         return false;
@@ -41,7 +41,7 @@ bool ReadInpSonota(InputFileScanner& in, CInpSonota& so)
         return false;
     so.Gairyoku.Clear();
     long count = 0;
-    if (!in.ReadLong(count))
+    if (!in.ReadCount(count))
         return false;
     if (count < 0 || count > MaxInputFileRows)
         return false;
@@ -141,6 +141,19 @@ bool LoadInputFile(const std::string& path, long& errCode)
     } catch (const std::exception&) {
         errCode = InputFileErrors::InternalError;
         return false;
+    }
+}
+
+long InputFileReadProblem(const std::string& path)
+{
+    try {
+        std::string bytes;
+        const long err = ReadInputFileBytes(path, bytes);
+        if (err != 0)
+            return err;
+        return bytes.empty() ? InputFileErrors::EmptyFile : 0;
+    } catch (const std::bad_alloc&) {
+        return InputFileErrors::OutOfMemory;
     }
 }
 

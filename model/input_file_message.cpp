@@ -29,10 +29,18 @@ std::string GroupedNumber(long value)
     return sign + grouped;
 }
 
-// What went wrong, for the error numbers this module gives of its own.
-std::string_view OwnReason(long errCode)
+// What went wrong, in words, for the error numbers that have a plain reason.
+std::string_view Reason(long errCode)
 {
     switch (errCode) {
+    case InputFileErrors::FileNotFound:
+        return "ﾌｧｲﾙが見つかりません。";
+    case InputFileErrors::PathNotFound:
+        return "ﾌｫﾙﾀﾞが見つかりません。";
+    case InputFileErrors::PermissionDenied:
+        return "ﾌｧｲﾙまたはﾌｫﾙﾀﾞへのｱｸｾｽ権限がありません。";
+    case InputFileErrors::EmptyFile:
+        return "ﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。";
     case InputFileErrors::TextNotStorable:
         return "設計ﾀｲﾄﾙまたは外力の名称に，保存できない文字（\"，改行など）が含まれています。";
     default:
@@ -48,7 +56,7 @@ std::string InputFileErrorMessage(std::string_view message, long errCode)
     text += "（ｴﾗｰｺｰﾄﾞ ： ";
     text += GroupedNumber(errCode);
     text += "）";
-    const std::string_view reason = OwnReason(errCode);
+    const std::string_view reason = Reason(errCode);
     if (!reason.empty()) {
         text += "\n";
         text += reason;

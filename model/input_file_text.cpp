@@ -166,12 +166,27 @@ bool InputFileScanner::ReadLong(long& value)
     double number = 0;
     if (!ReadDouble(number))
         return false;
+    return ReadLongFrom(number, value);
+}
+
+bool InputFileScanner::ReadLongFrom(double number, long& value)
+{
     const double whole = std::nearbyint(number); // halves to even
     if (whole < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         whole > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return Fail(InputFileErrors::Overflow);
     value = static_cast<long>(whole);
     return true;
+}
+
+bool InputFileScanner::ReadCount(long& value)
+{
+    double number = 0;
+    if (!ReadDouble(number))
+        return false;
+    if (number != std::trunc(number))
+        return Fail(InputFileErrors::InvalidValue);
+    return ReadLongFrom(number, value);
 }
 
 bool InputFileScanner::ReadText(std::string& value)

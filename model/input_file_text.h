@@ -35,6 +35,9 @@ public:
     // A whole number within 32 bits; a fraction is rounded to the nearest whole
     // number, halves to even.
     bool ReadLong(long& value);
+    // A row count: a whole number ("2", "2.0"); a fraction such as "2.5" is refused
+    // (InvalidValue) rather than rounded, so that no row is dropped or made up.
+    bool ReadCount(long& value);
     // A text, quoted or not, turned from cp932 into UTF-8.
     bool ReadText(std::string& value);
 
@@ -49,6 +52,8 @@ private:
     bool AtLineEnd() const;
     void SkipLineEnd();
     bool Fail(long code);
+    // The whole number nearest to number (halves to even), within 32 bits.
+    bool ReadLongFrom(double number, long& value);
 
     std::string_view bytes_;
     std::size_t pos_ = 0;

@@ -1,6 +1,7 @@
 // The file commands of the main window: New, Open, Save As, Save, the recent files,
 // page setup and the About box.
 #include "model/globals.h"
+#include "model/ini_file.h"
 #include "model/input_file.h"
 #include "model/input_groups.h"
 #include "model/qt/file_dialog.h"
@@ -12,7 +13,7 @@
 #include "ui/ini_settings.h"
 #include "ui/product_info.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <array>
@@ -41,15 +42,25 @@ void writeFailed(QWidget* parent, long code)
                     QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ書き込みｴﾗｰ"), MsgButtons::Ok, MsgIcon::Critical);
 }
 
+std::string recentKey(size_t i) { return "FileName" + std::to_string(i + 1); }
+
 std::array<std::string, 4> readRecentList()
 {
     std::array<std::string, 4> l;
-    for (int i = 0; i < 4; ++i)
-        l[static_cast<size_t>(i)] = IniGetString("FileName", "FileName" + std::to_string(i + 1));
+    for (size_t i = 0; i < l.size(); ++i)
+        l[i] = IniGetString("FileName", recentKey(i));
     return l;
 }
 
 } // namespace
+
+QString StartFolder(const std::string& folder)
+{
+    const QString dir = QString::fromStdString(folder);
+    if (!dir.isEmpty() && QFileInfo(dir).isDir())
+        return dir;
+    return QDir::homePath();
+}
 
 void frmMenuMain::setCaptionForFile(const QString& fileName)
 {
@@ -58,7 +69,21 @@ void frmMenuMain::setCaptionForFile(const QString& fileName)
 
 void frmMenuMain::rememberFolderOf(const QString& path) { currentFolder_ = QFileInfo(path).absolutePath(); }
 
-void frmMenuMain::writeInitDir() { IniSetString("FileName", "InitDir", currentFolder_.toStdString()); }
+void frmMenuMain::writeInitDir()
+{
+    // A folder whose name the settings file cannot hold is remembered by its nearest
+    // parent that it can hold, so that the next Open still starts near the user's files.
+    QString folder = currentFolder_;
+    while (!IniValueStorable(folder.toStdString())) {
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder) {
+            folder.clear();
+            break;
+        }
+        folder = parent;
+    }
+    IniSetString("FileName", "InitDir", folder.toStdString());
+}
 
 bool frmMenuMain::offerSaveBeforeReplacing()
 {
@@ -88,25 +113,32 @@ void frmMenuMain::FileNew()
     MenuRefresh();
 }
 
-bool frmMenuMain::readInputFile(const QString& path)
+bool frmMenuMain::readInputFile(const QString& path, long* errCode)
 {
     long code = 0;
     bool ok = false;
     if (path.right(3).toUpper() == QLatin1String("KLP")) {
-        const std::string version = ReadInputFileVersion(path.toStdString());
-        if (version != InputFileVersion) {
-            Ui().messageBox(this,
-                            QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.") + QString::fromStdString(version) +
-                                QStringLiteral("）には現在対応しておりません。"),
-                            QStringLiteral("ﾌｧｲﾙを開く"), MsgButtons::Ok, MsgIcon::Critical);
-        } else {
-            ok = LoadInputFile(path.toStdString(), code);
+        // A file that cannot be read at all (missing, not permitted, empty) is reported
+        // with that reason, not as a file of an unknown version.
+        code = InputFileReadProblem(path.toStdString());
+        if (code == 0) {
+            const std::string version = ReadInputFileVersion(path.toStdString());
+            if (version != InputFileVersion) {
+                Ui().messageBox(this,
+                                QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.") + QString::fromStdString(version) +
+                                    QStringLiteral("）には現在対応しておりません。"),
+                                QStringLiteral("ﾌｧｲﾙを開く"), MsgButtons::Ok, MsgIcon::Critical);
+            } else {
+                ok = LoadInputFile(path.toStdString(), code);
+            }
         }
     }
     MenuRefresh();
     // A failed read leaves the design in memory as it was, so it keeps its file name too.
     if (!ok)
         readFailed(this, code);
+    if (errCode)
+        *errCode = code;
     return ok;
 }
 
@@ -122,8 +154,7 @@ void frmMenuMain::FileOpen()
     dlg.FilterIndex = 1;
     dlg.Flags = OpenFlags;
     dlg.MaxFileSize = 255;
-    std::string initDir = IniGetString("FileName", "InitDir");
-    dlg.InitialDir = initDir.empty() ? QCoreApplication::applicationDirPath().toStdString() : initDir;
+    dlg.InitialDir = StartFolder(IniGetString("FileName", "InitDir")).toStdString();
     dlg.FileName.clear();
     if (dlg.Show(true)) {
         const QString path = QString::fromStdString(dlg.FileName);
@@ -149,6 +180,8 @@ bool frmMenuMain::FileSaveAs()
     dlg.Flags = SaveFlags;
     dlg.MaxFileSize = 255;
     dlg.FileName = g.CurrentFileName;
+    // An untitled input is offered the folder of the last file.
+    dlg.InitialDir = StartFolder(currentFolder_.toStdString()).toStdString();
     bool ok = false;
     if (dlg.Show(false)) {
         rememberFolderOf(QString::fromStdString(dlg.FileName));
@@ -191,8 +224,12 @@ void frmMenuMain::FileOpenRecent(int index)
     if (!offerSaveBeforeReplacing())
         return;
     const QString p = QString::fromStdString(path);
-    if (!readInputFile(p))
+    long code = 0;
+    if (!readInputFile(p, &code)) {
+        if (code == InputFileErrors::FileNotFound || code == InputFileErrors::PathNotFound)
+            offerToForgetRecentFile(path);
         return;
+    }
     setCaptionForFile(QFileInfo(p).fileName());
     Globals().CurrentFileName = path;
     rememberFolderOf(p);
@@ -201,6 +238,19 @@ void frmMenuMain::FileOpenRecent(int index)
 
 void frmMenuMain::AddRecentFile(const std::string& path)
 {
+    // The list is kept in the settings file; a path it cannot hold would be shown in
+    // the menu but read back as another file, so it stays out of the list.
+    if (!IniValueStorable(path)) {
+        if (path != unstorableRecentTold_) {
+            unstorableRecentTold_ = path;
+            Ui().messageBox(this,
+                            QStringLiteral("このﾌｧｲﾙ名には設定ﾌｧｲﾙに保存できない文字が含まれているため，"
+                                           "最近使ったﾌｧｲﾙの一覧には加えません。\n\n") +
+                                QString::fromStdString(path),
+                            QStringLiteral("最近使ったﾌｧｲﾙ"), MsgButtons::Ok, MsgIcon::Information);
+        }
+        return;
+    }
     std::array<std::string, 4> old = readRecentList();
     int k = 0;
     for (int i = 1; i <= 4; ++i)
@@ -214,9 +264,33 @@ void frmMenuMain::AddRecentFile(const std::string& path)
             continue;
         list[n++] = old[static_cast<size_t>(i - 1)];
     }
-    for (int i = 0; i < 4; ++i)
-        IniSetString("FileName", "FileName" + std::to_string(i + 1), list[static_cast<size_t>(i)]);
-    showRecentEntries(list);
+    writeRecentList(list);
+}
+
+void frmMenuMain::writeRecentList(const std::array<std::string, 4>& list)
+{
+    // A failed write is reported by IniSetString; the menu shows what the file holds.
+    for (size_t i = 0; i < list.size(); ++i)
+        IniSetString("FileName", recentKey(i), list[i]);
+    showRecentEntries(readRecentList());
+}
+
+void frmMenuMain::offerToForgetRecentFile(const std::string& path)
+{
+    const MsgResult r = Ui().messageBox(
+        this,
+        QStringLiteral("このﾌｧｲﾙは見つかりません。最近使ったﾌｧｲﾙの一覧から削除しますか？\n\n") +
+            QString::fromStdString(path),
+        QStringLiteral("ﾌｧｲﾙを開く"), MsgButtons::YesNo, MsgIcon::Question);
+    if (r != MsgResult::Yes)
+        return;
+    const std::array<std::string, 4> old = readRecentList();
+    std::array<std::string, 4> list;
+    size_t n = 0;
+    for (const std::string& e : old)
+        if (e != path)
+            list[n++] = e;
+    writeRecentList(list);
 }
 
 void frmMenuMain::PageSetup()

@@ -2,6 +2,7 @@
 
 #include "ui/dialog_layout.h"
 #include "ui/number_field.h"
+#include "ui/range_field.h"
 #include "ui/option_group.h"
 #include "ui/text_field.h"
 
@@ -27,7 +28,7 @@ frmInpJyoken::frmInpJyoken(QWidget* parent)
     v->addWidget(txtTitle);
 
     v->addWidget(Heading(QStringLiteral("■設計水平震度"), b));
-    numKh = new NumberField(QStringLiteral("Ｋh"), "#0.00", 0, 1, b);
+    numKh = RangeField(QStringLiteral("Ｋh"), input_range::Kh, b);
     auto* khRow = new QHBoxLayout;
     khRow->addSpacing(16);
     khRow->addWidget(numKh);
@@ -47,14 +48,14 @@ frmInpJyoken::frmInpJyoken(QWidget* parent)
     auto* tables = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(Heading(QStringLiteral("■許容偏心量　Ｂ／ｎ"), b));
-    numN[1] = new NumberField(QString(), "#0.0", 1, 9.9, b);
-    numN[2] = new NumberField(QString(), "#0.0", 1, 9.9, b);
+    numN[1] = RangeField(QString(), input_range::N, b);
+    numN[2] = RangeField(QString(), input_range::N, b);
     left->addWidget(RuledTable(QString(), {QStringLiteral("ｎ")}, {QStringLiteral("常　時"), QStringLiteral("地震時")},
                                {{numN[1]}, {numN[2]}}, b));
     auto* right = new QVBoxLayout;
     right->addWidget(Heading(QStringLiteral("■滑動に対する安全率"), b));
-    NumFa[1] = new NumberField(QString(), "#0.0", 1, 9.9, b);
-    NumFa[2] = new NumberField(QString(), "#0.0", 1, 9.9, b);
+    NumFa[1] = RangeField(QString(), input_range::Fa, b);
+    NumFa[2] = RangeField(QString(), input_range::Fa, b);
     right->addWidget(RuledTable(QString(), {QStringLiteral("Ｆa")},
                                 {QStringLiteral("常　時"), QStringLiteral("地震時")}, {{NumFa[1]}, {NumFa[2]}}, b));
     tables->addSpacing(16);
@@ -64,8 +65,8 @@ frmInpJyoken::frmInpJyoken(QWidget* parent)
     tables->addStretch(1);
     v->addLayout(tables);
 
-    numMyu = new NumberField(QStringLiteral("擁壁底面と基礎地盤の間の摩擦係数　μ"), "#0.0", 0, 1, b);
-    numCB = new NumberField(QStringLiteral("　　　　　　　　　　〃　　　　　粘着力　ＣB（kN/m2）"), "##0.0", 0, 999.9, b);
+    numMyu = RangeField(QStringLiteral("擁壁底面と基礎地盤の間の摩擦係数　μ"), input_range::Myu, b);
+    numCB = RangeField(QStringLiteral("　　　　　　　　　　〃　　　　　粘着力　ＣB（kN/m2）"), input_range::CB, b);
     int capW = numCB->fontMetrics().horizontalAdvance(numCB->caption()) + 16;
     numMyu->setCaptionWidth(capW);
     numCB->setCaptionWidth(capW);
@@ -80,7 +81,7 @@ frmInpJyoken::frmInpJyoken(QWidget* parent)
     opts->addWidget(optIsPp->Element(2));
     opts->addStretch(1);
     ppl->addLayout(opts);
-    numD = new NumberField(QStringLiteral("地表面から仮想地表面までの深さ（ｍ）"), "#0.00", 0, 9.99, pp);
+    numD = RangeField(QStringLiteral("地表面から仮想地表面までの深さ（ｍ）"), input_range::D, pp);
     ppl->addWidget(numD);
     v->addWidget(pp);
     v->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "ui/dialog_layout.h"
 #include "ui/number_field.h"
+#include "ui/range_field.h"
 #include "ui/sketches.h"
 
 #include <QLabel>
@@ -24,7 +25,7 @@ frmInpKeijyo::frmInpKeijyo(QWidget* parent)
     const char* caps[] = {"Ｈ1　(m)", "Ｈ2　(m)", "Ｂ1　(m)", "Ｂ2　(m)", "Ｂ3　(m)", "Ｂ4　(m)"};
     NumberField** fields[] = {&numH1, &numH2, &numB1, &numB2, &numB3, &numB4};
     for (int i = 0; i < 6; ++i) {
-        *fields[i] = new NumberField(QString::fromUtf8(caps[i]), "#0.00", 0, 99.99, b);
+        *fields[i] = RangeField(QString::fromUtf8(caps[i]), input_range::Shape, b);
         (*fields[i])->setCaptionWidth(80);
         dims->addWidget(*fields[i]);
     }
@@ -34,8 +35,8 @@ frmInpKeijyo::frmInpKeijyo(QWidget* parent)
 
     v->addWidget(Heading(QStringLiteral("■　水位条件"), b));
     for (int k = 1; k <= 2; ++k) {
-        numHwf[k] = new NumberField(QString(), "#0.00", 0, 99.99, b);
-        numHwb[k] = new NumberField(QString(), "#0.00", 0, 99.99, b);
+        numHwf[k] = RangeField(QString(), input_range::Shape, b);
+        numHwb[k] = RangeField(QString(), input_range::Shape, b);
     }
     auto* water = new QHBoxLayout;
     water->addSpacing(16);
@@ -44,7 +45,7 @@ frmInpKeijyo::frmInpKeijyo(QWidget* parent)
                                 {{numHwf[1], numHwb[1]}, {numHwf[2], numHwb[2]}}, b));
     water->addStretch(1);
     v->addLayout(water);
-    numHs = new NumberField(QStringLiteral("■　前面土砂高さ　Ｈs(m)"), "#0.00", 0, 99.99, b);
+    numHs = RangeField(QStringLiteral("■　前面土砂高さ　Ｈs(m)"), input_range::Shape, b);
     auto* hs = new QHBoxLayout;
     hs->addWidget(numHs);
     hs->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "ui/dialog_layout.h"
 #include "ui/number_field.h"
+#include "ui/range_field.h"
 #include "ui/option_group.h"
 #include "ui/sketches.h"
 
@@ -48,15 +49,15 @@ frmInpMorido::frmInpMorido(QWidget* parent)
 
     Frame1 = new QGroupBox(QStringLiteral("■　水平および一定勾配"), b);
     auto* f1 = new QVBoxLayout(Frame1);
-    numN = new NumberField(QStringLiteral("盛土勾配(1:n)　ｎ"), "##0.0", 0, 999.9, Frame1);
+    numN = RangeField(QStringLiteral("盛土勾配(1:n)　ｎ"), input_range::MoridoN, Frame1);
     auto* nrow = new QHBoxLayout;
     nrow->addWidget(numN);
     nrow->addStretch(1);
     f1->addLayout(nrow);
     f1->addWidget(new QLabel(QStringLiteral("載荷重"), Frame1));
     for (int k = 1; k <= 2; ++k) {
-        numX[k] = new NumberField(QString(), "#0.00", 0, 99.99, Frame1);
-        numQ[k] = new NumberField(QString(), "#0.0", 0, 99.9, Frame1);
+        numX[k] = RangeField(QString(), input_range::MoridoX, Frame1);
+        numQ[k] = RangeField(QString(), input_range::Surcharge, Frame1);
     }
     auto* t1 = new QHBoxLayout;
     t1->addWidget(RuledTable(QString(), {QStringLiteral("載荷位置X （ｍ）"), QStringLiteral("Q（ｋN/m2）")},
@@ -68,9 +69,9 @@ frmInpMorido::frmInpMorido(QWidget* parent)
 
     Frame2 = new QGroupBox(QStringLiteral("■　台　形"), b);
     auto* f2 = new QVBoxLayout(Frame2);
-    numX1 = new NumberField(QStringLiteral("壁背面からの盛土開始位置　X1(m)"), "#0.00", 0, 99.9, Frame2);
-    numX2 = new NumberField(QStringLiteral("盛土傾斜部幅　X2(m)"), "#0.00", 0, 99.9, Frame2);
-    numHo = new NumberField(QStringLiteral("盛土高　Ｈｏ(m)"), "#0.00", 0, 99.9, Frame2);
+    numX1 = RangeField(QStringLiteral("壁背面からの盛土開始位置　X1(m)"), input_range::Trapezoid, Frame2);
+    numX2 = RangeField(QStringLiteral("盛土傾斜部幅　X2(m)"), input_range::Trapezoid, Frame2);
+    numHo = RangeField(QStringLiteral("盛土高　Ｈｏ(m)"), input_range::Trapezoid, Frame2);
     int capW = numX1->fontMetrics().horizontalAdvance(numX1->caption()) + 16;
     for (NumberField* f : {numX1, numX2, numHo}) {
         f->setCaptionWidth(capW);
@@ -81,9 +82,9 @@ frmInpMorido::frmInpMorido(QWidget* parent)
     }
     f2->addWidget(new QLabel(QStringLiteral("載荷重(kN/m2)"), Frame2));
     for (int k = 1; k <= 2; ++k) {
-        numQ1[k] = new NumberField(QString(), "#0.0", 0, 99.9, Frame2);
-        numQ2[k] = new NumberField(QString(), "#0.0", 0, 99.9, Frame2);
-        numQ3[k] = new NumberField(QString(), "#0.0", 0, 99.9, Frame2);
+        numQ1[k] = RangeField(QString(), input_range::Surcharge, Frame2);
+        numQ2[k] = RangeField(QString(), input_range::Surcharge, Frame2);
+        numQ3[k] = RangeField(QString(), input_range::Surcharge, Frame2);
     }
     auto* t2 = new QHBoxLayout;
     t2->addWidget(RuledTable(QString(), {QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Q3")},

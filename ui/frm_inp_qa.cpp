@@ -1,6 +1,7 @@
 #include "ui/frm_inp_qa.h"
 
 #include "ui/number_field.h"
+#include "ui/range_field.h"
 #include "ui/option_group.h"
 #include "ui/sketches.h"
 
@@ -33,8 +34,8 @@ frmInpQa::frmInpQa(QWidget* parent)
     fraDirect = new QGroupBox(QStringLiteral("■直接入力"), b);
     auto* dl = new QHBoxLayout(fraDirect);
     lblQa = new QLabel(QStringLiteral("許容支持力 ｑa(kN/m2)"), fraDirect);
-    numQa[1] = new NumberField(QStringLiteral("常時"), "###0", 0, 9999, fraDirect);
-    numQa[2] = new NumberField(QStringLiteral("地震時 "), "###0", 0, 9999, fraDirect);
+    numQa[1] = RangeField(QStringLiteral("常時"), input_range::Qa, fraDirect);
+    numQa[2] = RangeField(QStringLiteral("地震時 "), input_range::Qa, fraDirect);
     dl->addWidget(lblQa);
     dl->addWidget(numQa[1]);
     dl->addWidget(numQa[2]);
@@ -43,14 +44,14 @@ frmInpQa::frmInpQa(QWidget* parent)
 
     fraFormula = new QGroupBox(QStringLiteral("■テルツァギーの修正支持力公式による"), b);
     auto* fl = new QVBoxLayout(fraFormula);
-    numC = new NumberField(QStringLiteral("基礎荷重面下にある地盤の粘着力 Ｃ(kN/m2)"), "##0.0", 0, 999.9, fraFormula);
-    numFai = new NumberField(QStringLiteral("基礎荷重面下にある地盤の内部摩擦角 φ(度)"), "#0.0", 0, 99.9, fraFormula);
-    numG1 = new NumberField(QStringLiteral("基礎荷重面下にある地盤の単位体積重量 γ1(kN/m3)"), "#0.0", 0, 99.9, fraFormula);
+    numC = RangeField(QStringLiteral("基礎荷重面下にある地盤の粘着力 Ｃ(kN/m2)"), input_range::QaC, fraFormula);
+    numFai = RangeField(QStringLiteral("基礎荷重面下にある地盤の内部摩擦角 φ(度)"), input_range::QaFai, fraFormula);
+    numG1 = RangeField(QStringLiteral("基礎荷重面下にある地盤の単位体積重量 γ1(kN/m3)"), input_range::QaG, fraFormula);
     // γ2 is typed with two decimals and shown with one.
-    numG2 = new NumberField(QStringLiteral("基礎荷重面より上方にある地盤の単位体積重量 γ2(kN/m3)"), "#0.0", 0, 99.9,
+    numG2 = RangeField(QStringLiteral("基礎荷重面より上方にある地盤の単位体積重量 γ2(kN/m3)"), input_range::QaG,
                             fraFormula);
     numG2->setTypingPicture("#0.00");
-    numDf = new NumberField(QStringLiteral("基礎に近接した最低地盤面から基礎載荷面までの深さ Ｄf(m)"), "#0.00", 0, 99,
+    numDf = RangeField(QStringLiteral("基礎に近接した最低地盤面から基礎載荷面までの深さ Ｄf(m)"), input_range::Df,
                             fraFormula);
     int capW = 0;
     for (NumberField* f : {numC, numFai, numG1, numG2, numDf})

@@ -1,5 +1,6 @@
 #include "ui/frm_inp_sonota.h"
 
+#include "ui/range_field.h"
 #include "ui/sketches.h"
 
 #include <QFrame>
@@ -19,10 +20,10 @@ std::vector<GridColumn> sonotaColumns()
 {
     const QString zero = QStringLiteral("0");
     return {GridColumn::Text(QStringLiteral("荷重名称"), 24, QStringLiteral("(未定義)")),
-            GridColumn::Decimal(QStringLiteral("PV(kN/m)"), -999.99, 999.99, 2, zero),
-            GridColumn::Decimal(QStringLiteral("PH(kN/m)"), -999.99, 999.99, 2, zero),
-            GridColumn::Decimal(QStringLiteral("X(m)"), -99.99, 99.99, 2, zero),
-            GridColumn::Decimal(QStringLiteral("Y(m)"), -99.99, 99.99, 2, zero),
+            RangeColumn(QStringLiteral("PV(kN/m)"), input_range::LoadForce, zero),
+            RangeColumn(QStringLiteral("PH(kN/m)"), input_range::LoadForce, zero),
+            RangeColumn(QStringLiteral("X(m)"), input_range::LoadArm, zero),
+            RangeColumn(QStringLiteral("Y(m)"), input_range::LoadArm, zero),
             GridColumn::Choice(QStringLiteral("適用"), frmInpSonota::TekiyouItems(), zero)};
 }
 

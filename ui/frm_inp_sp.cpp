@@ -1,6 +1,7 @@
 #include "ui/frm_inp_sp.h"
 
 #include "ui/number_field.h"
+#include "ui/range_field.h"
 #include "ui/sketches.h"
 
 #include <QLabel>
@@ -20,9 +21,9 @@ namespace {
 std::vector<GridColumn> spColumns()
 {
     const QString v = QStringLiteral("1");
-    return {GridColumn::Decimal(QStringLiteral("区分厚Ｈ(m)"), 0.1, 99.99, 2, v),
-            GridColumn::Decimal(QStringLiteral("PUi(kN/m2)"), 0, 999.99, 2, v),
-            GridColumn::Decimal(QStringLiteral("PLi(kN/m2)"), 0, 999.99, 2, v)};
+    return {RangeColumn(QStringLiteral("区分厚Ｈ(m)"), input_range::SpLayer, v),
+            RangeColumn(QStringLiteral("PUi(kN/m2)"), input_range::SpPressure, v),
+            RangeColumn(QStringLiteral("PLi(kN/m2)"), input_range::SpPressure, v)};
 }
 
 } // namespace
@@ -33,10 +34,10 @@ frmInpSp::frmInpSp(QWidget* parent)
     auto* fields = new QWidget(this);
     auto* fl = new QVBoxLayout(fields);
     fl->setContentsMargins(0, 4, 0, 4);
-    numXp = new NumberField(QStringLiteral("擁壁つま先から土圧作用面までの距離 Ｘp(m)"), "#0.00", 0, 99.99, fields);
-    numH = new NumberField(QStringLiteral("擁壁底面から土圧作用面天端までの高さ Ｈ(m)"), "#0.00", 0, 99.99, fields);
-    numJei = new NumberField(QStringLiteral("土圧作用面の傾き α（度）"), "#0.00", 0, 45, fields);
-    numDelta = new NumberField(QStringLiteral("壁面摩擦角 δ（度）"), "#0.00", 0, 45, fields);
+    numXp = RangeField(QStringLiteral("擁壁つま先から土圧作用面までの距離 Ｘp(m)"), input_range::SpLength, fields);
+    numH = RangeField(QStringLiteral("擁壁底面から土圧作用面天端までの高さ Ｈ(m)"), input_range::SpLength, fields);
+    numJei = RangeField(QStringLiteral("土圧作用面の傾き α（度）"), input_range::SpAngle, fields);
+    numDelta = RangeField(QStringLiteral("壁面摩擦角 δ（度）"), input_range::SpAngle, fields);
     int capW = numH->fontMetrics().horizontalAdvance(numH->caption()) + 16;
     for (NumberField* f : {numXp, numH, numJei, numDelta}) {
         f->setCaptionWidth(capW);

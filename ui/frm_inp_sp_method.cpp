@@ -1,6 +1,7 @@
 #include "ui/frm_inp_sp_method.h"
 
 #include "ui/number_field.h"
+#include "ui/range_field.h"
 #include "ui/option_group.h"
 #include "ui/sketches.h"
 
@@ -33,8 +34,8 @@ frmInpSpMethod::frmInpSpMethod(QWidget* parent)
                                fraDelta, 1);
     dl->addWidget(optDelta->Element(1));
     dl->addWidget(optDelta->Element(2));
-    numDelta[1] = new NumberField(QStringLiteral("常時"), "#0.00", 0, 60, fraDelta);
-    numDelta[2] = new NumberField(QStringLiteral("地震時"), "#0.00", 0, 60, fraDelta);
+    numDelta[1] = RangeField(QStringLiteral("常時"), input_range::Delta, fraDelta);
+    numDelta[2] = RangeField(QStringLiteral("地震時"), input_range::Delta, fraDelta);
     auto* deltas = new QHBoxLayout;
     deltas->addSpacing(20);
     deltas->addWidget(numDelta[1]);
@@ -63,9 +64,9 @@ frmInpSpMethod::frmInpSpMethod(QWidget* parent)
     kl->addWidget(chkKirido);
     auto* kr = new QHBoxLayout;
     auto* fields = new QVBoxLayout;
-    numX = new NumberField(QStringLiteral("切土部境界面の位置ｘ(m)"), "#0.00", 0, 99.99, fraKirido);
-    numTHT = new NumberField(QStringLiteral("切土部の勾配θ（度）"), "#0.0", 0, 99.9, fraKirido);
-    numFai = new NumberField(QStringLiteral("切土部境界面の内部摩擦角φ’（度）"), "#0.0", 0, 99.9, fraKirido);
+    numX = RangeField(QStringLiteral("切土部境界面の位置ｘ(m)"), input_range::KiridoX, fraKirido);
+    numTHT = RangeField(QStringLiteral("切土部の勾配θ（度）"), input_range::KiridoAngle, fraKirido);
+    numFai = RangeField(QStringLiteral("切土部境界面の内部摩擦角φ’（度）"), input_range::KiridoAngle, fraKirido);
     int capW = numFai->fontMetrics().horizontalAdvance(numFai->caption()) + 16;
     for (NumberField* f : {numX, numTHT, numFai}) {
         f->setCaptionWidth(capW);

@@ -1,6 +1,7 @@
 #include "ui/frm_inp_tokki.h"
 
 #include "ui/number_field.h"
+#include "ui/range_field.h"
 #include "ui/sketches.h"
 
 #include <QLabel>
@@ -21,15 +22,15 @@ frmInpTokki::frmInpTokki(QWidget* parent) : InputDialogFrame("InpTokki", QString
     chkTokki = new QCheckBox(QStringLiteral("擁壁底面に突起を設ける"), b);
     v->addWidget(chkTokki);
     v->addWidget(new SketchWidget(Sketch::ShearKey, b, QSize(231, 155)), 0, Qt::AlignLeft);
-    numB5 = new NumberField(QStringLiteral("擁壁前面側から突起までの距離 Ｂ5 (m)"), "#0.00", 0, 99.99, b);
-    numB6 = new NumberField(QStringLiteral("突起幅 Ｂ6 (m)"), "#0.00", 0, 9.99, b);
-    numH3 = new NumberField(QStringLiteral("突起高 Ｈ3 (m)"), "#0.00", 0, 9.99, b);
+    numB5 = RangeField(QStringLiteral("擁壁前面側から突起までの距離 Ｂ5 (m)"), input_range::KeyX, b);
+    numB6 = RangeField(QStringLiteral("突起幅 Ｂ6 (m)"), input_range::KeySize, b);
+    numH3 = RangeField(QStringLiteral("突起高 Ｈ3 (m)"), input_range::KeySize, b);
     lblItem1 = new QLabel(QStringLiteral("（せん断面①に対して）"), b);
-    numFai = new NumberField(QStringLiteral("基礎地盤の内部摩擦角　φ(度)"), "#0.0", 0, 60, b);
-    numC = new NumberField(QStringLiteral("　　　　　〃　　　　粘着力　Ｃ(kN/m2）"), "##0.0", 0, 999.9, b);
+    numFai = RangeField(QStringLiteral("基礎地盤の内部摩擦角　φ(度)"), input_range::KeyFai, b);
+    numC = RangeField(QStringLiteral("　　　　　〃　　　　粘着力　Ｃ(kN/m2）"), input_range::KeyC, b);
     lblItem2 = new QLabel(QStringLiteral("（せん断面②に対して）"), b);
-    numMyu = new NumberField(QStringLiteral("擁壁底面と基礎地盤の境界面の摩擦係数　μ"), "#0.00", 0, 1, b);
-    numCB = new NumberField(QStringLiteral("        〃　　　　　　　　　　粘着力　ＣB(kN/m2）"), "##0.0", 0, 999.9, b);
+    numMyu = RangeField(QStringLiteral("擁壁底面と基礎地盤の境界面の摩擦係数　μ"), input_range::KeyMyu, b);
+    numCB = RangeField(QStringLiteral("        〃　　　　　　　　　　粘着力　ＣB(kN/m2）"), input_range::KeyC, b);
     lblMemo = new QLabel(QStringLiteral("注）せん断面②の粘着力ＣBは計算上考慮しない。"), b);
     int capW = 0;
     for (NumberField* f : {numB5, numB6, numH3, numFai, numC, numMyu, numCB})

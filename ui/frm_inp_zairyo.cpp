@@ -3,6 +3,7 @@
 #include "model/rounding.h"
 #include "ui/dialog_layout.h"
 #include "ui/number_field.h"
+#include "ui/range_field.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +22,11 @@ frmInpZairyo::frmInpZairyo(QWidget* parent)
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(Heading(QStringLiteral("■ 土砂"), b));
     for (int k = 1; k <= 2; ++k) {
-        numGs[k] = new NumberField(QString(), "#0.0", 0, 99.9, b);
-        numGsat[k] = new NumberField(QString(), "#0.0", 0, 99.9, b);
-        numGsd[k] = new NumberField(QString(), "#0.0", 0, 99.9, b);
-        numFai[k] = new NumberField(QString(), "#0.0", 0, 60, b);
-        numC[k] = new NumberField(QString(), "##0.0", 0, 999.9, b);
+        numGs[k] = RangeField(QString(), input_range::SoilWeight, b);
+        numGsat[k] = RangeField(QString(), input_range::SoilWeight, b);
+        numGsd[k] = RangeField(QString(), input_range::SoilWeight, b);
+        numFai[k] = RangeField(QString(), input_range::SoilFai, b);
+        numC[k] = RangeField(QString(), input_range::SoilC, b);
     }
     v->addWidget(RuledTable(QString(), {QStringLiteral("裏込土"), QStringLiteral("前面土")},
                             {QStringLiteral("湿潤単位体積重量 γs(kN/m3)"), QStringLiteral("飽和単位体積重量 γsat(kN/m3)"),
@@ -38,8 +39,8 @@ frmInpZairyo::frmInpZairyo(QWidget* parent)
                              {numC[1], numC[2]}},
                             b));
     v->addWidget(Heading(QStringLiteral("■ コンクリート"), b));
-    numGc = new NumberField(QStringLiteral("単位体積重量　γｃ(ｋN/m3)"), "#0.0", 0, 99.9, b);
-    numSck = new NumberField(QStringLiteral("設計基準強度　σｃｋ(N/mm2)"), "#0", 0, 99, b);
+    numGc = RangeField(QStringLiteral("単位体積重量　γｃ(ｋN/m3)"), input_range::Gc, b);
+    numSck = RangeField(QStringLiteral("設計基準強度　σｃｋ(N/mm2)"), input_range::Sck, b);
     int capW = numGc->fontMetrics().horizontalAdvance(numSck->caption()) + 16;
     numGc->setCaptionWidth(capW);
     numSck->setCaptionWidth(capW);
@@ -51,15 +52,15 @@ frmInpZairyo::frmInpZairyo(QWidget* parent)
     conc->addStretch(1);
     v->addLayout(conc);
     for (int k = 1; k <= 2; ++k) {
-        numSca[k] = new NumberField(QString(), "#0.00", 0, 99.99, b);
-        numScat[k] = new NumberField(QString(), "#0.00", 0, 99.99, b);
-        numTca[k] = new NumberField(QString(), "#0.000", 0, 99.999, b);
+        numSca[k] = RangeField(QString(), input_range::Sca, b);
+        numScat[k] = RangeField(QString(), input_range::Sca, b);
+        numTca[k] = RangeField(QString(), input_range::Tca, b);
     }
     v->addWidget(RuledTable(QString(), {QStringLiteral("常　時"), QStringLiteral("地震時")},
                             {QStringLiteral("許容曲げ圧縮応力度 σca(N/mm2)"), QStringLiteral("許容曲げ引張応力度 σcat(N/mm2)"),
                              QStringLiteral("許容せん断応力度 τc(N/mm2)")},
                             {{numSca[1], numSca[2]}, {numScat[1], numScat[2]}, {numTca[1], numTca[2]}}, b));
-    numGw = new NumberField(QStringLiteral("■ 水の単位体積重量 γw(ｋN/m3)"), "#0.0", 0, 99.9, b);
+    numGw = RangeField(QStringLiteral("■ 水の単位体積重量 γw(ｋN/m3)"), input_range::Gw, b);
     auto* gw = new QHBoxLayout;
     gw->addWidget(numGw);
     gw->addStretch(1);

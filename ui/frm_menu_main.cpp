@@ -54,7 +54,6 @@ const char* const SectionMenuMain = "MenuMain";
 frmMenuMain::frmMenuMain(QWidget* parent) : QMainWindow(parent)
 {
     RunModal = [](QDialog& d) { return d.exec(); };
-    currentFolder_ = QDir::currentPath();
 
     mnuFile = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     mnuFileNew = mnuFile->addAction(QStringLiteral("新規作成(&N)"), this, &frmMenuMain::FileNew);
@@ -144,6 +143,9 @@ void frmMenuMain::StartUp()
     g.IniFilePath = settings.empty() ? (programFolder + QStringLiteral("/Kelpo.INI")).toStdString() : settings;
     g.FormatFilePath = (programFolder + QStringLiteral("/Kelpo.FMT")).toStdString();
     g.CurrentFileName.clear();
+    // The file dialogs start where the user's files are: the folder of the last file
+    // confirmed in one, else the home folder.
+    currentFolder_ = StartFolder(IniGetString("FileName", "InitDir"));
 
     // The local application-data folder itself may not exist yet on a fresh account, so
     // the whole chain is made; a folder that cannot be made is passed over.
@@ -176,6 +178,8 @@ void frmMenuMain::showRecentEntries(const std::array<std::string, 4>& entries)
         QAction* a = mnuFileName[static_cast<size_t>(i)];
         const std::string& e = entries[static_cast<size_t>(i)];
         if (e.empty()) {
+            // A free entry shows no path, so that no file it no longer opens is named.
+            a->setText(QStringLiteral("&%1").arg(i + 1));
             a->setEnabled(false);
             continue;
         }
@@ -191,7 +195,12 @@ void frmMenuMain::setConfirmedColour(int index, bool confirmed)
     QPushButton* b = cmdMenu[static_cast<size_t>(index)];
     QPalette pal = b->palette();
     const QPalette sys = QApplication::palette();
-    pal.setColor(QPalette::ButtonText, confirmed ? sys.color(QPalette::Highlight) : sys.color(QPalette::ButtonText));
+    // Only the enabled look is coloured: a disabled button keeps the system's disabled
+    // caption colour, so that it looks disabled whatever its group's state.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::ButtonText,
+                     confirmed ? sys.color(group, QPalette::Highlight) : sys.color(group, QPalette::ButtonText));
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, sys.color(QPalette::Disabled, QPalette::ButtonText));
     b->setPalette(pal);
     confirmed_[static_cast<size_t>(index)] = confirmed;
 }

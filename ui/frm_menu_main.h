@@ -80,13 +80,24 @@ private:
     void setCaptionForFile(const QString& fileName);
     void rememberFolderOf(const QString& path);
     void writeInitDir();
-    // Open step 2: read the confirmed path; true when the input was read.
-    bool readInputFile(const QString& path);
+    // Open step 2: read the confirmed path; true when the input was read. errCode, when
+    // given, receives the error number of a failure (0 when nothing was read).
+    bool readInputFile(const QString& path, long* errCode = nullptr);
+    // Writes the recent-file list and shows in the menu what the settings file holds.
+    void writeRecentList(const std::array<std::string, 4>& list);
+    // Asks whether a recent entry whose file has gone is to leave the list.
+    void offerToForgetRecentFile(const std::string& path);
     // The question before input is replaced; false when the user cancelled or the save failed.
     bool offerSaveBeforeReplacing();
 
     std::array<bool, 13> confirmed_{};
     QString currentFolder_;
+    // The last path that the recent list could not hold and the user was told about.
+    std::string unstorableRecentTold_;
 };
+
+// The folder a file dialog starts in when no file names one: folder when it exists,
+// otherwise the user's home folder.
+QString StartFolder(const std::string& folder);
 
 } // namespace kelpo

@@ -14,8 +14,14 @@ inline constexpr int TwipsPerPixel = 15;
 
 long IniGetLong(const std::string& section, const std::string& key);
 std::string IniGetString(const std::string& section, const std::string& key);
-void IniSetString(const std::string& section, const std::string& key, const std::string& value);
-void IniSetLong(const std::string& section, const std::string& key, long value);
+// Write one setting; true when it was written. When the settings file itself cannot be
+// read or written the user is told so (once, until a write succeeds again). A value
+// the file cannot hold (IniValueStorable) is refused without a message: the caller
+// decides what to say.
+bool IniSetString(const std::string& section, const std::string& key, const std::string& value);
+bool IniSetLong(const std::string& section, const std::string& key, long value);
+// Forgets that a failed write was reported, so the next failure is reported again.
+void ResetSettingsWriteReport();
 
 // The start position, in twips, of a window on one axis: a stored value below 1 centres
 // the window ((screen - window) / 2 with the fraction dropped, 0 when negative).

@@ -108,6 +108,8 @@ bool NumberField::checkRange()
         showValue();
     if (inRange()) {
         pending_ = false;
+        // The value typed is kept unrounded and shown by the picture, like a loaded one.
+        showValue();
         return true;
     }
     pending_ = true;

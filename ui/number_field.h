@@ -1,7 +1,8 @@
-// The numeric input field of the dialogs. It keeps the value it was given unrounded
-// until the user types, shows it by its display picture, limits typing to the picture's
-// digits and checks its range when the focus leaves it: outside the range it beeps,
-// shows "入力範囲：min ～ max" titled with its caption, and takes the focus back.
+// The numeric input field of the dialogs. It keeps its value unrounded, as given or as
+// typed, shows it by its display picture, limits typing to the picture's digits and
+// checks its range when the focus leaves it: in range it shows the value by the picture
+// again ("0.2" typed reads "0.20"); outside the range it beeps, shows "入力範囲：min ～
+// max" titled with its caption, keeps the text as typed and takes the focus back.
 #pragma once
 
 #include <QFrame>

@@ -1,17 +1,22 @@
 // Kelpo: the design program.
+#include "model/qt/graphical_session.h"
+#include "model/qt/japanese_qt_texts.h"
 #include "ui/frm_menu_main.h"
+#include "ui/program_font.h"
 
 #include <QApplication>
-#include <QFont>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    if (!kelpo::HasGraphicalSession()) {
+        std::fputs(kelpo::NoGraphicalSessionMessage(), stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
-    // A fixed-pitch Japanese face: captions line up their ditto marks and half-width kana
-    // take exactly half the width of the full-width characters.
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("IPAGothic")});
-    QApplication::setFont(font);
+    kelpo::InstallJapaneseQtTexts(app);
+    QApplication::setFont(kelpo::ProgramFont(QApplication::font()));
     kelpo::frmMenuMain window;
     window.show();
     return app.exec();

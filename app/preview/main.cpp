@@ -1,4 +1,5 @@
 // Preview: the print-preview program.
+#include "model/qt/japanese_qt_texts.h"
 #include "preview/core/command_line.h"
 #include "preview/ui/frm_preview.h"
 #include "preview/ui/preview_start.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    kelpo::InstallJapaneseQtTexts(app);
     // The application object has taken its own options out of the arguments.
     auto window = preview::StartPreview(preview::JoinArguments(argc, argv));
     if (!window)

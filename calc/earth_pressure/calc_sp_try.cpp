@@ -10,8 +10,7 @@ namespace kelpo {
 
 namespace {
 
-constexpr const char* kNoGoverningNormal = "常時の試行くさびで土圧が最大となるすべり面が見つかりません。";
-constexpr const char* kNoGoverningSeismic = "地震時の試行くさびで土圧が最大となるすべり面が見つかりません。";
+const char* ConditionName(int i) { return i == 1 ? "常時" : "地震時"; }
 
 // The wedge point of one of the two drivers.
 struct WedgePoint {
@@ -40,8 +39,9 @@ bool RunSpTry(WedgePoint point, Array1<Ref<clsSpTry>, 2>& wedges, Array1<Ref<cls
     for (int i = 1; i <= 2; ++i) {
         const clsSpTry& w = *wedges[i];
         const double elcl = point.stem ? w.YP : 0.0;
+        // A wedge that failed has no earth pressure to give: never pass it on as 0.
         if (!BuildSpAnt(*diagrams[i], w, zairyo, elcl))
-            return SpFail(reason, i == 1 ? kNoGoverningNormal : kNoGoverningSeismic);
+            return SpFail(reason, std::string(ConditionName(i)) + "の試行くさび：" + WedgeFailure(w));
     }
     return true;
 }

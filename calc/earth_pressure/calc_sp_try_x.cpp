@@ -45,7 +45,7 @@ bool RunSteps(clsSpTry& w, colSpTryPhi& rows, int condition, std::string* reason
         w.Calc();
         const auto row = GoverningRow(w);
         if (!row)
-            return SpFail(reason, StepReason(condition, k, "土圧が最大となるすべり面が見つかりません。"));
+            return SpFail(reason, StepReason(condition, k, WedgeFailure(w).c_str()));
         const double pah = RoundHalfUp(row->Pa * std::cos(Rad(row->Delta) + Rad(w.Jei)), 2);
         const double deltaPah = pah - prevPah;
         if (slice == 0)

@@ -34,6 +34,8 @@ void SpDiagram::Resultants()
     Pressure_->WU = ELGL;
     Pressure_->WL = ELCL;
     Pressure_->Calc();
+    if (Pressure_->Error() != 0)
+        throw CalcFault{Pressure_->Error()};  // the resultant would be stale
 
     const double ph = Pressure_->p();
     const double y = Pressure_->y();

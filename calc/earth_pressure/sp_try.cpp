@@ -89,27 +89,49 @@ void clsSpTry::CalcSteps()
         case 3: delta = GetDeltaVirtual(thetaK, beta); break;
         default: delta = 0; break;
         }
-        const double pa = Div(we * std::sin(omega - phi_ + thetaK) - cl * std::cos(phi_),
-                              std::cos(omega - phi_ - delta - theta));
+        // A wedge with nothing to push (inside the tension crack) has no thrust whatever
+        // the divisor. Otherwise the divisor is positive on the sound side of the pole of
+        // the formula; a zero or negative divisor means the pole lies inside the scan,
+        // where the trials next to it give unbounded thrusts: no maximum is sound.
+        const double num = we * std::sin(omega - phi_ + thetaK) - cl * std::cos(phi_);
+        const double den = std::cos(omega - phi_ - delta - theta);
+        if (num != 0 && !(den > 0))
+            throw CalcFault{kNoThrust};
+        const double pa = num == 0 ? 0.0 : Div(num, den);
         Omega_->Add(omega, wq, wsa, wsw, we, cl, pa, beta, delta);
         rowDelta_.push_back(delta);
     }
 
-    // 13. Governing trial: the first of the largest thrusts above -1.
+    // 13. Governing trial: the first of the largest thrusts above -1. When cohesion
+    // holds every wedge (no thrust above -1) the backfill stands by itself: the first
+    // of the largest thrusts governs and the earth pressure is 0.
+    if (Omega_->Count() == 0)
+        throw CalcFault{kSubscript};  // no valid trial: no governing row
     double runningMax = -1;
-    bool found = false;
+    long best = 0;
     long i = 0;
     for (const auto& row : *Omega_) {
         ++i;
         if (row->Pa > runningMax) {
             runningMax = row->Pa;
-            Pmax_ = i;
-            found = true;
+            best = i;
         }
     }
-    if (!found)
-        throw CalcFault{kSubscript};  // no governing row in this calculation
-    Pa_ = Omega_->Item(Pmax_)->Pa;
+    if (best != 0) {
+        Pmax_ = best;
+        Pa_ = Omega_->Item(Pmax_)->Pa;
+    } else {
+        i = 0;
+        double largest = 0;
+        for (const auto& row : *Omega_) {
+            ++i;
+            if (i == 1 || row->Pa > largest) {
+                largest = row->Pa;
+                Pmax_ = i;
+            }
+        }
+        Pa_ = 0;
+    }
 
     // 14. Coefficient back-figured from the thrust.
     const double h1 = std::max(0.0, Hc_ - Hcw_);

@@ -20,6 +20,12 @@ constexpr const char* kBadInput = "躯体形状または盛土の入力から壁
 constexpr const char* kUnstableSlope =
     "盛土の勾配が震度に対して安定しません（内部摩擦角 － 盛土勾配角 － 地震合成角 ＜ 0）。"
     "すべり面が閉じた土くさびを作らないため、試行くさび法で土圧を計算できません。";
+constexpr const char* kNoThrust =
+    "すべり面の反力と土圧の作用方向が平行になる試行があり（地震合成角 ＋ 壁面摩擦角 ＋ 壁背面の傾斜角 ≧ 90°）、"
+    "土圧の最大値が定まりません。";
+constexpr const char* kNoTrial = "すべり線が地表面と交わる試行がありません。";
+constexpr const char* kNotANumber = "土圧が数値になりません（0 による除算または桁あふれ）。";
+constexpr const char* kWedgeFault = "試行くさびの計算ができません。";
 
 } // namespace
 
@@ -91,13 +97,12 @@ bool PrepareSpTry(SpTryWorking& v, std::string* reason)
         !std::isfinite(v.XpStem))
         return SpFail(reason, kBadInput);
 
-    // A constant slope steeper than the friction angle less the seismic angle leaves
-    // every slip line to run out to infinity.
-    if (m.Morido == 2) {
-        for (int i = 1; i <= 2; ++i) {
-            if (Rad(z.Fai) - Rad(v.Beta) - std::atan(v.Kh[i]) < 0)
-                return SpFail(reason, kUnstableSlope);
-        }
+    // A backfill whose friction angle is less than the slope angle (0 but for the
+    // constant slope) and the seismic angle together closes no finite wedge: every slip
+    // line would run out to infinity.
+    for (int i = 1; i <= 2; ++i) {
+        if (Rad(z.Fai) - Rad(v.Beta) - std::atan(v.Kh[i]) < 0)
+            return SpFail(reason, kUnstableSlope);
     }
     return true;
 }
@@ -155,12 +160,25 @@ void FillSpTry(clsSpTry& w, const SpTryWorking& v, int i, double xp, double yp)
 
 std::shared_ptr<clsSpTryOmega> GoverningRow(const clsSpTry& w)
 {
-    auto row = w.Omega()->Item(w.Pmax());
-    // A governing row always beats the starting maximum of -1; a row that does not
-    // was left at that position by an earlier Calc of the same wedge.
-    if (!row || !(row->Pa > -1))
+    // After a failed Calc, Pmax may still name a row position of an earlier Calc.
+    if (w.Error() != 0)
         return nullptr;
-    return row;
+    return w.Omega()->Item(w.Pmax());
+}
+
+std::string WedgeFailure(const clsSpTry& w)
+{
+    switch (w.Error()) {
+    case calc_fault::kNoThrust:
+        return kNoThrust;
+    case calc_fault::kSubscript:
+        return kNoTrial;
+    case calc_fault::kOverflow:
+    case calc_fault::kDivisionByZero:
+        return kNotANumber;
+    default:
+        return kWedgeFault;
+    }
 }
 
 bool BuildSpAnt(clsSpAnt& d, const clsSpTry& w, const CInpZairyo& zairyo, double elcl)

@@ -33,19 +33,24 @@ struct SpTryWorking {
 
 // Reads the working values from the input groups of the program-wide record. False,
 // with the reason, when an input object is missing or a value cannot be formed (stem
-// height 0, slope 1 : 0) or when a constant slope is steeper than the backfill can
-// stand under a condition's seismic coefficient.
+// height 0, slope 1 : 0) or when the backfill closes no finite wedge under a
+// condition's seismic coefficient (its friction angle less than the slope angle and the
+// seismic angle together, for every embankment kind).
 bool PrepareSpTry(SpTryWorking& v, std::string* reason);
 
 // Sets every input of the wedge for condition i with its wedge point at (xp, yp).
 void FillSpTry(clsSpTry& w, const SpTryWorking& v, int i, double xp, double yp);
 
-// The governing row of a calculated wedge; null when its last Calc found none.
+// The governing row of a calculated wedge; null when its last Calc failed.
 std::shared_ptr<clsSpTryOmega> GoverningRow(const clsSpTry& w);
 
+// Why the last Calc of a wedge failed, in the user's words.
+std::string WedgeFailure(const clsSpTry& w);
+
 // Fills and calculates the diagram of a calculated wedge, its bottom at elcl. False
-// when the wedge has no governing row; the diagram is then set up as far as its
-// frame (Q, ELGL, ELCL, B, Jei).
+// when the wedge's last Calc failed (no governing row, or no coefficient): its earth
+// pressure is then unknown, never 0. The diagram is set up as far as its frame (Q,
+// ELGL, ELCL, B, Jei).
 bool BuildSpAnt(clsSpAnt& d, const clsSpTry& w, const CInpZairyo& zairyo, double elcl);
 
 // Stores the reason of a failure when the caller asked for it; gives false.

@@ -2,6 +2,7 @@
 
 #include "calc/stability/calc_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelpo {
@@ -43,9 +44,11 @@ void clsAntei::CalcAntei()
             r2 = Div(2.0 / 3 * V, 0.5 * B - std::fabs(E));
             bx = 3 * X2;
         }
+        // On the middle-third line the rounded position can make the triangle a
+        // millimetre wider than the base: the contact never exceeds the base.
         p1 = Rnd(r1, 2);
         p2 = Rnd(r2, 2);
-        Bx = Rnd(bx, 3);
+        Bx = Rnd(std::min(bx, B), 3);
 
         if (onBase) {
             HanteiP1 = p1 <= Pa;

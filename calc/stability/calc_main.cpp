@@ -14,6 +14,7 @@
 #include "calc/stability/uplift.h"
 #include "calc/stability/weights.h"
 #include "model/globals.h"
+#include "model/input_ranges.h"
 #include "model/load_toolkit.h"
 
 namespace kelpo {
@@ -52,6 +53,10 @@ double NetUplift(int condition)
 void RunSteps()
 {
     ProgramRecord& g = Globals();
+    // A file may carry numbers that no dialog would take: the design is refused until
+    // the user corrects them.
+    if (const auto reason = OutOfRangeInput(g))
+        throw StepFailure("入力データの確認", *reason);
     CalcQa();
     CalcWc();
     CalcWsf();

@@ -24,7 +24,7 @@ const SpDiagram& SelectedDiagram(int condition, bool stem, const char* step)
     }
     if (!d)
         throw StepFailure(step, "土圧の計算結果がありません。");
-    if (d->Error() != 0)
+    if (d->Error() != 0 || d->Pressure()->Error() != 0)
         throw StepFailure(step, "土圧分布の合力を計算できません。");
     return *d;
 }

@@ -198,20 +198,25 @@ public:
     }
 
 private:
+    // Any place of the layout's point table: a place no points section has written
+    // yet reads (0, 0), as the table is made empty once per layout.
     std::optional<FigPoint> PointRef()
     {
-        auto n = in_.Whole(1, static_cast<int>(points_.size()));
+        auto n = in_.Whole(1, kMaxPoints);
         if (!n)
             return std::nullopt;
-        return points_[static_cast<std::size_t>(*n - 1)];
+        const auto k = static_cast<std::size_t>(*n - 1);
+        return k < points_.size() ? points_[k] : FigPoint{};
     }
     // A style names one of the 20 places of the style tables.
     std::optional<int> Style() { return in_.Whole(1, kMaxStyles); }
     std::optional<double> Coord() { return in_.Real(kFigureCoordinateLimit); }
 
+    // The section writes the table from its first place; places above its count keep
+    // what an earlier figure file of the layout wrote there.
     bool ReadFigPoints()
     {
-        points_.clear();
+        std::size_t count = 0;
         for (;;) {
             auto key = in_.Item();
             if (!key)
@@ -222,8 +227,13 @@ private:
             auto y = Coord();
             if (!x || !y)
                 return Fail(out_.error, "bad point");
-            if (static_cast<int>(points_.size()) < kMaxPoints)
-                points_.push_back({*x, *y});
+            if (count < static_cast<std::size_t>(kMaxPoints)) {
+                if (count < points_.size())
+                    points_[count] = {*x, *y};
+                else
+                    points_.push_back({*x, *y});
+                ++count;
+            }
         }
     }
 

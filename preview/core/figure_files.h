@@ -115,7 +115,10 @@ struct FigureData {
 // Reads a figure file: two header items and the six extents numbers are passed
 // over, then every line equal to a section name runs that section; other lines
 // (the fill section among them) are passed over. `points` is the point table of
-// the layout being drawn: a points section replaces it (first 1000 records kept).
+// the layout being drawn, made empty once per layout: a points section writes it
+// from its first place (first 1000 records kept), places above the section's count
+// keep what an earlier file wrote, and a point number from 1 to 1000 that no
+// section has written reads (0, 0).
 FigureData ReadFigureFile(const std::string& path, std::vector<FigPoint>& points);
 FigureData ReadFigureText(std::string text, std::vector<FigPoint>& points);
 

@@ -198,19 +198,21 @@ FigureResult DrawLayout(PageSurface& surface, double x_mm, double y_mm, const st
         result.error = layout.error;
         return result;
     }
+    if (!std::isfinite(x_mm) || !std::isfinite(y_mm) || std::fabs(x_mm) > kFigureCoordinateLimit ||
+        std::fabs(y_mm) > kFigureCoordinateLimit) {
+        result.error = "figure position out of range";
+        return result;
+    }
+    // The frame is the figure's place whether or not the figure can be drawn: the
+    // text after it never moves up into it.
+    result.placed = true;
+    result.frame_height = layout.height;
     const LineStyleTable lines = LoadLineStyles(JoinPath(style_folder, kLineStyleFileName));
     const TextStyleTable texts = LoadTextStyles(JoinPath(style_folder, kTextStyleFileName));
     if (!lines.ok || !texts.ok) {
         result.error = !lines.ok ? lines.error : texts.error;
         return result;
     }
-    if (!std::isfinite(x_mm) || !std::isfinite(y_mm) || std::fabs(x_mm) > kFigureCoordinateLimit ||
-        std::fabs(y_mm) > kFigureCoordinateLimit) {
-        result.error = "figure position out of range";
-        return result;
-    }
-    result.placed = true;
-    result.frame_height = layout.height;
 
     const FontSpec kept_font = surface.Font();
     const int kept_x = surface.current_x;

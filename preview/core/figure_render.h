@@ -12,8 +12,8 @@ inline constexpr std::string_view kLineStyleFileName = "LINE_PRN.DEF";
 inline constexpr std::string_view kTextStyleFileName = "STR_PRN.DEF";
 
 struct FigureResult {
-    // The layout was read and its style files loaded: the frame is reserved on
-    // the page even when a figure file inside it failed part-way.
+    // The layout was read: its frame is reserved on the page even when the style
+    // files cannot be read or a figure file inside it failed part-way.
     bool placed = false;
     bool complete = false;     // every figure file drawn to its end
     double frame_height = 0.0; // mm, valid when placed

@@ -1,17 +1,11 @@
 #include "preview/ui/frm_inp_pdf_option.h"
 
-#include "preview/ui/help_viewer.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace preview {
 
@@ -30,35 +24,18 @@ const char* const kNotice[] = {
 
 } // namespace
 
-frmInpPDFOption::frmInpPDFOption(QWidget* parent) : QDialog(parent)
+frmInpPDFOption::frmInpPDFOption(QWidget* parent) : NoticeDialog(QString::fromUtf8(kCaption), parent)
 {
-    setWindowTitle(QString::fromUtf8(kCaption));
-    setModal(true);
-
     auto* frame = new QGroupBox(this);
-    txtNotice = new QPlainTextEdit(frame);
-    txtNotice->setReadOnly(true);
-    txtNotice->setLineWrapMode(QPlainTextEdit::NoWrap);
     QStringList lines;
     for (const char* line : kNotice)
         lines << QString::fromUtf8(line);
-    txtNotice->setPlainText(lines.join(QLatin1Char('\n')));
-    const QFontMetrics fm(txtNotice->font());
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, fm.horizontalAdvance(line));
-    txtNotice->setMinimumWidth(widest + 40);
-    txtNotice->setMinimumHeight(fm.lineSpacing() * (static_cast<int>(lines.size()) + 1) + 12);
-    txtNotice->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    txtNotice = NoticeBox(frame, lines, lines.join(QLatin1Char('\n')));
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(txtNotice);
 
     chkPDFComp = new QCheckBox(QString::fromUtf8("PDF形式ファイルを圧縮モードで作成する"), this);
 
-    btnOk = new QPushButton(QString::fromUtf8("OK(&O)"), this);
-    btnCancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ(&C)"), this);
-    btnHelp = new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ(&H)"), this);
-    btnOk->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOk);
@@ -71,53 +48,6 @@ frmInpPDFOption::frmInpPDFOption(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     setSizeGripEnabled(false);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(btnOk, &QPushButton::clicked, this, &frmInpPDFOption::onOk);
-    connect(btnCancel, &QPushButton::clicked, this, &frmInpPDFOption::onCancel);
-    // The button shows only when a help file was given; it opens the help at the
-    // dialog's context as F1 does.
-    connect(btnHelp, &QPushButton::clicked, this, [this]() { ShowHelp(this, usrHelpContextID_); });
-}
-
-void frmInpPDFOption::loadForm()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    if (!usrCaption_.isEmpty())
-        setWindowTitle(usrCaption_);
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const int left = std::max(0, (area.width() - width()) / 2);
-        const int top = std::max(0, (area.height() - height()) / 2);
-        move(area.left() + left, area.top() + top);
-    }
-    if (!usrHelpFile_.isEmpty())
-        SetAppHelpFile(usrHelpFile_);
-    btnHelp->setVisible(!usrHelpFile_.isEmpty());
-    emit LoadData();
-}
-
-int frmInpPDFOption::exec()
-{
-    loadForm();
-    return QDialog::exec();
-}
-
-void frmInpPDFOption::onOk()
-{
-    bool cancel = false;
-    emit SaveData(cancel);
-    usrTag_ = QStringLiteral("OK");
-    if (!cancel)
-        accept();
-}
-
-void frmInpPDFOption::onCancel()
-{
-    usrTag_ = QString::fromUtf8("ｷｬﾝｾﾙ");
-    reject();
 }
 
 } // namespace preview

@@ -8,6 +8,7 @@
 #include "preview/ui/frm_about.h"
 #include "preview/ui/document_files.h"
 #include "preview/ui/frm_inp_pdf_option.h"
+#include "preview/ui/frm_inp_word_option.h"
 #include "preview/ui/frm_page_setup.h"
 #include "preview/ui/help_viewer.h"
 #include "preview/ui/inp_pdf_option.h"
@@ -15,6 +16,7 @@
 #include "preview/ui/pdf_export.h"
 #include "preview/ui/print_document.h"
 #include "preview/ui/version_info.h"
+#include "preview/ui/word_report.h"
 #include "model/qt/ui_services.h"
 
 #include <QAction>
@@ -95,7 +97,6 @@ const ZoomEntry kZoomEntries[] = {
 constexpr int kZoomEntry100 = 6;
 
 const char* const kHelpHint = "　ﾍﾙﾌﾟを表示するには[F1]を押して下さい。";
-const char* const kNotAvailableYet = "この機能はまだ使用できません。";
 const char* const kExportFailed = "ﾌｧｲﾙを保存できませんでした。";
 const char* const kPrintFailed = "印刷できませんでした。";
 
@@ -346,7 +347,7 @@ void frmPreview::toolClick(const QString& id)
     } else if (id == QLatin1String("ID_ExportVDF")) {
         exportVdf();
     } else if (id == QLatin1String("ID_ExportWord")) {
-        showNotAvailable(QString::fromUtf8("Word形式でｴｸｽﾎﾟｰﾄ..."));
+        exportWord();
     } else if (id == QLatin1String("ID_ZoomOut") || id == QLatin1String("ID_ZoomIn")) {
         const double step = std::trunc(VSPrinter1->zoomStep());
         VSPrinter1->setZoom(VSPrinter1->zoom() + (id == QLatin1String("ID_ZoomIn") ? step : -step));
@@ -471,12 +472,6 @@ void frmPreview::printDocument()
                                kelpo::MsgIcon::Critical);
 }
 
-void frmPreview::showNotAvailable(const QString& toolLabel)
-{
-    kelpo::Ui().messageBox(this, QString::fromUtf8(kNotAvailableYet), toolLabel, kelpo::MsgButtons::Ok,
-                           kelpo::MsgIcon::Information);
-}
-
 void frmPreview::showExportFailure(const QString& path, const std::string& reason)
 {
     QString text = QString::fromUtf8(kExportFailed) + QStringLiteral("\n\n") + path;
@@ -548,6 +543,38 @@ void frmPreview::exportPdf()
     repaint();
     if (!ok)
         showExportFailure(path, error);
+}
+
+void frmPreview::exportWord()
+{
+    QString tag;
+    {
+        frmInpWordOption notice(this);
+        notice.setUsrCaption(QString());
+        notice.setUsrHelpFile(QString());
+        notice.setUsrHelpContextID(0);
+        RunModal(notice);
+        tag = notice.UsrTag();
+    }
+    if (tag != QLatin1String("OK"))
+        return;
+    const QString path = askSavePath(QString::fromUtf8("Word形式でｴｸｽﾎﾟｰﾄ..."),
+                                     QString::fromUtf8("Wordﾌｧｲﾙ (*.docx);;すべてのﾌｧｲﾙ (*.*)"), QStringLiteral(".docx"));
+    if (path.isEmpty())
+        return;
+    // The export reads the print file and its figures again from disk.
+    WordExportInput input;
+    input.print_file = usrPreviewFile_.toStdString();
+    input.preview_ini_path = previewIniPath_;
+    input.folders.program_folder = programFolder_;
+    input.folders.print_file_folder = printFileFolder_;
+    setEnabled(false);
+    repaint();
+    CWordReport report;
+    report.hWnd = this;
+    report.Run(input, path.toStdString());
+    setEnabled(true);
+    repaint();
 }
 
 void frmPreview::exportVdf()

@@ -91,7 +91,7 @@ private:
     void printDocument();
     void exportPdf();
     void exportVdf();
-    void showNotAvailable(const QString& toolLabel);
+    void exportWord();
     void showExportFailure(const QString& path, const std::string& reason);
     void objInpPDFOption_LoadData();
     void objInpPDFOption_SaveData(bool& cancel);

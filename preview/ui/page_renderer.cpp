@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cmath>
+#include <span>
 
 namespace preview {
 
@@ -28,6 +29,26 @@ constexpr int kLargestPictureSide = 8000;
 constexpr int kCachedPictures = 64;
 // How far (twips) a cell may lie from the font's own advance and still join a run.
 constexpr double kRunTolerance = 0.5;
+
+// The thinnest line of the figures and tables, millimetres: it shows on a 300-dpi
+// printer as on the screen.
+constexpr double kThinnestLineMm = 0.1;
+// The two dash patterns, millimetres of paper: dash, gap, ...
+constexpr double kDashedMm[] = {1.0, 0.6};
+constexpr double kDashDotMm[] = {2.4, 0.6, 0.3, 0.6};
+
+} // namespace
+
+std::span<const double> DashPatternMm(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dot: return kDashedMm;
+    case PenStyle::DashDot: return kDashDotMm;
+    default: return {};
+    }
+}
+
+namespace {
 
 class PageDrawer {
 public:
@@ -75,19 +96,36 @@ private:
     }
     QHash<QString, QFont> fonts_;
 
+    // Lines are sized on paper, so that a page reads the same on the screen, in a PDF
+    // and from a printer: the thinnest line is kThinnestLineMm wide, and the dash
+    // patterns are millimetres of paper. Where the line is narrower than a device
+    // pixel (the screen at low zoom) it is drawn one pixel wide, its pattern still
+    // measured on paper.
     void setPen(const Pen& pen)
     {
         QPen qpen(Qt::black);
-        if (pen.width_mm > 0 && std::isfinite(pen.width_mm)) {
-            qpen.setWidthF(pen.width_mm * kTwipsPerMm);
-        } else {
+        const double widthMm = pen.width_mm > 0 && std::isfinite(pen.width_mm) ? pen.width_mm : kThinnestLineMm;
+        const double widthTwips = widthMm * kTwipsPerMm;
+        const QTransform& world = p_.worldTransform();
+        const double pixelsPerTwip = std::hypot(world.m11(), world.m12());
+        // The length in twips of one unit of the dash pattern (the pen's width).
+        double unitTwips = widthTwips;
+        if (!(widthTwips * pixelsPerTwip >= 1.0) && pixelsPerTwip > 0.0) {
             qpen.setWidth(0);
             qpen.setCosmetic(true);
+            unitTwips = 1.0 / pixelsPerTwip;
+        } else {
+            qpen.setWidthF(widthTwips);
         }
-        switch (pen.style) {
-        case PenStyle::Dot: qpen.setStyle(Qt::DotLine); break;
-        case PenStyle::DashDot: qpen.setStyle(Qt::DashDotLine); break;
-        default: qpen.setStyle(Qt::SolidLine); break;
+        const std::span<const double> pattern = DashPatternMm(pen.style);
+        if (pattern.empty()) {
+            qpen.setStyle(Qt::SolidLine);
+        } else {
+            QList<qreal> units;
+            for (double mm : pattern)
+                units.append(mm * kTwipsPerMm / unitTwips);
+            qpen.setDashPattern(units);
+            qpen.setCapStyle(Qt::FlatCap);
         }
         p_.setPen(qpen);
         p_.setBrush(Qt::NoBrush);
@@ -227,7 +265,7 @@ private:
         const QRawFont& raw = RawFontTwips(hf.font);
         if (!raw.isValid())
             return;
-        const double height = raw.ascent() + raw.descent();
+        const double height = CellHeightTwips(raw);
         const double top = header ? hf.distance : page.height - hf.distance - height;
         const double left = page.margins.left;
         const double right = page.width - page.margins.right;

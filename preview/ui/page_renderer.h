@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <span>
+
 class QPainter;
 
 namespace preview {
@@ -15,6 +17,10 @@ namespace preview {
 // twips to the device (see TwipsTransformScale); deviceDpi is the device's logical
 // resolution, from which the fonts are sized.
 void RenderPage(QPainter& painter, const Page& page, double deviceDpi);
+
+// The dash pattern of a line style in millimetres of paper (dash, gap, dash, gap ...);
+// empty for a solid line. Every device draws it at this length.
+std::span<const double> DashPatternMm(PenStyle style);
 
 // Device pixels per twip at a resolution and a zoom (1.0 is the real size).
 double TwipsTransformScale(double deviceDpi, double zoom = 1.0);

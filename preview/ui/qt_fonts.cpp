@@ -53,6 +53,11 @@ const QRawFont& RawFontTwips(const FontSpec& fontSpec)
     return it.value();
 }
 
+double CellHeightTwips(const QRawFont& raw)
+{
+    return raw.isValid() ? raw.pixelSize() : 0.0;
+}
+
 QFont DrawingFont(const FontSpec& fontSpec, double deviceDpi)
 {
     QFont font = baseFont(fontSpec);

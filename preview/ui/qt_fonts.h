@@ -19,6 +19,12 @@ double UsableFontSize(double requested);
 // Cached; valid until the program ends.
 const QRawFont& RawFontTwips(const FontSpec& fontSpec);
 
+// The height of a text's cell in twips: one em of the outline font. The report lays 72
+// lines to an A4 page on a pitch of one em; the installed fonts' ascent plus descent is
+// more (1.10 em for the IPA fonts), but their em box, from the ascent down, is one em,
+// so the box-drawing strokes of ruled tables join from line to line.
+double CellHeightTwips(const QRawFont& raw);
+
 // The font to draw a fontSpec with on a painter whose coordinates are twips while the device
 // has the given logical resolution (dots per inch).
 QFont DrawingFont(const FontSpec& fontSpec, double deviceDpi);

@@ -20,7 +20,7 @@ TextExtent QtTextMetrics::Measure(const FontSpec& font, std::string_view text) c
     TextExtent extent;
     if (!raw.isValid())
         return extent;
-    extent.height = raw.ascent() + raw.descent();
+    extent.height = CellHeightTwips(raw);
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (s.isEmpty())
         return extent;

@@ -7,7 +7,7 @@ namespace preview {
 
 class QtTextMetrics : public TextMetrics {
 public:
-    // Advance width of the text and the font's height (ascent + descent), in twips.
+    // Advance width of the text and the height of its cell (one em), in twips.
     TextExtent Measure(const FontSpec& font, std::string_view text) const override;
     double RealizedSize(double requested) const override;
     // The picture's size in twips when shown unscaled on a 96-dpi screen.

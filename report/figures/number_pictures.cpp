@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/rounding.h"
 #include "report/figures/figure_error.h"
 
 namespace kelpo {
@@ -65,6 +66,19 @@ std::string FixedPicture(double value, int decimals)
     if (value < 0.0 && !zero)
         text.insert(text.begin(), '-');
     return text;
+}
+
+std::string NumberText(double value, int decimals)
+{
+    CheckFinite(value);
+    if (decimals < 0 || decimals > 6)
+        throw FigureError("bad number of decimals");
+    const double rounded = RoundHalfUp(value, decimals);
+    if (!std::isfinite(rounded))
+        throw FigureError("number cannot be rounded");
+    // The rounded double lies within half a unit of its last place of the decimal,
+    // so writing it with the same decimals gives that decimal.
+    return FixedPicture(rounded, decimals);
 }
 
 std::string PrintForm(double value)

@@ -11,6 +11,12 @@ namespace kelpo {
 // FigureError.
 std::string FixedPicture(double value, int decimals);
 
+// The number text of a figure: the value rounded as the report's tables round it
+// (RoundHalfUp, decided on its decimal text, so 2.675 is "2.68"), then written as
+// FixedPicture writes it. A value that is not finite, or that cannot be rounded,
+// raises FigureError.
+std::string NumberText(double value, int decimals);
+
 // The print form of a number: its shortest decimal text of at most 15 significant
 // digits, in exponent form (1E-05, 1.5E+20) when the decimal exponent is below -4
 // or 15 and above; a blank before a value that is not negative, "-" before a

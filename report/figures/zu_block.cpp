@@ -84,7 +84,7 @@ void AddSectionPoints(const Section& sec, double s)
 
 std::string DimensionText(double metres)
 {
-    return FixedPicture(metres * 1000.0, 0);
+    return NumberText(metres * 1000.0, 0);
 }
 
 std::string NumberLabel(long position)

@@ -138,7 +138,7 @@ void AddWallOutlinePoints(double h1, double h2, double b1, double b2, double b3,
 
 std::string DimensionMillimetres(double metres)
 {
-    return FixedPicture(metres * 1000.0, 0);
+    return NumberText(metres * 1000.0, 0);
 }
 
 } // namespace zu_keijyo

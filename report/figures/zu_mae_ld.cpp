@@ -12,6 +12,7 @@
 #include "report/figures/figure_builder.h"
 #include "report/figures/figure_error.h"
 #include "report/figures/figure_file.h"
+#include "report/figures/frame_fit.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
 
@@ -139,7 +140,12 @@ ZuMaeLdData& ZuMaeLdModule()
     return data;
 }
 
-void DrawKutai()
+namespace {
+
+// The gap between stacked figure files, mm (the stacked placement's).
+constexpr double kStackGap = 5.0;
+
+void KutaiElements()
 {
     ResetElementCounts();
     const ZuMaeLdData& d = ZuMaeLdModule();
@@ -161,12 +167,9 @@ void DrawKutai()
     AddSegment(p5, p6, kBodyStyle);
     AddSegment(p6, p7, kBodyStyle);
     AddSegment(p7, p1, kBodyStyle);
-
-    const long n = AddSubFigure();
-    WriteFigureFile(Figs().SubFigTable[static_cast<int>(n)].Path, kDesignProgramName, "躯体形状");
 }
 
-void DrawSekkeiKajyu(long row)
+void SekkeiKajyuElements(long row)
 {
     ResetElementCounts();
     const ZuMaeLdData& d = ZuMaeLdModule();
@@ -213,28 +216,71 @@ void DrawSekkeiKajyu(long row)
         AddSegment(p1, p4, kBaseLineStyle);
 
         if (std::abs(QL - previousQR) > 0.009 && std::abs(QL) > 0.001) {
-            const std::string text = FixedPicture(QL, 2);
+            const std::string text = NumberText(QL, 2);
             const double w = GetTextWidth(kTextStyle, text);
             AddText(text, kTextStyle, kTextVertical, PointAt(p2).X + t, valueY(QL, w, PointAt(p1).Y));
         }
         if (std::abs(QL) > 0.001)
             AddArrow(p1, ArrowKind(QL), kLoadStyle);
         if (std::abs(QR) > 0.001) {
-            const std::string text = FixedPicture(QR, 2);
+            const std::string text = NumberText(QR, 2);
             const double w = GetTextWidth(kTextStyle, text);
             AddText(text, kTextStyle, kTextVertical, PointAt(p3).X, valueY(QR, w, PointAt(p1).Y));
         }
         if (std::abs(QR) > 0.09)
             AddArrow(p4, ArrowKind(QR), kLoadStyle);
         if (row == 1)
-            AddDimensionTop(p1, p4, std::abs(rowMin) * ls + PointAt(1).Y + f.DimOffset, 1, FixedPicture(B, 3),
+            AddDimensionTop(p1, p4, std::abs(rowMin) * ls + PointAt(1).Y + f.DimOffset, 1, NumberText(B, 3),
                             "11111U");
         x = xr;
         previousQR = QR;
     }
 
     AddText(r.Name, kTextStyle, kTextHorizontal, -kLeftReach, -(rowMax - rowMin) * ls / 2.0);
+}
 
+// Whether the body and the rows, stacked as the stacked placement lays them, lie within
+// the frame; if not, the scales are shrunk by the overflow (the body's scale for the
+// width, both scales for the height).
+bool ShrinkStackToFrame(double frameW, double frameH)
+{
+    ZuMaeLdData& d = ZuMaeLdModule();
+    KutaiElements();
+    const FigureExtents body = ComputeFigureExtents();
+    double height = body.H;
+    double left = body.Xmin;
+    double right = body.Xmax;
+    for (long r = 1; r <= d.RowCount; ++r) {
+        SekkeiKajyuElements(r);
+        const FigureExtents e = ComputeFigureExtents();
+        height += kStackGap + e.H;
+        left = std::min(left, e.Xmin);
+        right = std::max(right, e.Xmax);
+    }
+    // Every file stands with its origin where the body's is, the body's left edge on
+    // the frame's.
+    const double width = right - left + (body.Xmin - left);
+    double fx = 1.0;
+    double fy = 1.0;
+    const bool wider = ShrinkToFit(width, frameW, fx);
+    const bool taller = ShrinkToFit(height, frameH, fy);
+    d.Scale *= std::min(fx, fy);
+    d.LoadScale *= fy;
+    return wider || taller;
+}
+
+} // namespace
+
+void DrawKutai()
+{
+    KutaiElements();
+    const long n = AddSubFigure();
+    WriteFigureFile(Figs().SubFigTable[static_cast<int>(n)].Path, kDesignProgramName, "躯体形状");
+}
+
+void DrawSekkeiKajyu(long row)
+{
+    SekkeiKajyuElements(row);
     const long n = AddSubFigure();
     WriteFigureFile(Figs().SubFigTable[static_cast<int>(n)].Path, "土圧の計算", "土圧分布図");
 }
@@ -247,6 +293,9 @@ std::string MakeZuMaeLd(long caseNo, double& W, double& H, const std::string& st
         FigureKind::Shape,
         [&] {
             FillMaeLdTable(caseNo, frameW, frameH);
+            // The load rows come below the body: shrink until the whole stack fits.
+            for (int round = 0; round < kFitRounds && ShrinkStackToFrame(frameW, frameH); ++round) {
+            }
             DrawKutai();
             for (long r = 1; r <= ZuMaeLdModule().RowCount; ++r)
                 DrawSekkeiKajyu(r);

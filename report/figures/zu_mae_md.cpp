@@ -137,21 +137,21 @@ void DrawMaeMdBunpu()
             AddSegment(p1, p3, kDiagonalStyle);
 
         if (std::abs(PU - previousPL) > 0.009) {
-            const std::string text = FixedPicture(PU, 2);
+            const std::string text = NumberText(PU, 2);
             const double w = GetTextWidth(kTextStyle, text);
             AddText(text, kTextStyle, kTextVertical, PointAt(p2).X + t, PointAt(p2).Y - w - gap);
         }
         if (std::abs(PU) > 0.09)
             AddArrow(p1, ArrowKind(PU), kOutlineStyle);
         {
-            const std::string text = FixedPicture(PL, 2);
+            const std::string text = NumberText(PL, 2);
             const double w = GetTextWidth(kTextStyle, text);
             AddText(text, kTextStyle, kTextVertical, PointAt(p3).X, PointAt(p3).Y - w - gap);
         }
         if (std::abs(PL) > 0.09)
             AddArrow(p4, ArrowKind(PL), kOutlineStyle);
 
-        AddDimensionTop(p1, p4, dimBase, 1, FixedPicture(h, 3), "11111U");
+        AddDimensionTop(p1, p4, dimBase, 1, NumberText(h, 3), "11111U");
 
         if (std::abs(PL - PU) < 0.01) {
             if (std::abs(PU) > 0.009)

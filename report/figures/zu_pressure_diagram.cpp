@@ -10,6 +10,7 @@
 #include "report/figures/figure_builder.h"
 #include "report/figures/figure_error.h"
 #include "report/figures/figure_file.h"
+#include "report/figures/frame_fit.h"
 #include "report/figures/number_pictures.h"
 
 namespace kelpo {
@@ -93,17 +94,17 @@ void FillFromPressure(LayerTable& table, double topElevation, const clsPressure&
 
 std::string PressureText(double value)
 {
-    return FixedPicture(value, 2);
+    return NumberText(value, 2);
 }
 
 std::string ThicknessText(double value)
 {
-    return FixedPicture(value, 3);
+    return NumberText(value, 3);
 }
 
 std::string ElevationText(double value)
 {
-    std::string text = FixedPicture(value, 3);
+    std::string text = NumberText(value, 3);
     if (text.empty() || text.front() != '-')
         text.insert(text.begin(), '+');
     return text;
@@ -189,8 +190,11 @@ void CalcDaikeiG(long mode, double EU, double EL, double PU, double PL, double& 
     CalcPolygonG(4, x, y, xg, yg);
 }
 
-void DrawPressureBunpu(const LayerTable& table, const BunpuVariant& variant, double referenceWidth,
-                       double pressureScale, double lengthScale)
+namespace {
+
+// Fills the drawing buffers with the diagram; writes nothing.
+void DrawPressureElements(const LayerTable& table, const BunpuVariant& variant, double referenceWidth,
+                          double pressureScale, double lengthScale)
 {
     DrawingBuffers& f = Figs();
     const double x0 = referenceWidth;
@@ -278,13 +282,15 @@ void DrawPressureBunpu(const LayerTable& table, const BunpuVariant& variant, dou
                                                       : PointAt(q1).X + gap;
             AddDiagramText(text, x, PointAt(q1).Y);
         }
-        // The elevation of the bottom of the last layer.
+        // The elevation of the bottom of the last layer, right-aligned above its tick;
+        // below the tick when the layer is too thin to hold it under its top's text.
         if (i == n) {
             const long q1 = AddPoint(columnLeft, ls * r.EL);
             const long q2 = AddPoint(columnRight, PointAt(q1).Y);
             AddSegment(q1, q2, kOutlineStyle);
             const std::string text = ElevationText(r.EL);
-            AddDiagramText(text, PointAt(q2).X - GetTextWidth(kTextStyle, text) - gap, PointAt(q1).Y);
+            const double y = 2.0 * t < ls * r.h ? PointAt(q1).Y : PointAt(q1).Y - t;
+            AddDiagramText(text, PointAt(q2).X - GetTextWidth(kTextStyle, text) - gap, y);
         }
 
         // The numbered pieces: two triangles split by the diagonal when the pressure
@@ -315,9 +321,41 @@ void DrawPressureBunpu(const LayerTable& table, const BunpuVariant& variant, dou
         previousPL = r.PL;
         previousHeight = ls * r.h;
     }
+}
 
+void WritePressureFigure()
+{
     const long sub = AddSubFigure();
-    WriteFigureFile(f.SubFigTable[static_cast<int>(sub)].Path, kHeader1, kHeader2);
+    WriteFigureFile(Figs().SubFigTable[static_cast<int>(sub)].Path, kHeader1, kHeader2);
+}
+
+} // namespace
+
+void DrawPressureBunpu(const LayerTable& table, const BunpuVariant& variant, double referenceWidth,
+                       double pressureScale, double lengthScale)
+{
+    DrawPressureElements(table, variant, referenceWidth, pressureScale, lengthScale);
+    WritePressureFigure();
+}
+
+void DrawPressureBunpuInFrame(const LayerTable& table, const BunpuVariant& variant, const DiagramScales& scales,
+                              double frameW, double frameH)
+{
+    double fx = 1.0;
+    double fy = 1.0;
+    for (int round = 0; round < kFitRounds; ++round) {
+        DrawPressureElements(table, variant, scales.ReferenceWidth * fx, scales.PressureScale * fx,
+                             scales.LengthScale * fy);
+        const FigureExtents e = ComputeFigureExtents();
+        const bool wider = ShrinkToFit(e.W, frameW, fx);
+        const bool taller = ShrinkToFit(e.H, frameH, fy);
+        if (!wider && !taller)
+            break;
+        if (round + 1 == kFitRounds) // as far as it goes: drawn with the last factors
+            DrawPressureElements(table, variant, scales.ReferenceWidth * fx, scales.PressureScale * fx,
+                                 scales.LengthScale * fy);
+    }
+    WritePressureFigure();
 }
 
 } // namespace kelpo

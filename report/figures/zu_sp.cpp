@@ -92,7 +92,7 @@ std::string MakeZuSp(bool chapterFlag, long condition, double W, double H, const
             else
                 LoadSpTableTate(condition);
             const DiagramScales s = ApplyScaleRule(SpTable(), H);
-            DrawSpBunpu(s.ReferenceWidth, s.PressureScale, s.LengthScale);
+            DrawPressureBunpuInFrame(SpTable(), kSpVariant, s, W, H);
             const std::string layout = NewLayoutFile();
             WriteLayoutTop(layout, kLayoutTitle, W, H);
             return layout;

@@ -38,7 +38,7 @@ std::string MakeZuSpp(long condition, double W, double H, const std::string& sty
                 throw FigureError("no passive-pressure result");
             FillFromJiban(SppTable(), *source->Jiban());
             const DiagramScales s = ApplyScaleRule(SppTable(), H);
-            DrawSppBunpu(s.ReferenceWidth, s.PressureScale, s.LengthScale);
+            DrawPressureBunpuInFrame(SppTable(), kSppVariant, s, W, H);
             const std::string layout = NewLayoutFile();
             WriteLayoutTop(layout, kLayoutTitle, W, H);
             return layout;

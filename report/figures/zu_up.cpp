@@ -36,12 +36,12 @@ constexpr long kLabelCount = 20;
 
 std::string Intensity(double value)
 {
-    return FixedPicture(value, 2);
+    return NumberText(value, 2);
 }
 
 std::string Length(double value)
 {
-    return FixedPicture(value, 3);
+    return NumberText(value, 3);
 }
 
 long ArrowKind(double value)

@@ -40,7 +40,7 @@ std::string MakeZuWp(bool chapterFlag, long condition, double W, double H, const
                 throw FigureError("no water-pressure result");
             FillFromPressure(WpTable(), source->ELGL, source->Pressure);
             const DiagramScales s = ApplyScaleRule(WpTable(), H);
-            DrawWpBunpu(s.ReferenceWidth, s.PressureScale, s.LengthScale);
+            DrawPressureBunpuInFrame(WpTable(), kWpVariant, s, W, H);
             const std::string layout = NewLayoutFile();
             WriteLayoutTop(layout, kLayoutTitle, W, H);
             return layout;

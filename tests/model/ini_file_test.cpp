@@ -177,6 +177,28 @@ TEST(IniFile, RefusesWhatCannotReadBack)
     EXPECT_EQ(ReadBytes(ini), kSample);
 }
 
+TEST(IniFile, StorableValuesAreThoseThatReadBackTheSame)
+{
+    ScratchFolder dir;
+    const std::string ini = dir.File("Kelpo.INI");
+    struct Case {
+        const char* value;
+        bool storable;
+    } const cases[] = {
+        {"/home/u/壁/a.klp", true}, {"ｶﾀｶﾅ①", true},       {"", true},
+        {"/home/u/한글.klp", false}, {"/home/u/𠮷.klp", false}, {"/home/u/café.klp", false},
+        {"a\nb", false},            {" lead", false},          {"trail\t", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IniValueStorable(c.value), c.storable) << c.value;
+        // What is storable is written and reads back unchanged.
+        if (c.storable) {
+            ASSERT_TRUE(CPrivateProfile::SetValueString(ini, "FileName", "FileName1", c.value)) << c.value;
+            EXPECT_EQ(CPrivateProfile::GetValueString(ini, "FileName", "FileName1"), c.value);
+        }
+    }
+}
+
 TEST(IniFile, FileEndingWithoutLineEndGetsOne)
 {
     ScratchFolder dir;

@@ -96,6 +96,15 @@ std::vector<BadFile> BadFiles()
          [] { return DefaultWithRows({" " + std::to_string(MaxInputFileRows + 1) + " "}); },
          InputFileErrors::InvalidValue},
         {"negative layer count", [] { return DefaultWithRows({"-1 "}); }, InputFileErrors::InvalidValue},
+        {"layer count with a fraction",
+         [] { return DefaultWithRows({" 2.5 ", " 1  0  2  3 ", " 1  0  3  4 ", " 1  0  3  4 "}); },
+         InputFileErrors::InvalidValue},
+        {"load count with a fraction",
+         [sp2] {
+             return DefaultWithRows({" 0 ", sp2, "#TRUE#", " 2.5 ", "\"a\", 1  2  3  4  0 ", "\"b\", 1  2  3  4  0 ",
+                                     "\"c\", 1  2  3  4  0 "});
+         },
+         InputFileErrors::InvalidValue},
         {"huge load count",
          [sp2] { return DefaultWithRows({" 0 ", sp2, "#TRUE#", " 99999999 "}); },
          InputFileErrors::InvalidValue},
@@ -157,6 +166,29 @@ TEST_F(InputFileTest, FilesThatCannotBeOpenedGiveTheirErrorNumber)
         EXPECT_EQ(err, c.error) << c.path;
         EXPECT_EQ(Globals().InpJyoken, before) << c.path;
     }
+}
+
+TEST_F(InputFileTest, ReadProblemSaysWhyAFileCannotBeReadAtAll)
+{
+    std::filesystem::create_directory(Path("folder"));
+    WriteBytes(Path("empty.klp"), "");
+    WriteBytes(Path("blank.klp"), "\r\n");
+    WriteBytes(Path("plain.klp"), ReadBytes(test::GoldenDefaultPath()));
+    WriteBytes(Path("file"), "x");
+    struct Case {
+        std::string path;
+        long problem;
+    };
+    const Case cases[] = {
+        {Path("absent.klp"), InputFileErrors::FileNotFound},
+        {Path("file/below.klp"), InputFileErrors::PathNotFound},
+        {Path("folder"), InputFileErrors::PathFileAccess},
+        {Path("empty.klp"), InputFileErrors::EmptyFile},
+        {Path("blank.klp"), 0}, // holds something: its contents are judged later
+        {Path("plain.klp"), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InputFileReadProblem(c.path), c.problem) << c.path;
 }
 
 TEST_F(InputFileTest, ReaderAcceptsOtherFormsOfTheSameValues)

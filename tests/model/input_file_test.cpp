@@ -408,5 +408,22 @@ TEST(InputFileMessage, ErrorNumberIsGroupedByThousands)
     EXPECT_EQ(own.substr(own.size() - tail.size()), tail);
 }
 
+TEST(InputFileMessage, FilesThatCannotBeReachedSayWhy)
+{
+    const std::string tail = "\n\nお問い合わせの際は，上記ｴﾗｰﾒｯｾｰｼﾞおよびｴﾗｰｺｰﾄﾞをお知らせください。";
+    struct Case {
+        long code;
+        const char* head;
+    };
+    const Case cases[] = {
+        {InputFileErrors::FileNotFound, "読めません。（ｴﾗｰｺｰﾄﾞ ： 53）\nﾌｧｲﾙが見つかりません。"},
+        {InputFileErrors::PathNotFound, "読めません。（ｴﾗｰｺｰﾄﾞ ： 76）\nﾌｫﾙﾀﾞが見つかりません。"},
+        {InputFileErrors::PermissionDenied, "読めません。（ｴﾗｰｺｰﾄﾞ ： 70）\nﾌｧｲﾙまたはﾌｫﾙﾀﾞへのｱｸｾｽ権限がありません。"},
+        {InputFileErrors::EmptyFile, "読めません。（ｴﾗｰｺｰﾄﾞ ： 1,002）\nﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InputFileErrorMessage("読めません。", c.code), std::string(c.head) + tail) << c.code;
+}
+
 } // namespace
 } // namespace kelpo

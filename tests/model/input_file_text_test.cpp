@@ -127,6 +127,33 @@ TEST(InputFileText, ReadsWholeNumbersWithin32Bits)
     }
 }
 
+TEST(InputFileText, RowCountsMustBeWhole)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        long value; // the count, or the error number
+    };
+    const Case cases[] = {
+        {" 2 ", true, 2},
+        {" 2.0 ", true, 2},
+        {" 1E+01 ", true, 10},
+        {" 2.5 ", false, InputFileErrors::InvalidValue}, // never rounded: a row would be lost
+        {" 0.1 ", false, InputFileErrors::InvalidValue},
+        {" 3000000000 ", false, InputFileErrors::Overflow},
+        {" x ", false, InputFileErrors::TypeMismatch},
+    };
+    for (const Case& c : cases) {
+        InputFileScanner in(c.text);
+        long v = 99;
+        ASSERT_EQ(in.ReadCount(v), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_EQ(v, c.value) << c.text;
+        else
+            EXPECT_EQ(in.error(), c.value) << c.text;
+    }
+}
+
 TEST(InputFileText, ReadsFlags)
 {
     struct Case {

@@ -11,9 +11,10 @@
 #include "ui/number_field.h"
 #include "ui/number_picture.h"
 #include "ui/product_info.h"
-#include "ui_fixture.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
@@ -28,38 +29,6 @@
 
 namespace kelpo {
 namespace {
-
-class MainWindow : public UiTest {
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        main = std::make_unique<frmMenuMain>();
-        // Every modal window is answered at once: input dialogs with OK.
-        main->RunModal = [this](QDialog& d) {
-            opened.push_back(d.windowTitle());
-            // The main window is disabled around the dialog; the dialog itself is usable.
-            EXPECT_FALSE(main->isEnabled());
-            EXPECT_TRUE(d.isEnabled()) << d.windowTitle().toStdString();
-            if (auto* f = qobject_cast<InputDialogFrame*>(&d))
-                f->ClickOK();
-            return 1;
-        };
-    }
-    void TearDown() override
-    {
-        main.reset();
-        UiTest::TearDown();
-    }
-    void confirmRequired()
-    {
-        auto& g = Globals();
-        g.InpJyoken->InpFlg = g.InpQa->InpFlg = g.InpZairyo->InpFlg = true;
-        g.InpKeijyo->InpFlg = g.InpMorido->InpFlg = g.InpSpMethod->InpFlg = true;
-    }
-    std::unique_ptr<frmMenuMain> main;
-    std::vector<QString> opened;
-};
 
 TEST_F(MainWindow, FirstStartShowsTheDefaultState)
 {
@@ -162,6 +131,34 @@ TEST_F(MainWindow, SwitchingBackToMethodOneKeepsTheColours)
     main->MenuRefresh();
     EXPECT_FALSE(main->cmdMenu[7]->isEnabled());
     EXPECT_TRUE(main->IsConfirmedColour(7));
+}
+
+TEST_F(MainWindow, DisabledDistributionButtonsAreDrawnDisabled)
+{
+    auto& g = Globals();
+    const QPalette sys = QApplication::palette();
+    g.InpSpMethod->Method = 2;
+    g.InpJyoken->Kh = 0.2;
+    g.InpSp[1]->InpFlg = g.InpSp[2]->InpFlg = true;
+    main->MenuRefresh();
+    g.InpSpMethod->Method = 1;
+    main->MenuRefresh();
+    for (size_t i : {7u, 8u}) {
+        const QPushButton* b = main->cmdMenu[i];
+        ASSERT_FALSE(b->isEnabled()) << i;
+        EXPECT_TRUE(main->IsConfirmedColour(static_cast<int>(i))) << i;
+        // The confirmed colour belongs to the enabled look only.
+        EXPECT_EQ(b->palette().color(QPalette::Active, QPalette::ButtonText), sys.color(QPalette::Active, QPalette::Highlight));
+        EXPECT_EQ(b->palette().color(QPalette::Inactive, QPalette::ButtonText),
+                  sys.color(QPalette::Inactive, QPalette::Highlight));
+        EXPECT_EQ(b->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                  sys.color(QPalette::Disabled, QPalette::ButtonText)) << i;
+    }
+    // Enabled again, the buttons show their colour.
+    g.InpSpMethod->Method = 2;
+    main->MenuRefresh();
+    EXPECT_TRUE(main->cmdMenu[7]->isEnabled());
+    EXPECT_EQ(main->cmdMenu[7]->palette().color(QPalette::ButtonText), sys.color(QPalette::Highlight));
 }
 
 TEST_F(MainWindow, LoadRowsColourTheExternalLoadsButton)
@@ -495,9 +492,11 @@ TEST_F(MainWindow, FailedOpensKeepTheDesignAndItsName)
     const QString caption = main->windowTitle();
     const QString txt = path(QStringLiteral("note.txt"));
     const QString old = path(QStringLiteral("old.KLP"));
+    const QString cut = path(QStringLiteral("cut.klp")); // ends before its version line
     {
         std::ofstream(txt.toStdString()) << "x";
         std::ofstream(old.toStdString()) << "line1\r\nline2\r\n" << std::string(32, ' ') << "0.90]\r\n";
+        std::ofstream(cut.toStdString()) << "MORVENDA INPUT FILE FORMAT V1\r\n";
     }
     struct Case {
         QString file;
@@ -506,9 +505,8 @@ TEST_F(MainWindow, FailedOpensKeepTheDesignAndItsName)
         {txt, {QStringLiteral("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。")}},
         {old, {QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.0.90）には現在対応しておりません。"),
                QStringLiteral("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。")}},
-        {path(QStringLiteral("missing.klp")),
-         {QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.error）には現在対応しておりません。"),
-          QStringLiteral("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。")}},
+        {cut, {QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.error）には現在対応しておりません。"),
+               QStringLiteral("指定された入力ﾃﾞｰﾀﾌｧｲﾙの読み込みができませんでした。")}},
     };
     for (const Case& c : cases) {
         services().messages.clear();
@@ -628,14 +626,18 @@ TEST_F(MainWindow, AReadErrorInsideTheFileKeepsTheDesignAndShowsItsCode)
 TEST_F(MainWindow, ARecentEntryThatCannotBeReadStaysInTheList)
 {
     const std::string missing = path(QStringLiteral("gone.klp")).toStdString();
-    IniSetString("FileName", "FileName1", missing);
+    main->AddRecentFile(missing);
     IniSetString("FileName", "InitDir", "/elsewhere");
     Globals().CurrentFileName = "/x/y.klp";
+    // The read error, then the question whether the entry is to go: No keeps it.
+    services().messageAnswers = {MsgResult::Ok, MsgResult::No};
     main->FileOpenRecent(0);
     ASSERT_EQ(services().messages.size(), 2u);
-    EXPECT_EQ(services().messages[0].text, QStringLiteral("入力ﾃﾞｰﾀﾌｧｲﾙの書式（Ver.error）には現在対応しておりません。"));
-    EXPECT_TRUE(services().messages[1].text.contains(QStringLiteral("（ｴﾗｰｺｰﾄﾞ ： 0）")));
+    EXPECT_TRUE(services().messages[0].text.contains(QStringLiteral("（ｴﾗｰｺｰﾄﾞ ： 53）\nﾌｧｲﾙが見つかりません。")))
+        << services().messages[0].text.toStdString();
+    EXPECT_EQ(services().messages[1].buttons, MsgButtons::YesNo);
     EXPECT_EQ(IniGetString("FileName", "FileName1"), missing);
+    EXPECT_TRUE(main->mnuFileName[0]->isEnabled());
     EXPECT_EQ(IniGetString("FileName", "InitDir"), "/elsewhere");
     EXPECT_EQ(Globals().CurrentFileName, "/x/y.klp");
     EXPECT_TRUE(services().fileRequests.empty());

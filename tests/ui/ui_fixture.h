@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/input_groups.h"
 #include "model/qt/ui_services.h"
+#include "ui/ini_settings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ protected:
         ResetInputData();
         Globals().IniFilePath = (dir.path() + QStringLiteral("/Kelpo.INI")).toStdString();
         ui = std::make_unique<ScopedScriptedUi>();
+        ResetSettingsWriteReport();
     }
     void TearDown() override
     {

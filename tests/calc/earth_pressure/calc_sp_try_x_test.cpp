@@ -190,7 +190,10 @@ TEST_F(CalcSpTryXTest, ZeroHeightFailsOnTheSlice)
     Keijyo().H1 = -4.5;  // wall top at the base underside
     std::string reason;
     EXPECT_FALSE(CalcSpTryX(&reason));
-    EXPECT_NE(reason.find("分割高さ"), std::string::npos) << reason;
+    // The first step's wedge has no height: its coefficient cannot be formed, and that
+    // failure is reported before the slice.
+    EXPECT_NE(reason.find("深さ 1 段目"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("数値になりません"), std::string::npos) << reason;
     EXPECT_FALSE(Globals().ResSpTryX[1]);
     ASSERT_TRUE(Globals().ResSpTryPhi[1]);
     EXPECT_EQ(Globals().ResSpTryPhi[1]->Count(), 1);  // the top row only
@@ -204,9 +207,9 @@ TEST_F(CalcSpTryXTest, StepWithoutGoverningTrialFails)
         void (*change)();
     } cases[] = {
         {"no row at all", [] { Globals().InpZairyo->Gs = 0; }},
-        {"every thrust below -1", [] {
-             Globals().InpZairyo->Fai = 30.5;
-             Globals().InpMorido->Q = -200;
+        {"the pole of the thrust formula inside the scan", [] {
+             Globals().InpZairyo->Fai = 60;   // wall friction 40
+             Globals().InpKeijyo->B4 = 6;     // back face 53.13 degrees from the vertical
          }},
     };
     for (const auto& c : cases) {
@@ -221,8 +224,8 @@ TEST_F(CalcSpTryXTest, StepWithoutGoverningTrialFails)
 
 TEST_F(CalcSpTryXTest, GoverningRowIsNotTakenFromAnEarlierCalc)
 {
-    // A wedge whose last Calc found no row above -1 keeps Pmax from the Calc before;
-    // the drivers must not read that row.
+    // A wedge whose last Calc failed keeps Pmax from the Calc before; the drivers must
+    // not read that row.
     clsSpTry w;
     w.h = 5;
     w.Gs = 18;
@@ -230,13 +233,34 @@ TEST_F(CalcSpTryXTest, GoverningRowIsNotTakenFromAnEarlierCalc)
     w.Calc();
     ASSERT_EQ(w.Pmax(), 31);
     ASSERT_TRUE(GoverningRow(w));
-    w.Gs = -18;
-    w.Fai = 30.5;
+    w.Delta = 20;
+    w.Jei = 75;  // the pole of the thrust formula inside the scan: rows before it stay
     w.Calc();
     EXPECT_EQ(w.Pmax(), 31);
     EXPECT_NE(w.Error(), 0);
-    ASSERT_TRUE(w.Omega()->Item(31));
     EXPECT_FALSE(GoverningRow(w));
+}
+
+// Cohesion that holds every trial wedge (every thrust -1 or less) is a backfill that
+// stands by itself: a sound zero earth pressure, not a failure.
+TEST_F(CalcSpTryXTest, SelfStandingBackfillGivesZeroPressure)
+{
+    clsSpTry w;
+    w.h = 5;
+    w.Gs = 18;
+    w.Fai = 30;
+    w.Hw = 2;
+    w.Gsd = 10;
+    w.C = 22;  // crack depth 4.234 m, short of the wedge height
+    w.Calc();
+    ASSERT_EQ(w.Error(), 0);
+    bool anyAbove = false;
+    for (const auto& r : *w.Omega())
+        anyAbove = anyAbove || r->Pa > -1;
+    ASSERT_FALSE(anyAbove);
+    ASSERT_TRUE(GoverningRow(w));
+    EXPECT_DOUBLE_EQ(w.Pa(), 0);
+    EXPECT_DOUBLE_EQ(w.Ka(), 0);
 }
 
 TEST_F(CalcSpTryXTest, SteepSlopeFailsBeforeAnyObject)

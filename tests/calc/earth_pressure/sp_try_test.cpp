@@ -310,7 +310,9 @@ TEST(SpTry, NoValidTrialLeavesResults)
     EXPECT_DOUBLE_EQ(w.Ph(), ph);
 }
 
-TEST(SpTry, RepeatedCalcWithoutGoverningRowDoesNotReadAStaleRow)
+// When every thrust is -1 or less the backfill holds itself: the first of the largest
+// thrusts governs and the earth pressure is 0 (not the result of the run before).
+TEST(SpTry, EveryThrustBelowMinusOneGivesZeroPressure)
 {
     clsSpTry w = BaseWedge();
     w.Calc();
@@ -320,13 +322,57 @@ TEST(SpTry, RepeatedCalcWithoutGoverningRowDoesNotReadAStaleRow)
     w.Gs = -18;
     w.Fai = 30.5;
     w.Calc();
-    bool anyAbove = false;
-    for (const auto& r : *w.Omega())
-        anyAbove = anyAbove || r->Pa > -1;
-    ASSERT_FALSE(anyAbove);
-    EXPECT_NE(w.Error(), 0);
-    EXPECT_EQ(w.Pmax(), 31);           // not reset
-    EXPECT_NEAR(w.Pa(), 75.0, 1e-6);   // kept from the run before
+    long largest = 0;
+    long i = 0;
+    for (const auto& r : *w.Omega()) {
+        ++i;
+        ASSERT_LE(r->Pa, -1);
+        if (largest == 0 || r->Pa > w.Omega()->Item(largest)->Pa)
+            largest = i;
+    }
+    EXPECT_EQ(w.Error(), 0);
+    EXPECT_EQ(w.Pmax(), largest);
+    EXPECT_DOUBLE_EQ(w.Pa(), 0);
+    EXPECT_DOUBLE_EQ(w.Ka(), 0);
+    EXPECT_DOUBLE_EQ(w.Ph(), 0);
+}
+
+// The thrust formula has a pole where its divisor cos(omega - phi - delta - theta)
+// reaches 0. A scan that crosses it has no sound maximum: Calc stops with rows so far,
+// leaving Pmax, Pa and Ka as they were. A wedge inside the tension crack pushes nothing
+// and keeps its zero thrust whatever the divisor.
+TEST(SpTry, PoleOfTheThrustFormula)
+{
+    struct Case {
+        const char* name;
+        double jei, delta, kh, c;
+        bool fails;
+    } cases[] = {
+        {"back face, friction and seismic angle below 90", 30, 20, 0.2, 0, false},
+        {"their sum beyond 90", 60, 20, 0.2, 0, true},
+        {"back face alone beyond 90 with friction", 75, 20, 0, 0, true},
+        {"wedge swallowed by the crack", 75, 20, 0, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsSpTry w = BaseWedge();
+        w.Jei = c.jei;
+        w.Delta = c.delta;
+        w.Kh = c.kh;
+        w.C = c.c;
+        w.Calc();
+        if (c.fails) {
+            EXPECT_NE(w.Error(), 0);
+            EXPECT_EQ(w.Pmax(), 0);
+            EXPECT_DOUBLE_EQ(w.Pa(), 0);
+            EXPECT_DOUBLE_EQ(w.Ka(), 0);
+        } else {
+            EXPECT_EQ(w.Error(), 0);
+            for (const auto& r : *w.Omega())
+                EXPECT_TRUE(std::isfinite(r->Pa));
+            EXPECT_LT(w.Ka(), 5);
+        }
+    }
 }
 
 } // namespace

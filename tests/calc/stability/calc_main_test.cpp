@@ -104,7 +104,8 @@ TEST_F(CalcMainTest, FailedStepIsReported)
     };
     const Row rows[] = {
         {"zero stem height", [](ProgramRecord& g) { g.InpKeijyo->H2 = 0; }, "土圧の計算"},
-        {"zero allowable eccentricity n", [](ProgramRecord& g) { g.InpJyoken->N = 0; }, "安定計算"},
+        // n = 0 lies outside its dialog's range: refused before any step.
+        {"zero allowable eccentricity n", [](ProgramRecord& g) { g.InpJyoken->N = 0; }, "入力データの確認"},
         {"missing given distribution",
          [](ProgramRecord& g) {
              g.InpSpMethod->Method = 2;
@@ -112,7 +113,11 @@ TEST_F(CalcMainTest, FailedStepIsReported)
          },
          "土圧の計算"},
         {"upward resultant",
-         [](ProgramRecord& g) { g.InpSonota->Gairyoku.Add("引抜き", -1000, 0, 1.0, 0, 2); }, "安定計算"},
+         [](ProgramRecord& g) {
+             g.InpSonota->Gairyoku.Add("引抜き", -600, 0, 1.0, 0, 2);
+             g.InpSonota->Gairyoku.Add("引抜き", -600, 0, 1.0, 0, 2);
+         },
+         "安定計算"},
         {"zero key width",
          [](ProgramRecord& g) {
              g.InpTokki->IsTokki = 1;

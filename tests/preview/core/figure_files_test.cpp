@@ -118,7 +118,7 @@ TEST(FigureFile, BadRecordsFailTheFigureKeepingWhatCameBefore)
 {
     const BadRecordCase cases[] = {
         {"point_zero", "線分情報\n1, 1, 2, 1\n2, 0, 1, 1\nEND\n", 1},
-        {"point_beyond_count", "線分情報\n1, 2, 3, 1\nEND\n", 0},
+        {"point_beyond_table", "線分情報\n1, 1, 2, 1\n2, 2, 1001, 1\nEND\n", 1},
         {"nan_radius", "円情報\n1, 1, nan, 1\nEND\n", 0},
         {"huge_coordinate", "円弧情報\n1, 1e9, 0, 1, 0, 1, 1\nEND\n", 0},
         {"missing_end", "線分情報\n1, 1, 2, 1\n", 1},
@@ -217,8 +217,52 @@ TEST(FigureRender, FontIsRestoredAndStylesOverTwentyFailBeforeDrawing)
     WriteFile(styles, "LINE_PRN.DEF", LineStyleFile(21));
     test::WriteBytes(styles.str() + "/STR_PRN.DEF", test::ReadBytes(test::DataDir() + "/styles/STR_PRN.DEF"));
     const FigureResult bad = DrawLayout(surface, 0.0, 0.0, lay, styles.str());
-    EXPECT_FALSE(bad.placed);
+    EXPECT_FALSE(bad.complete);
     EXPECT_EQ(surface.CurrentPage()->items.size(), 2u);
+    // The frame stays the figure's place: the text after it keeps below it.
+    EXPECT_TRUE(bad.placed);
+    EXPECT_EQ(bad.frame_height, 100.0);
+    // So it does when a style file is missing.
+    test::TempDir empty;
+    const FigureResult missing = DrawLayout(surface, 0.0, 0.0, lay, empty.str());
+    EXPECT_TRUE(missing.placed);
+    EXPECT_FALSE(missing.complete);
+    EXPECT_EQ(missing.frame_height, 100.0);
+}
+
+// The point table is made empty once per layout: a point no file has read yet is
+// (0, 0), and a second file with fewer points leaves the first file's points above
+// its count in place.
+TEST(FigureRender, PointTableIsEmptiedOncePerLayout)
+{
+    test::TempDir dir;
+    const std::string a = WriteFile(dir, "a.fig",
+                                    "h1\nh2\n1, 1, 0, 0, 1, 1\n座標情報\n1, 10, 10\n2, 20, 20\n3, 30, 30\nEND\n"
+                                    "線分情報\n1, 1, 5, 1\nEND\n");
+    const std::string b = WriteFile(dir, "b.fig",
+                                    "h1\nh2\n1, 1, 0, 0, 1, 1\n座標情報\n1, 40, 40\nEND\n"
+                                    "線分情報\n1, 1, 3, 1\nEND\n");
+    const std::string lay = WriteFile(dir, "a.lay", "題\n 100  100 \n" + a + "\n 0  0 \n" + b + "\n 0  0 \nEND\n");
+    test::TestMetrics metrics;
+    PageSurface surface(metrics);
+    surface.StartDocument();
+    const FigureTransform t{0, 0, 100, 0, 0};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::size_t before = surface.CurrentPage()->items.size();
+        const FigureResult result = DrawLayout(surface, 0.0, 0.0, lay, test::DataDir() + "/styles");
+        ASSERT_TRUE(result.complete) << result.error;
+        const auto& items = surface.CurrentPage()->items;
+        ASSERT_EQ(items.size(), before + 2);
+        const auto& first = std::get<LineItem>(items[before]);
+        EXPECT_EQ(first.x1, t.ToPageX(10));
+        EXPECT_EQ(first.x2, t.ToPageX(0)); // point 5: never read
+        EXPECT_EQ(first.y2, t.ToPageY(0));
+        const auto& second = std::get<LineItem>(items[before + 1]);
+        EXPECT_EQ(second.x1, t.ToPageX(40));
+        EXPECT_EQ(second.x2, t.ToPageX(30)); // point 3: left by the first file
+        EXPECT_EQ(second.y2, t.ToPageY(30));
+    }
 }
 
 } // namespace

@@ -56,7 +56,8 @@ FixtureReport::FixtureReport()
         return;
     const std::string data = std::string(KELPO_TEST_DIR) + "/preview/ui/data/";
     const std::string f = folder();
-    ok_ = CopyAsCp932(data + "report.txt", f + "/report.tmp", f) && CopyAsCp932(data + "wall.lay", f + "/wall.lay", f)
+    ok_ = CopyAsCp932(data + "report.txt", f + "/report.tmp", f) && CopyAsCp932(data + "codes.txt", f + "/codes.tmp", f)
+        && CopyAsCp932(data + "wall.lay", f + "/wall.lay", f)
         && CopyAsCp932(data + "wall.fig", f + "/wall.fig", f) && CopyAsCp932(data + "dims.fig", f + "/dims.fig", f)
         && CopyAsCp932(data + "LINE_PRN.DEF", f + "/LINE_PRN.DEF", f)
         && CopyAsCp932(data + "STR_PRN.DEF", f + "/STR_PRN.DEF", f);
@@ -71,7 +72,7 @@ FixtureReport::FixtureReport()
     CreateINIFile(f + "/Preview.ini");
 }
 
-Document FixtureReport::build(const TextMetrics& metrics) const
+Document FixtureReport::build(const TextMetrics& metrics, const std::string& printFile) const
 {
     BuildContext context;
     context.settings = LoadSettings(folder() + "/Preview.ini");
@@ -81,7 +82,7 @@ Document FixtureReport::build(const TextMetrics& metrics) const
     context.macros.file_name = "report.tmp";
     context.macros.date = "2026年12月17日";
     context.macros.time = "10:00:00";
-    return ShowPrintFile(printFile(), context);
+    return ShowPrintFile(printFile, context);
 }
 
 } // namespace preview::test

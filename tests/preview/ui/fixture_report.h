@@ -18,8 +18,13 @@ public:
     bool ok() const { return ok_; }
     std::string folder() const { return dir_.path().toStdString(); }
     std::string printFile() const { return folder() + "/report.tmp"; }
-    // Builds the document with the default settings of a fresh Preview.ini.
-    Document build(const TextMetrics& metrics) const;
+    // A print file of four pages with every control code, page breaks inside a line,
+    // floating figures and pictures, and a landscape section between portrait ones.
+    std::string codesFile() const { return folder() + "/codes.tmp"; }
+    // Builds the document (of the report, or of the print file given) with the
+    // default settings of a fresh Preview.ini.
+    Document build(const TextMetrics& metrics) const { return build(metrics, printFile()); }
+    Document build(const TextMetrics& metrics, const std::string& printFile) const;
 
 private:
     QTemporaryDir dir_;

@@ -3,6 +3,7 @@
 #include "preview/core/settings_file.h"
 #include "preview/ui/frm_about.h"
 #include "preview/ui/frm_inp_pdf_option.h"
+#include "preview/ui/frm_inp_word_option.h"
 #include "preview/ui/frm_page_setup.h"
 #include "preview/ui/int_field.h"
 #include "preview/ui/help_viewer.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QDir>
@@ -320,15 +322,6 @@ TEST_F(Viewer, UpdateRebuildsFromTheSameFile)
     EXPECT_EQ(w->TreeView1->topLevelItemCount(), 2);
 }
 
-TEST_F(Viewer, WordExportSaysItIsNotAvailableYet)
-{
-    auto w = open(kReport);
-    w->toolClick("ID_ExportWord");
-    ASSERT_EQ(ui.services.messages.size(), 1u);
-    EXPECT_EQ(ui.services.messages[0].text, QString::fromUtf8("この機能はまだ使用できません。"));
-    EXPECT_EQ(ui.services.messages[0].icon, kelpo::MsgIcon::Information);
-}
-
 TEST_F(Viewer, PageSetupOpensTheDialogModallyAndLeavesTheDocumentAsItWas)
 {
     auto w = open(kReport);
@@ -614,6 +607,100 @@ TEST_F(Viewer, FailedDocumentFileExportSaysSo)
         EXPECT_EQ(m.icon, kelpo::MsgIcon::Critical);
     EXPECT_TRUE(std::filesystem::is_directory(file("taken.vdf")));
     EXPECT_FALSE(std::filesystem::exists(file("missing")));
+}
+
+// The Word notice answered in advance with OK or Cancel; what it showed is kept.
+ModalRunner WordNoticeAnswer(bool ok, QStringList* shown = nullptr)
+{
+    return [=](QDialog& dialog) {
+        auto* notice = qobject_cast<frmInpWordOption*>(&dialog);
+        if (!notice)
+            return static_cast<int>(QDialog::Rejected);
+        notice->loadForm();
+        if (shown)
+            *shown << notice->windowTitle() << notice->Text1->toPlainText();
+        EXPECT_FALSE(notice->btnHelp->isVisibleTo(notice));
+        (ok ? notice->btnOk : notice->btnCancel)->click();
+        return notice->result();
+    };
+}
+
+TEST_F(Viewer, WordExportWritesTheChosenDocumentAfterTheNotice)
+{
+    auto w = open(kReport);
+    QStringList shown;
+    ScopedModalRunner runner(WordNoticeAnswer(true, &shown));
+    const std::string target = file("report");
+    ui.services.fileAnswers.push_back(QString::fromStdString(target));
+    EnabledLog log;
+    w->installEventFilter(&log);
+    w->toolClick("ID_ExportWord");
+    w->removeEventFilter(&log);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], QString::fromUtf8("Word形式のｴｸｽﾎﾟｰﾄ..."));
+    // Six lines, each ended by its line end, the fifth empty.
+    EXPECT_EQ(shown[1], QString::fromUtf8("Word形式のｴｸｽﾎﾟｰﾄ機能を利用するためには ご利用のシステムに \n"
+                                          "Word97 以上が必要です。\n"
+                                          "使用するフォント・その他の問題でﾌﾟﾚﾋﾞｭｰ画面と同一の変換結果を得られ\n"
+                                          "ない場合があります。予めご了承下さい。\n\n"
+                                          "※Word2000についてはSP-3にアップグレードが必要です。\n"));
+    ASSERT_EQ(ui.services.fileRequests.size(), 1u);
+    const kelpo::FileDialogRequest& request = ui.services.fileRequests[0];
+    EXPECT_EQ(request.title, QString::fromUtf8("Word形式でｴｸｽﾎﾟｰﾄ..."));
+    EXPECT_TRUE(request.save);
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_EQ(request.filter, QString::fromUtf8("Wordﾌｧｲﾙ (*.docx);;すべてのﾌｧｲﾙ (*.*)"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("docx"));
+    EXPECT_EQ(log.states, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(ui.services.messages.empty());
+    std::ifstream in(target + ".docx", std::ios::binary);
+    std::string head(2, '\0');
+    in.read(head.data(), 2);
+    EXPECT_EQ(head, "PK");
+}
+
+TEST_F(Viewer, WordExportCancelledInTheNoticeOrTheSaveDialogWritesNothing)
+{
+    auto w = open(kReport);
+    {
+        ScopedModalRunner runner(WordNoticeAnswer(false));
+        w->toolClick("ID_ExportWord");
+    }
+    {
+        // The close box leaves the tag empty.
+        ScopedModalRunner runner([](QDialog& dialog) {
+            dialog.reject();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        w->toolClick("ID_ExportWord");
+    }
+    EXPECT_TRUE(ui.services.fileRequests.empty());
+    ScopedModalRunner runner(WordNoticeAnswer(true));
+    w->toolClick("ID_ExportWord");
+    EXPECT_EQ(ui.services.fileRequests.size(), 1u);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.docx"}).size(), 0);
+    EXPECT_TRUE(ui.services.messages.empty());
+}
+
+TEST_F(Viewer, FailedWordExportSaysSoAndLeavesTheOlderDocumentWhole)
+{
+    auto w = open(kReport);
+    // The export reads the print file again: gone since it was shown.
+    std::filesystem::remove(file("~MT1.tmp"));
+    const std::string target = file("old.docx");
+    WriteCp932(target, "older");
+    ScopedModalRunner runner(WordNoticeAnswer(true));
+    ui.services.fileAnswers.push_back(QString::fromStdString(target));
+    w->toolClick("ID_ExportWord");
+    ASSERT_EQ(ui.services.messages.size(), 1u);
+    const auto& m = ui.services.messages[0];
+    EXPECT_TRUE(m.text.startsWith(QString::fromUtf8("Word形式でエクスポート中にエラーを検出しました。Word出力を中止します。")));
+    EXPECT_TRUE(m.text.contains(QStringLiteral("~MT1.tmp")));
+    EXPECT_EQ(m.title, QString::fromUtf8("印刷ﾌﾟﾚﾋﾞｭｰ"));
+    EXPECT_EQ(m.icon, kelpo::MsgIcon::Critical);
+    EXPECT_TRUE(w->isEnabled());
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "older");
 }
 
 TEST(NoticeDialog, HelpButtonShowsOnlyWithAHelpFileAndMakesItTheApplications)

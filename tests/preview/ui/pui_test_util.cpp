@@ -1,9 +1,29 @@
 #include "pui_test_util.h"
 
+#include "model/cp932.h"
+
+#include <fstream>
+
 #include <QColor>
 #include <QString>
 
 namespace preview::test {
+
+bool WriteCp932File(const std::string& path, const std::string& utf8)
+{
+    std::string crlf;
+    for (char c : utf8) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    const auto bytes = kelpo::Utf8ToCp932(crlf);
+    if (!bytes)
+        return false;
+    std::ofstream out(path, std::ios::binary);
+    out << *bytes;
+    return static_cast<bool>(out);
+}
 
 FontSpec BodyFont(double size)
 {

@@ -22,6 +22,9 @@ int InkIn(const QImage& image, const QRect& rect);
 // The bounding box of every dark pixel; empty when there is none.
 QRect InkBox(const QImage& image);
 
+// Writes UTF-8 text as a cp932 file, each LF becoming CR LF; false when it cannot.
+bool WriteCp932File(const std::string& path, const std::string& utf8);
+
 // A small two-page document with headings, text, lines, an ellipse and tags.
 Document SampleDocument();
 

@@ -41,8 +41,13 @@ TEST_F(ZuSppTest, OneGrowingLayerIsMirrored)
     // 45 mm over 1.5 m, 50 mm over 24 kN/m², drawn left of the wall face.
     const double ls = 30.0, ps = 50.0 / 24.0;
     EXPECT_DOUBLE_EQ(f.PointTable[1].Y, 1.5 * ls);
-    EXPECT_NEAR(f.PointTable[4].X, -6 * ps, 1e-9);  // P2
-    EXPECT_NEAR(f.PointTable[5].X, -24 * ps, 1e-9); // P3
+    // The mirrored diagram with its column and dimension is wider than the 100 mm
+    // frame at the scale rule's widths: the widths are shrunk by one factor to fit.
+    const double fx = f.PointTable[5].X / (-24 * ps); // P3
+    EXPECT_GT(fx, 0.7);
+    EXPECT_LT(fx, 1.0);
+    EXPECT_NEAR(f.PointTable[4].X, -6 * ps * fx, 1e-9); // P2
+    EXPECT_LE(ComputeFigureExtents().W, 100.0);
     // ① upper and ② lower triangle, left of the wall face.
     EXPECT_EQ(test::CountTexts("①"), 1);
     EXPECT_EQ(test::CountTexts("②"), 1);
@@ -67,8 +72,8 @@ TEST_F(ZuSppTest, OneGrowingLayerIsMirrored)
     // The thickness right of the wall face, the elevations in the column on the left.
     EXPECT_NEAR(f.PointTable[8].X, 15.0, 1e-9);
     EXPECT_EQ(test::CountTexts("1.500"), 1);
-    EXPECT_NEAR(f.PointTable[13].X, -90.0, 1e-9);
-    EXPECT_NEAR(f.PointTable[14].X, -70.0, 1e-9);
+    EXPECT_NEAR(f.PointTable[13].X, -60.0 * fx - 30.0, 1e-9);
+    EXPECT_NEAR(f.PointTable[14].X, -60.0 * fx - 10.0, 1e-9);
     EXPECT_EQ(test::CountTexts("+1.500"), 1);
     EXPECT_EQ(test::CountTexts("+0.000"), 1);
 }

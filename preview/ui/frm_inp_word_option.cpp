@@ -1,0 +1,52 @@
+#include "preview/ui/frm_inp_word_option.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace preview {
+
+namespace {
+
+const char* const kCaption = "Word形式のｴｸｽﾎﾟｰﾄ...";
+const char* const kNotice[] = {
+    "Word形式のｴｸｽﾎﾟｰﾄ機能を利用するためには ご利用のシステムに ",
+    "Word97 以上が必要です。",
+    "使用するフォント・その他の問題でﾌﾟﾚﾋﾞｭｰ画面と同一の変換結果を得られ",
+    "ない場合があります。予めご了承下さい。",
+    "",
+    "※Word2000についてはSP-3にアップグレードが必要です。",
+};
+
+} // namespace
+
+frmInpWordOption::frmInpWordOption(QWidget* parent) : NoticeDialog(QString::fromUtf8(kCaption), parent)
+{
+    // The frame with the notice on the left, the buttons on the right from the top.
+    auto* frame = new QGroupBox(this);
+    QStringList lines;
+    QString text;
+    for (const char* line : kNotice) {
+        lines << QString::fromUtf8(line);
+        text += lines.back() + QStringLiteral("\r\n");
+    }
+    Text1 = NoticeBox(frame, lines, text);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(Text1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnHelp);
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    setSizeGripEnabled(false);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace preview

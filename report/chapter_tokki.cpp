@@ -1,0 +1,128 @@
+// 突起の照査: the shear key's dimensions and shear-plane parameters, then per load
+// case the sliding check with the key and the stress check of the key's root.
+#include "report/chapter_entries.h"
+
+#include <string>
+#include <vector>
+
+#include "calc/stability/antei.h"
+#include "calc/stability/stress.h"
+#include "calc/stability/tokki.h"
+#include "model/globals.h"
+#include "report/chapter_require.h"
+#include "report/print_writer.h"
+#include "report/report_state.h"
+
+namespace kelpo {
+
+namespace {
+
+// Section depth of the key's root (mm) from its width (m).
+constexpr double kMillimetresPerMetre = 1000;
+
+// One load case of the check, copied before anything is written.
+struct TokkiCase {
+    std::string Title;
+    CTokki Key;
+    CStress Stress;
+};
+
+std::vector<TokkiCase> GatherTokkiCases()
+{
+    ProgramRecord& g = Globals();
+    if (g.AnteiCount < 1 || g.AnteiCount > 4)
+        throw ReportFailure("no load case to check the shear key for");
+    std::vector<TokkiCase> cases;
+    for (long i = 1; i <= g.AnteiCount; ++i) {
+        const clsAntei& antei = Required(g.ResAntei(i), "ResAntei");
+        CTokki& key = Required(g.ResTokki(i), "ResTokki");
+        cases.push_back({antei.Title, key, *key.Stress()});
+    }
+    return cases;
+}
+
+void WriteTokkiSpec(const CInpTokki& t)
+{
+    SectionWriter w("突起_突起諸元");
+    w.Begin(PageStart::FirstOfChapter);
+    w.Fixed(1);
+    w.Blank(2);
+    w.Fixed(2);
+    w.Blank(2);
+    const double values[6] = {t.X, t.B, t.h, t.Fai, t.C, t.Myu};
+    for (long k = 3; k <= 8; ++k) {
+        w.Filled(k, {values[k - 3]});
+        w.Blank(k < 8 ? 1 : 2);
+    }
+    w.Fixed(9);
+    w.Blank(1);
+    for (long k = 10; k <= 12; ++k)
+        w.Fixed(k);
+    w.Blank(2);
+    w.Fixed(13);
+    w.Blank(1);
+    for (long k = 14; k <= 16; ++k)
+        w.Fixed(k);
+}
+
+// A filled line with a value, its limit and the verdict marks.
+void FilledCheck(SectionWriter& w, long k, double value, double limit, const Verdict& verdict)
+{
+    w.Filled(k, {value, limit}, {verdict.Sign, verdict.Word});
+}
+
+void WriteTokkiCheck(const TokkiCase& c, bool withTitle, double keyWidth)
+{
+    const CTokki& k = c.Key;
+    const CStress& s = c.Stress;
+    const double depth = keyWidth * kMillimetresPerMetre;
+    SectionWriter w("突起_照査結果");
+    w.Begin(PageStart::NewPage);
+    if (withTitle) {
+        w.Filled(1, {}, {c.Title});
+        w.Blank(1);
+    }
+    const double plane[7] = {k.Ho(), k.Q1, k.Q2, k.Q3, k.Bd, k.L1, k.L2};
+    for (long line = 2; line <= 8; ++line) {
+        w.Filled(line, {plane[line - 2]});
+        w.Blank(line < 8 ? 1 : 2);
+    }
+    w.Fixed(9);
+    w.Blank(1);
+    w.Filled(10, {k.Hk});
+    FilledCheck(w, 11, k.Fk, k.Fka, LowerLimitVerdict(k.HanteiFk));
+    w.Filled(12, {k.Ho()});
+    w.Blank(2);
+    w.Fixed(13);
+    w.Blank(1);
+    w.Filled(14, {k.Ht});
+    w.Blank(1);
+    w.Filled(15, {k.Mt});
+    w.Blank(1);
+    w.Filled(16, {k.Mt});
+    w.Fixed(17);
+    w.Filled(18, {depth});
+    w.Blank(1);
+    FilledCheck(w, 19, s.Sc, s.Sca, UpperLimitVerdict(s.HanteiSc));
+    w.Blank(1);
+    FilledCheck(w, 20, s.Sct, s.Scat, UpperLimitVerdict(s.HanteiSct));
+    w.Blank(1);
+    w.Filled(21, {k.Ht});
+    FilledCheck(w, 22, s.Tc, s.Tca, UpperLimitVerdict(s.HanteiTc));
+    w.Filled(23, {depth});
+}
+
+} // namespace
+
+bool WriteTokki()
+{
+    return RunChapterEntry(kLinesPerPageResults, [] {
+        const CInpTokki t = Required(Globals().InpTokki, "InpTokki");
+        const std::vector<TokkiCase> cases = GatherTokkiCases();
+        WriteTokkiSpec(t);
+        for (const TokkiCase& c : cases)
+            WriteTokkiCheck(c, cases.size() > 1, t.B);
+    });
+}
+
+} // namespace kelpo

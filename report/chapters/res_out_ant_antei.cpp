@@ -1,0 +1,197 @@
+// 安定計算: the load summary and the checks of every load case: overturning
+// ("安定計算_転倒照査"), sliding ("安定計算_滑動照査(1)" without, "(2)" with the passive
+// resistance of the front soil) and the ground reaction ("安定計算_地盤反力度").
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "calc/stability/antei.h"
+#include "report/chapter_entries.h"
+#include "report/chapters/load_summary.h"
+#include "report/chapters/result_objects.h"
+#include "report/print_writer.h"
+#include "report/report_state.h"
+
+namespace kelpo {
+namespace {
+
+struct AnteiCase {
+    LoadSummaryCase Summary; // title, items and the sums V, h, Mx, My
+    long Stat = 1;           // 1 normal, 2 seismic condition
+    double E = 0;
+    double Ea = 0;
+    double EaDivisor = 0; // n of Ea = B / n
+    double X1 = 0;
+    double B = 0;
+    double Myu = 0;
+    double C = 0;
+    double Fk = 0;
+    double Fak = 0;
+    Verdict Ft;
+    Verdict FkMark;
+    double Pp = 0;
+    long Keijyo = 0;
+    double p1 = 0;
+    double p2 = 0;
+    double Pa = 0;
+    double Bx = 0;
+    Verdict P1;
+    Verdict P2;
+};
+
+// Module result table, filled by the entry before any section.
+struct AnteiTable {
+    long CaseCount = 0;
+    long IsPp = 1;
+    std::vector<AnteiCase> Cases;
+    const AnteiCase& Case(long c) const { return Cases[static_cast<std::size_t>(c - 1)]; }
+};
+
+AnteiCase CollectCase(long c)
+{
+    const clsAntei& a = Required(Globals().ResAntei[static_cast<int>(c)], "安定計算の結果");
+    AnteiCase out;
+    out.Summary.Title = a.Title;
+    out.Summary.Items = CopyLoadItems(a.Kajyu);
+    out.Summary.V = a.V;
+    out.Summary.h = a.h;
+    out.Summary.Mx = a.Mx;
+    out.Summary.My = a.My;
+    out.Stat = a.Stat;
+    out.E = a.E;
+    out.X1 = a.X1;
+    out.B = a.B;
+    out.Ea = a.Ea;
+    out.EaDivisor = a.B / a.Ea;
+    if (!std::isfinite(out.EaDivisor))
+        throw ReportFailure("許容偏心量が 0 です。");
+    out.Myu = a.Myu;
+    out.C = a.C;
+    out.Fk = a.Fk;
+    out.Fak = a.Fak;
+    out.Ft = UpperLimitVerdict(a.HanteiFt);
+    out.FkMark = LowerLimitVerdict(a.HanteiFk);
+    out.Pp = a.Pp;
+    out.Keijyo = a.Keijyo;
+    out.p1 = a.p1;
+    out.p2 = a.p2;
+    out.Pa = a.Pa;
+    out.Bx = a.Bx;
+    out.P1 = UpperLimitVerdict(a.HanteiP1);
+    out.P2 = UpperLimitVerdict(a.HanteiP2);
+    return out;
+}
+
+void WriteOverturnCheck(const AnteiCase& cs)
+{
+    SectionWriter w("安定計算_転倒照査");
+    w.Begin(PageStart::Continue, 1);
+    w.Fixed(1);
+    w.Blank(1);
+    w.Filled(2, {cs.E, cs.EaDivisor, cs.Ea}, {cs.Ft.Sign, cs.Ft.Word});
+    w.Blank(1);
+    WriteResultantPosition(w, 3, cs.B, cs.X1, cs.E, cs.Summary);
+}
+
+// The sliding factor is (c·Bx + ΣV·μ [+ 0.5·Pp]) / |ΣH|: the width of the reaction
+// and the magnitude of the horizontal sum are printed, so the printed formula
+// gives the printed factor.
+void WriteSlidingCheck(const AnteiCase& cs, long isPp)
+{
+    const double absH = std::fabs(cs.Summary.h);
+    if (isPp == 1) {
+        SectionWriter w("安定計算_滑動照査(1)");
+        w.Begin(PageStart::Continue, 1);
+        w.Filled(1, {});
+        w.Blank(1);
+        w.Filled(2, {cs.Summary.V, cs.Myu, cs.C, cs.Bx});
+        w.Filled(3, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
+        w.Filled(4, {absH});
+    } else {
+        SectionWriter w("安定計算_滑動照査(2)");
+        w.Begin(PageStart::Continue, 1);
+        w.Filled(1, {});
+        w.Blank(1);
+        w.Filled(2, {});
+        w.Filled(3, {});
+        w.Filled(4, {});
+        w.Blank(1);
+        w.Filled(5, {cs.Summary.V, cs.Myu, cs.C, cs.Bx, cs.Pp});
+        w.Filled(6, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
+        w.Filled(7, {absH});
+    }
+}
+
+void WriteReactionCheck(const AnteiCase& cs)
+{
+    SectionWriter w("安定計算_地盤反力度");
+    w.Begin(PageStart::Continue, 1);
+    w.Fixed(1);
+    w.Blank(1);
+    if (cs.Keijyo == 0) {
+        w.Filled(2, {cs.Summary.V, cs.E, cs.p1, cs.Pa}, {cs.P1.Sign, cs.P1.Word});
+        w.Fixed(3);
+        w.Filled(4, {cs.B, cs.B, cs.p2, cs.Pa}, {cs.P2.Sign, cs.P2.Word});
+    } else if (cs.Keijyo == 1) {
+        w.Filled(5, {cs.Summary.V});
+        w.Filled(6, {cs.p1, cs.Pa}, {cs.P1.Sign, cs.P1.Word});
+        w.Filled(7, {cs.B, cs.E});
+        w.Blank(1);
+        w.Fixed(8);
+        w.Blank(1);
+        w.Filled(9, {cs.X1, cs.Bx});
+    } else {
+        w.Fixed(10);
+        w.Blank(1);
+        w.Filled(11, {cs.Summary.V});
+        w.Filled(12, {cs.p2, cs.Pa}, {cs.P2.Sign, cs.P2.Word});
+        w.Filled(13, {cs.B, cs.E});
+        w.Blank(1);
+        w.Filled(14, {cs.B, cs.X1, cs.Bx});
+    }
+    for (long k = 15; k <= 17; ++k) {
+        w.Blank(1);
+        w.Fixed(k);
+    }
+}
+
+void WriteCase(const AnteiTable& t, long c)
+{
+    const AnteiCase& cs = t.Case(c);
+    WriteLoadSummary("安定計算_外力集計", t.CaseCount, cs.Summary, c);
+    WriteOverturnCheck(cs);
+    WriteSlidingCheck(cs, t.IsPp);
+    WriteReactionCheck(cs);
+}
+
+} // namespace
+
+bool WriteAntAntei()
+{
+    return RunChapterEntry(kLinesPerPageResults, [] {
+        AnteiTable t;
+        t.CaseCount = Globals().AnteiCount;
+        t.IsPp = JyokenInput().IsPp;
+        // Every case is copied before anything is printed; a failure in a case of
+        // the seismic condition still lets the normal condition's cases be printed
+        // before the entry fails.
+        std::exception_ptr seismicFailure;
+        for (long c = 1; c <= t.CaseCount; ++c) {
+            try {
+                t.Cases.push_back(CollectCase(c));
+            } catch (const std::exception&) {
+                const auto& ref = Globals().ResAntei[static_cast<int>(c)];
+                if (!ref || ref->Stat != 2)
+                    throw;
+                seismicFailure = std::current_exception();
+                break;
+            }
+        }
+        for (long c = 1; c <= static_cast<long>(t.Cases.size()); ++c)
+            WriteCase(t, c);
+        if (seismicFailure)
+            std::rethrow_exception(seismicFailure);
+    });
+}
+
+} // namespace kelpo

@@ -1,0 +1,140 @@
+// たて壁の設計: the check of the stem base per condition: the load summary
+// ("たて壁_応力度(1)"), the section forces ("たて壁_応力度(2)") and the concrete stress
+// check ("たて壁_応力度(3)").
+#include <exception>
+#include <vector>
+
+#include "calc/stability/stem.h"
+#include "calc/stability/stress.h"
+#include "report/chapter_entries.h"
+#include "report/chapters/load_summary.h"
+#include "report/chapters/result_objects.h"
+#include "report/print_writer.h"
+#include "report/report_state.h"
+
+namespace kelpo {
+namespace {
+
+constexpr double kMmPerM = 1000.0;
+
+struct TateCase {
+    LoadSummaryCase Summary; // title, items and the sums Vo, Ho, Mx, My
+    double B = 0;            // width of the stem base (m)
+    double X = 0;
+    double E = 0;
+    double Mo = 0;
+    double Sc = 0;
+    double Sct = 0;
+    double Tc = 0;
+    double Sca = 0;
+    double Scat = 0;
+    double Tca = 0;
+    Verdict ScMark;
+    Verdict SctMark;
+    Verdict TcMark;
+    double Vo() const { return Summary.V; }
+    double Ho() const { return Summary.h; }
+};
+
+// Module result table, filled by the entry before any section.
+struct TateTable {
+    long CaseCount = 0;
+    std::vector<TateCase> Cases;
+};
+
+TateCase CollectCase(long c)
+{
+    const CTate& t = Required(Globals().ResTate[static_cast<int>(c)], "たて壁の計算結果");
+    const CStress& s = Required(t.StressIfMade(), "たて壁基部の応力度の計算結果");
+    TateCase out;
+    out.Summary.Title = t.Title;
+    out.Summary.Items = CopyLoadItems(t.Kajyu);
+    out.Summary.V = t.Vo;
+    out.Summary.h = t.Ho;
+    out.Summary.Mx = t.Mx;
+    out.Summary.My = t.My;
+    out.B = t.B;
+    out.X = t.X;
+    out.E = t.E;
+    out.Mo = t.Mo;
+    out.Sc = s.Sc;
+    out.Sct = s.Sct;
+    out.Tc = s.Tc;
+    out.Sca = s.Sca;
+    out.Scat = s.Scat;
+    out.Tca = s.Tca;
+    out.ScMark = UpperLimitVerdict(s.HanteiSc);
+    out.SctMark = UpperLimitVerdict(s.HanteiSct);
+    out.TcMark = UpperLimitVerdict(s.HanteiTc);
+    return out;
+}
+
+void WriteTateForces(const TateCase& cs)
+{
+    SectionWriter w("たて壁_応力度(2)");
+    w.Begin(PageStart::Continue, 2);
+    w.Fixed(1);
+    w.Blank(1);
+    w.Filled(2, {cs.Vo()});
+    w.Blank(1);
+    w.Filled(3, {cs.Ho()});
+    w.Blank(1);
+    w.Filled(4, {cs.Vo(), cs.E, cs.Mo});
+    w.Blank(1);
+    WriteResultantPosition(w, 5, cs.B, cs.X, cs.E, cs.Summary);
+}
+
+void WriteTateStressCheck(const TateCase& cs)
+{
+    const double depth = cs.B * kMmPerM; // section depth h (mm)
+    SectionWriter w("たて壁_応力度(3)");
+    w.Begin(PageStart::Continue, 2);
+    w.Fixed(1);
+    w.Blank(1);
+    w.Filled(2, {cs.Vo(), cs.Mo});
+    w.Fixed(3);
+    w.Filled(4, {depth, depth});
+    w.Blank(1);
+    w.Filled(5, {cs.Sc, cs.Sca}, {cs.ScMark.Sign, cs.ScMark.Word});
+    w.Blank(1);
+    w.Filled(6, {cs.Sct, cs.Scat}, {cs.SctMark.Sign, cs.SctMark.Word});
+    w.Blank(2);
+    w.Fixed(7);
+    w.Blank(1);
+    w.Filled(8, {cs.Ho()});
+    w.Filled(9, {cs.Tc, cs.Tca}, {cs.TcMark.Sign, cs.TcMark.Word});
+    w.Filled(10, {depth});
+}
+
+} // namespace
+
+bool WriteTateStress()
+{
+    return RunChapterEntry(kLinesPerPageResults, [] {
+        TateTable t;
+        t.CaseCount = Globals().TateCount;
+        // Both cases are copied before anything is printed; a failure in the seismic
+        // case (2) still lets the normal case be printed before the entry fails.
+        std::exception_ptr seismicFailure;
+        for (long c = 1; c <= t.CaseCount; ++c) {
+            try {
+                t.Cases.push_back(CollectCase(c));
+            } catch (const std::exception&) {
+                if (c == 1)
+                    throw;
+                seismicFailure = std::current_exception();
+                break;
+            }
+        }
+        for (long c = 1; c <= static_cast<long>(t.Cases.size()); ++c) {
+            const TateCase& cs = t.Cases[static_cast<std::size_t>(c - 1)];
+            WriteLoadSummary("たて壁_応力度(1)", t.CaseCount, cs.Summary, c);
+            WriteTateForces(cs);
+            WriteTateStressCheck(cs);
+        }
+        if (seismicFailure)
+            std::rethrow_exception(seismicFailure);
+    });
+}
+
+} // namespace kelpo

@@ -1,0 +1,19 @@
+// Keeping a figure inside the frame its chapter reserves: the scale rules of some
+// figures let the drawing run past the frame (fixed-size texts, dimension levels and
+// margins come on top of the scaled lengths), and the text after the figure must never
+// be overprinted. Such a figure is drawn again with its lengths shrunk until it fits.
+#pragma once
+
+namespace kelpo {
+
+// Rounds of drawing again before a figure that cannot be made to fit (its texts alone
+// are larger than the frame) is left as the last round drew it.
+inline constexpr int kFitRounds = 12;
+
+// Whether a drawing that needs `used` mm fits into `room` mm (within the two decimals
+// of the figure files' extents); when it does not, `factor` (the part of the scale
+// still in use) is shrunk by the overflow, a little more than in proportion, since
+// the texts keep their size.
+bool ShrinkToFit(double used, double room, double& factor);
+
+} // namespace kelpo

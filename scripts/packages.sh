@@ -1,0 +1,29 @@
+# The Debian packages the build, the tests and the programs need; sourced by
+# setup.sh and run-kelpo.sh.
+KELPO_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev qt6-charts-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins
+  qt6-translations-l10n
+  libzip-dev libqpdf-dev
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fontconfig
+  locales xvfb xauth poppler-utils
+  libreoffice-writer-nogui
+)
+
+# Prints the packages of KELPO_PACKAGES that are not installed, one a line. A name
+# that an installed package provides (libqt6svg6-dev) counts as installed.
+kelpo_missing_packages() {
+  local -A have=()
+  local name p
+  while read -r name; do have[$name]=1; done < <(
+    dpkg-query -W -f='${db:Status-Status} ${Package}, ${Provides}\n' 2>/dev/null |
+      awk '$1 == "installed" {
+             sub(/^installed /, "")
+             n = split($0, item, /, */)
+             for (i = 1; i <= n; i++) { split(item[i], word, " "); if (word[1] != "") print word[1] }
+           }')
+  for p in "${KELPO_PACKAGES[@]}"; do
+    [ -n "${have[$p]:-}" ] || echo "$p"
+  done
+}

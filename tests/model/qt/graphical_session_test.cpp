@@ -1,0 +1,72 @@
+#include "model/qt/graphical_session.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kelpo {
+namespace {
+
+// Sets or clears the three variables for one case and restores them afterwards.
+class SessionVariables {
+public:
+    SessionVariables()
+    {
+        for (int i = 0; i < 3; ++i) {
+            had_[i] = qEnvironmentVariableIsSet(names_[i]);
+            saved_[i] = qgetenv(names_[i]);
+        }
+    }
+    ~SessionVariables()
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (had_[i])
+                qputenv(names_[i], saved_[i]);
+            else
+                qunsetenv(names_[i]);
+        }
+    }
+    void set(const char* display, const char* wayland, const char* platform)
+    {
+        const char* values[3] = {display, wayland, platform};
+        for (int i = 0; i < 3; ++i) {
+            if (values[i])
+                qputenv(names_[i], values[i]);
+            else
+                qunsetenv(names_[i]);
+        }
+    }
+
+private:
+    const char* names_[3] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    bool had_[3] = {};
+    QByteArray saved_[3];
+};
+
+TEST(GraphicalSession, NeedsADisplayOrAChosenPlatform)
+{
+    struct Case {
+        const char* display;
+        const char* wayland;
+        const char* platform;
+        bool session;
+    } const cases[] = {
+        {nullptr, nullptr, nullptr, false}, {"", "", "", false},          {":0", nullptr, nullptr, true},
+        {nullptr, "wayland-0", nullptr, true}, {nullptr, nullptr, "offscreen", true},
+    };
+    SessionVariables vars;
+    for (const Case& c : cases) {
+        vars.set(c.display, c.wayland, c.platform);
+        EXPECT_EQ(HasGraphicalSession(), c.session)
+            << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " "
+            << (c.platform ? c.platform : "-");
+    }
+    const std::string message = NoGraphicalSessionMessage();
+    EXPECT_NE(message.find("needs a graphical session"), std::string::npos);
+    EXPECT_EQ(message.find("reinstall"), std::string::npos);
+}
+
+} // namespace
+} // namespace kelpo

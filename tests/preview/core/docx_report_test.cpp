@@ -1,0 +1,292 @@
+#include "preview/core/docx_report.h"
+
+#include "model/private_profile.h"
+#include "preview/core/settings_file.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace preview {
+namespace {
+
+using test::Cp932;
+using test::TempDir;
+using test::WriteBytes;
+
+WordSettings Settings()
+{
+    WordSettings s;
+    s.font_name = "ＭＳ 明朝";
+    s.size0 = 9.0;
+    s.size1 = 8.0;
+    s.orientation = Orientation::Portrait;
+    s.top_mm = 25;
+    s.left_mm = 20;
+    return s;
+}
+
+class WordMapping : public ::testing::Test {
+protected:
+    WordBuildResult Build(std::string_view utf8, const WordSettings& settings = Settings())
+    {
+        WordExportFolders folders;
+        folders.program_folder = test::DataDir() + "/styles";
+        folders.print_file_folder = dir.str();
+        return WriteWordDocument(Cp932(utf8), settings, folders, metrics);
+    }
+    // The text of each paragraph, page breaks as "<P>" and pictures as "<I>".
+    static std::vector<std::string> Texts(const WordDocument& doc)
+    {
+        std::vector<std::string> out;
+        for (const WordParagraph& p : doc.paragraphs) {
+            std::string t;
+            for (const WordRun& r : p.runs)
+                t += r.kind == WordRunKind::Text ? r.text : r.kind == WordRunKind::PageBreak ? "<P>" : "<I>";
+            out.push_back(t);
+        }
+        return out;
+    }
+    // The first run that holds the text.
+    static const WordRun* RunWith(const WordDocument& doc, std::string_view text)
+    {
+        for (const WordParagraph& p : doc.paragraphs)
+            for (const WordRun& r : p.runs)
+                if (r.kind == WordRunKind::Text && r.text.find(text) != std::string::npos)
+                    return &r;
+        return nullptr;
+    }
+    std::string WriteFigure(const char* name, double w, double h)
+    {
+        const std::string fig = dir.str() + "/" + name + ".fig";
+        WriteBytes(fig, Cp932("Kelpo\r\n図\r\n10.00, 10.00, 0.00, 0.00, 10.00, 10.00\r\n座標情報\r\n1, 0.0, 0.0\r\n"
+                              "2, 10.0, 10.0\r\nEND\r\n線分情報\r\n1, 1, 2, 2\r\nEND\r\n"));
+        const std::string lay = dir.str() + "/" + name + ".lay";
+        WriteBytes(lay, Cp932("図\r\n " + std::to_string(w) + " " + std::to_string(h) + "\r\n" + fig +
+                              "\r\n 0 0\r\nEND\r\n"));
+        return lay;
+    }
+
+    TempDir dir;
+    test::TestMetrics metrics;
+};
+
+TEST_F(WordMapping, EveryLineBecomesAParagraphWithTheStandardFormat)
+{
+    const WordBuildResult r = Build("一行目\r\n\r\n  三行目 ABC\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Texts(r.document), (std::vector<std::string>{"一行目", "", "  三行目 ABC"}));
+    EXPECT_EQ(r.document.font_name, "ＭＳ 明朝");
+    EXPECT_EQ(r.document.font_size, 9.0);
+    ASSERT_EQ(r.document.sections.size(), 1u);
+    EXPECT_EQ(r.document.sections[0], (WordSection{Orientation::Portrait, 25, 20}));
+    for (const WordParagraph& p : r.document.paragraphs) {
+        EXPECT_EQ(p.rule, WordLineRule::Exactly);
+        EXPECT_EQ(p.spacing, 9.0);
+    }
+    EXPECT_EQ(RunWith(r.document, "一行目")->format, (WordCharFormat{9.0, 0, false, false}));
+}
+
+TEST_F(WordMapping, FirstLineIsDroppedOnlyWhenItHoldsNothingButThePaperCode)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        Orientation orientation;
+        std::vector<std::string> paragraphs;
+    };
+    const Case cases[] = {
+        {"code alone", "?PF;A4Y;0000000\r\n本文\r\n", Orientation::Landscape, {"本文"}},
+        {"code with blanks", "  ?PF;A4T;0000000　\r\n本文\r\n", Orientation::Portrait, {"本文"}},
+        {"code with a heading", "?PF;A4Y;0000000?R11. 概要\r\n本文\r\n", Orientation::Landscape,
+         {"1. 概要", "本文"}},
+        {"paper named in text", "用紙 A4Y の説明\r\n本文\r\n", Orientation::Portrait, {"用紙 A4Y の説明", "本文"}},
+        {"other paper", "?PF;B5T;0000000\r\n本文\r\n", Orientation::Portrait, {"本文"}},
+    };
+    for (const Case& c : cases) {
+        const WordBuildResult r = Build(c.text);
+        ASSERT_TRUE(r.ok) << c.name;
+        EXPECT_EQ(Texts(r.document), c.paragraphs) << c.name;
+        ASSERT_EQ(r.document.sections.size(), 1u) << c.name;
+        EXPECT_EQ(r.document.sections[0].orientation, c.orientation) << c.name;
+    }
+}
+
+TEST_F(WordMapping, LineAfterEnlargedTextIsDroppedOnlyWhenBlank)
+{
+    const WordBuildResult r = Build("?EX大きい文字?E0\r\n　 \r\n次の行\r\n?E2大きい\r\n内容のある行\r\n?EX最後の行");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Texts(r.document),
+              (std::vector<std::string>{"大きい文字", "次の行", "大きい", "内容のある行", "最後の行"}));
+    const auto& p = r.document.paragraphs;
+    // The enlarged line is spaced singly; the line after it exactly again.
+    EXPECT_EQ(p[0].rule, WordLineRule::Single);
+    EXPECT_EQ(p[1].rule, WordLineRule::Exactly);
+    EXPECT_EQ(RunWith(r.document, "大きい文字")->format.size, 18.0);
+}
+
+TEST_F(WordMapping, SizeCodesFollowTheCurrentSize)
+{
+    const WordBuildResult r = Build("?EX二倍?EX四倍?E0標準 ?M1縮小?SU上付?S0戻り?SL下付?S0 ?M0標準");
+    ASSERT_TRUE(r.ok) << r.error;
+    const WordDocument& d = r.document;
+    EXPECT_EQ(RunWith(d, "二倍")->format.size, 18.0);
+    EXPECT_EQ(RunWith(d, "四倍")->format.size, 36.0);
+    EXPECT_EQ(RunWith(d, "標準 ")->format.size, 9.0);
+    EXPECT_EQ(RunWith(d, "縮小")->format.size, 8.0);
+    EXPECT_EQ(RunWith(d, "上付")->format, (WordCharFormat{4.0, 4, false, false}));
+    EXPECT_EQ(RunWith(d, "戻り")->format, (WordCharFormat{8.0, 0, false, false}));
+    EXPECT_EQ(RunWith(d, "下付")->format, (WordCharFormat{4.0, 0, false, false}));
+}
+
+TEST_F(WordMapping, SpacingCodesActFromTheNextLineOn)
+{
+    const WordBuildResult r = Build("?TK広い\r\n一\r\n?TS狭い\r\n二\r\n?T0\r\n三\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    const auto& p = r.document.paragraphs;
+    ASSERT_EQ(p.size(), 6u);
+    EXPECT_DOUBLE_EQ(p[0].spacing, 9.0);
+    EXPECT_DOUBLE_EQ(p[1].spacing, 10.0);
+    EXPECT_DOUBLE_EQ(p[2].spacing, 10.0);
+    EXPECT_DOUBLE_EQ(p[3].spacing, 6.0);
+    EXPECT_DOUBLE_EQ(p[5].spacing, 9.0);
+}
+
+TEST_F(WordMapping, BoldUnderlineHeadingsAndTextThatIsNoCode)
+{
+    const WordBuildResult r = Build("?R11. 見出し?!1太?!0 ?LU線?L0 ?ZZ ?A\r\n末尾?\r\n?R2 2.1 節\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Texts(r.document), (std::vector<std::string>{"1. 見出し太 線 ?ZZ ?A", "末尾?", " 2.1 節"}));
+    EXPECT_TRUE(RunWith(r.document, "太")->format.bold);
+    EXPECT_TRUE(RunWith(r.document, "線")->format.underline);
+    EXPECT_FALSE(RunWith(r.document, "?ZZ")->format.bold);
+    EXPECT_FALSE(RunWith(r.document, "?ZZ")->format.underline);
+}
+
+TEST_F(WordMapping, FormFeedsArePageBreaksWhereverTheyStand)
+{
+    const WordBuildResult r = Build("一\r\n\f二\r\n三?!1\f四\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Texts(r.document), (std::vector<std::string>{"一", "<P>二", "三<P>四"}));
+    EXPECT_EQ(r.document.sections.size(), 1u);
+}
+
+TEST_F(WordMapping, PaperCodeChangesTheOrientationAtTheNextFormFeed)
+{
+    // Code and form feed in one line: one section break, no page break besides.
+    WordBuildResult r = Build("一\r\n二?PF;A4Y;0000000\f三\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Texts(r.document), (std::vector<std::string>{"一", "二", "三"}));
+    ASSERT_EQ(r.document.sections.size(), 2u);
+    EXPECT_EQ(r.document.sections[1].orientation, Orientation::Landscape);
+    EXPECT_TRUE(r.document.paragraphs[1].ends_section);
+
+    // Code at a line's end, form feed at the next line's start: the section ends with
+    // the line of the code, and no empty page comes between.
+    r = Build("一?PF;A4Y;0000000\r\n\f二\r\n\f?PF;A4T;0000000三\r\n\f四\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Texts(r.document), (std::vector<std::string>{"一", "二", "<P>三", "四"}));
+    ASSERT_EQ(r.document.sections.size(), 3u);
+    EXPECT_EQ(r.document.sections[1].orientation, Orientation::Landscape);
+    EXPECT_EQ(r.document.sections[2].orientation, Orientation::Portrait);
+    EXPECT_TRUE(r.document.paragraphs[0].ends_section);
+    EXPECT_TRUE(r.document.paragraphs[2].ends_section);
+
+    // A code without a form feed after it changes nothing.
+    r = Build("一?PF;A4Y;0000000\r\n二\r\n");
+    EXPECT_EQ(r.document.sections.size(), 1u);
+    EXPECT_EQ(Texts(r.document), (std::vector<std::string>{"一", "二"}));
+}
+
+TEST_F(WordMapping, FiguresAreInlineOrFloating)
+{
+    const std::string lay = WriteFigure("a", 40.0, 20.0);
+    const WordBuildResult r = Build("  ?FG;000;000;" + lay + "\r\n次\r\n  ?FG;fix;000;" + lay + "\r\n後\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.document.pictures.size(), 2u);
+    const WordPicture& inl = r.document.pictures[0];
+    EXPECT_FALSE(inl.floating);
+    EXPECT_EQ(inl.pixel_width, 151); // 40 mm at 96 pixels per inch
+    EXPECT_EQ(inl.pixel_height, 76);
+    EXPECT_NEAR(inl.width, 151 * 0.75, 1e-9);
+    EXPECT_FALSE(inl.figure.items.empty());
+    // The thick line style draws with a 2-pixel pen.
+    const auto* line = std::get_if<LineItem>(&inl.figure.items.front());
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->pen.width_mm, 2.0 / 96.0 * 25.4, 1e-12);
+    const auto& p = r.document.paragraphs;
+    EXPECT_EQ(Texts(r.document), (std::vector<std::string>{"  <I>", "次", "  <I>", "後"}));
+    EXPECT_EQ(p[0].rule, WordLineRule::Single);
+    EXPECT_EQ(p[1].rule, WordLineRule::Exactly);
+    const WordPicture& fl = r.document.pictures[1];
+    EXPECT_TRUE(fl.floating);
+    EXPECT_NEAR(fl.left, 20.0 / 25.4 * 72.0, 1e-9);
+    EXPECT_EQ(p[2].rule, WordLineRule::Exactly);
+}
+
+TEST_F(WordMapping, PicturesKeepTheirProportionsInsideTheirBox)
+{
+    const std::string pic = dir.str() + "/pic.png";
+    WriteBytes(pic, "x");
+    metrics.pictures[pic] = TextExtent{2000.0, 1000.0}; // 100 × 50 points
+    const WordBuildResult r =
+        Build("?BM;000;000;000;000;%TMPDIR%/pic.png\r\n?BM;000;000;040;040;%TMPDIR%/pic.png\r\n"
+              "?BM;fix;000;010;010;%TMPDIR%/pic.png\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.document.pictures.size(), 3u);
+    EXPECT_EQ(r.document.pictures[0].path, pic);
+    EXPECT_DOUBLE_EQ(r.document.pictures[0].width, 100.0);
+    EXPECT_DOUBLE_EQ(r.document.pictures[0].height, 50.0);
+    // 40 mm is 113 points: the width sets the scale.
+    EXPECT_DOUBLE_EQ(r.document.pictures[1].width, 113.0);
+    EXPECT_DOUBLE_EQ(r.document.pictures[1].height, 56.5);
+    EXPECT_TRUE(r.document.pictures[2].floating);
+    EXPECT_DOUBLE_EQ(r.document.pictures[2].left, 0.0);
+}
+
+TEST_F(WordMapping, UnreadableFiguresPicturesAndPrintFilesFailWithTheirName)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"missing layout", "前\r\n?FG;000;000;" + dir.str() + "/none.lay\r\n", "none.lay"},
+        {"figure without a layout", "?FG;000;000;\r\n", "no layout file"},
+        {"missing picture", "?BM;000;000;000;000;%TMPDIR%/none.png\r\n", "none.png"},
+    };
+    for (const Case& c : cases) {
+        const WordBuildResult r = Build(c.text);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.name << ": " << r.error;
+    }
+    const WordBuildResult missing =
+        WriteWordDocumentFile(dir.str() + "/none.tmp", Settings(), WordExportFolders{}, metrics);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("none.tmp"), std::string::npos);
+}
+
+TEST(WordSettingsFile, SizesOfTenPointsBecomeNineAndMarginsWholeMillimetres)
+{
+    TempDir dir;
+    const std::string ini = dir.str() + "/Preview.ini";
+    CreateINIFile(ini);
+    WordSettings s = LoadWordSettings(ini);
+    EXPECT_EQ(s.font_name, "ＭＳ 明朝");
+    EXPECT_EQ(s.size0, 9.0);
+    EXPECT_EQ(s.size1, 8.0);
+    EXPECT_EQ(s.orientation, Orientation::Portrait);
+    EXPECT_EQ(s.top_mm, 25);
+    EXPECT_EQ(s.left_mm, 25);
+    EXPECT_EQ(WordFontSize(10.5), 10.5);
+    EXPECT_EQ(WordFontSize(9.96), 9.0);
+    EXPECT_EQ(WordFontSize(10.06), 10.06);
+    kelpo::CPrivateProfile::SetValueString(ini, "Page", "Orientation", "y");
+    kelpo::CPrivateProfile::SetValueString(ini, "Page", "Top(mm)", "12.5");
+    s = LoadWordSettings(ini);
+    EXPECT_EQ(s.orientation, Orientation::Landscape);
+    EXPECT_EQ(s.top_mm, 12);
+}
+
+} // namespace
+} // namespace preview

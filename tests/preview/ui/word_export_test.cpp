@@ -1,0 +1,199 @@
+#include "preview/ui/word_export.h"
+
+#include "preview/ui/qt_text_metrics.h"
+
+#include "fixture_report.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace preview {
+namespace {
+
+// Every entry of a zip file by name, or an empty map when it is no zip file.
+std::map<std::string, QByteArray> ReadZip(const std::string& path)
+{
+    std::map<std::string, QByteArray> entries;
+    int code = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!zip)
+        return entries;
+    const zip_int64_t n = zip_get_num_entries(zip, 0);
+    for (zip_int64_t k = 0; k < n; ++k) {
+        zip_stat_t st;
+        if (zip_stat_index(zip, static_cast<zip_uint64_t>(k), 0, &st) != 0)
+            continue;
+        QByteArray data(static_cast<qsizetype>(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(k), 0);
+        if (!f)
+            continue;
+        const zip_int64_t got = zip_fread(f, data.data(), st.size);
+        zip_fclose(f);
+        if (got == static_cast<zip_int64_t>(st.size))
+            entries[st.name] = data;
+    }
+    zip_close(zip);
+    return entries;
+}
+
+// Empty when the part is well-formed XML, else the parser's complaint.
+std::string XmlError(const QByteArray& data)
+{
+    QXmlStreamReader reader(data);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString().toStdString() : std::string();
+}
+
+// The values of one attribute (by local name) of every element with the given local name.
+std::vector<QString> Attributes(const QByteArray& xml, const QString& element, const QString& attribute)
+{
+    std::vector<QString> out;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement() || reader.name() != element)
+            continue;
+        QString value;
+        for (const QXmlStreamAttribute& a : reader.attributes())
+            if (a.name() == attribute)
+                value = a.value().toString();
+        out.push_back(value);
+    }
+    return out;
+}
+
+// The text of every w:t, one string per w:p.
+std::vector<QString> ParagraphTexts(const QByteArray& xml)
+{
+    std::vector<QString> out;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("p"))
+            out.emplace_back();
+        else if (reader.isStartElement() && reader.name() == QLatin1String("t") && !out.empty())
+            out.back() += reader.readElementText();
+    }
+    return out;
+}
+
+class WordExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.ok());
+        ASSERT_TRUE(out.isValid());
+        input.print_file = fixture.printFile();
+        input.preview_ini_path = fixture.folder() + "/Preview.ini";
+        input.folders.program_folder = fixture.folder();
+        input.folders.print_file_folder = fixture.folder();
+    }
+    std::string target(const char* name) const { return out.filePath(name).toStdString(); }
+
+    test::FixtureReport fixture;
+    QTemporaryDir out;
+    WordExportInput input;
+};
+
+TEST_F(WordExport, DocumentIsAWellFormedPackage)
+{
+    const std::string path = target("report.docx");
+    std::string error;
+    ASSERT_TRUE(ExportWord(input, path, &error)) << error;
+    const auto entries = ReadZip(path);
+    ASSERT_FALSE(entries.empty()) << "not a readable zip file";
+    for (const char* part : {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml",
+                             "word/settings.xml", "word/_rels/document.xml.rels", "docProps/core.xml"})
+        EXPECT_EQ(entries.count(part), 1u) << part;
+    int pictures = 0;
+    for (const auto& [name, data] : entries) {
+        if (name.ends_with(".xml") || name.ends_with(".rels")) {
+            EXPECT_EQ(XmlError(data), "") << name;
+        } else if (name.starts_with("word/media/")) {
+            ++pictures;
+            EXPECT_FALSE(QImage::fromData(data).isNull()) << name;
+        }
+    }
+    // The figure of the wall and the logo picture.
+    EXPECT_EQ(pictures, 2);
+
+    // Every relationship of the document names a part of the package.
+    const auto targets = Attributes(entries.at("word/_rels/document.xml.rels"), QStringLiteral("Relationship"),
+                                    QStringLiteral("Target"));
+    ASSERT_EQ(targets.size(), 4u);
+    for (const QString& t : targets)
+        EXPECT_EQ(entries.count("word/" + t.toStdString()), 1u) << t.toStdString();
+    const QByteArray& document = entries.at("word/document.xml");
+    const auto embeds = Attributes(document, QStringLiteral("blip"), QStringLiteral("embed"));
+    EXPECT_EQ(embeds.size(), 2u);
+
+    // The text of the report, headings included, and the page and section breaks.
+    const auto texts = ParagraphTexts(document);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], QString::fromUtf8("1. 設計条件"));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString::fromUtf8("      横向きのページの本文")), 1);
+    EXPECT_EQ(Attributes(document, QStringLiteral("br"), QStringLiteral("type")).size(), 1u);
+    const auto orients = Attributes(document, QStringLiteral("pgSz"), QStringLiteral("orient"));
+    ASSERT_EQ(orients.size(), 2u);
+    EXPECT_EQ(orients[0], QString());
+    EXPECT_EQ(orients[1], QStringLiteral("landscape"));
+}
+
+TEST_F(WordExport, FailedExportLeavesTheOlderFileWhole)
+{
+    const std::string path = target("report.docx");
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "older document";
+    }
+    std::filesystem::remove(fixture.folder() + "/wall.fig");
+    std::string error;
+    EXPECT_FALSE(ExportWord(input, path, &error));
+    EXPECT_NE(error.find("wall"), std::string::npos) << error;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "older document");
+    // No temporary file stays behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path().toStdString()), {}), 1);
+
+    input.print_file = fixture.folder() + "/missing.tmp";
+    EXPECT_FALSE(ExportWord(input, target("other.docx"), &error));
+    EXPECT_NE(error.find("missing.tmp"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(target("other.docx")));
+}
+
+TEST_F(WordExport, FiguresAreBitmapsAtNinetySixPixelsPerInch)
+{
+    QtTextMetrics metrics;
+    const WordBuildResult built =
+        WriteWordDocumentFile(input.print_file, LoadWordSettings(input.preview_ini_path), input.folders, metrics);
+    ASSERT_TRUE(built.ok) << built.error;
+    std::vector<DocxPart> parts;
+    std::string error;
+    ASSERT_TRUE(MakeDocxParts(built.document, "t", parts, &error)) << error;
+    const auto figure = std::find_if(parts.begin(), parts.end(), [](const DocxPart& p) { return p.name == "word/media/image1.png"; });
+    ASSERT_NE(figure, parts.end());
+    const QImage image = QImage::fromData(figure->data, "PNG");
+    // The frame of 120 × 100 mm.
+    EXPECT_EQ(image.width(), 454);
+    EXPECT_EQ(image.height(), 378);
+    EXPECT_EQ(image.dotsPerMeterX(), 3780);
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 200);
+}
+
+} // namespace
+} // namespace preview

@@ -1,0 +1,189 @@
+// A real word processor opens the exported documents: each print file of the fixture is
+// exported by print_to_docx, converted to PDF by LibreOffice, and the PDF is compared
+// with Preview's own layout of the same file, page by page.
+#include "preview/ui/qt_text_metrics.h"
+#include "preview/ui/page_renderer.h"
+#include "preview/ui/word_export.h"
+
+#include "fixture_report.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace preview {
+namespace {
+
+constexpr int kConversionTimeoutMs = 180000;
+constexpr int kToolTimeoutMs = 60000;
+
+// Runs a program; its standard output, or nullopt when it failed or took too long.
+std::optional<QByteArray> RunTool(const QString& program, const QStringList& args, int timeoutMs = kToolTimeoutMs)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not finish in time";
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    return p.readAllStandardOutput();
+}
+
+// Text without any blanks or line ends: what two renderings of one page share.
+QString Squeezed(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (!c.isSpace() && c != QChar(0x3000))
+            out += c;
+    return out;
+}
+
+// The body text of each of Preview's pages: its grid text in the order it was laid
+// out (figure texts, which the document carries inside its pictures, left out).
+std::vector<QString> PreviewPageTexts(const Document& document)
+{
+    std::vector<QString> pages;
+    for (const Page& page : document.pages) {
+        QString text;
+        for (const PageItem& item : page.items)
+            if (const auto* t = std::get_if<TextItem>(&item); t && !t->char_x.empty())
+                text += QString::fromStdString(t->text);
+        pages.push_back(Squeezed(text));
+    }
+    return pages;
+}
+
+// The 0-based page of every picture of the document, as its breaks place them.
+std::multiset<int> PicturePages(const WordDocument& doc)
+{
+    std::multiset<int> pages;
+    int page = 0;
+    for (const WordParagraph& p : doc.paragraphs) {
+        for (const WordRun& r : p.runs) {
+            if (r.kind == WordRunKind::PageBreak)
+                ++page;
+            else if (r.kind == WordRunKind::Picture)
+                pages.insert(page);
+        }
+        if (p.ends_section)
+            ++page;
+    }
+    return pages;
+}
+
+class WordInWordProcessor : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+        if (office.isEmpty())
+            GTEST_SKIP() << "libreoffice is not installed (Debian package libreoffice-writer-nogui)";
+        for (const char* tool : {"pdftotext", "pdfimages", "pdfinfo"})
+            ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) << tool << " is missing";
+        ASSERT_TRUE(fixture.ok());
+        ASSERT_TRUE(work.isValid());
+    }
+
+    QString office;
+    test::FixtureReport fixture;
+    QTemporaryDir work;
+};
+
+TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
+{
+    const std::string printFile = fixture.folder() + "/" + GetParam();
+    const QString docx = work.filePath(QStringLiteral("export.docx"));
+    const QString tool = QStringLiteral(KELPO_BINARY_DIR "/tests/print_to_docx");
+    ASSERT_TRUE(RunTool(tool, {QString::fromStdString(printFile), docx}).has_value());
+
+    // A private profile, so the conversion neither meets nor leaves a user's settings.
+    const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
+    ASSERT_TRUE(RunTool(office,
+                    {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                     QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), work.path(), docx},
+                    kConversionTimeoutMs)
+                    .has_value());
+    const QString pdf = work.filePath(QStringLiteral("export.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    QtTextMetrics metrics;
+    const Document preview = fixture.build(metrics, printFile);
+    const std::vector<QString> expected = PreviewPageTexts(preview);
+
+    const auto info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.has_value());
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(*info));
+    ASSERT_TRUE(pages.hasMatch());
+    ASSERT_EQ(pages.captured(1).toInt(), static_cast<int>(preview.pages.size()));
+
+    for (int k = 0; k < static_cast<int>(expected.size()); ++k) {
+        const QString n = QString::number(k + 1);
+        const auto text = RunTool(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-raw"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(Squeezed(QString::fromUtf8(*text)).toStdString(), expected[static_cast<std::size_t>(k)].toStdString())
+            << "page " << k + 1;
+        // Each page lies as Preview's does.
+        const auto size = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf});
+        ASSERT_TRUE(size.has_value());
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)")).match(QString::fromUtf8(*size));
+        ASSERT_TRUE(m.hasMatch());
+        const bool landscape = m.captured(1).toDouble() > m.captured(2).toDouble();
+        EXPECT_EQ(landscape, preview.pages[static_cast<std::size_t>(k)].orientation == Orientation::Landscape)
+            << "page " << k + 1;
+    }
+
+    // Every figure and picture is an image on the page its line stands on.
+    WordBuildResult built = WriteWordDocumentFile(printFile, LoadWordSettings(fixture.folder() + "/Preview.ini"),
+                                                  WordExportFolders{fixture.folder(), fixture.folder()}, metrics);
+    ASSERT_TRUE(built.ok) << built.error;
+    ASSERT_FALSE(built.document.pictures.empty());
+    const auto list = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(list.has_value());
+    std::multiset<int> imagePages;
+    for (const QString& line : QString::fromUtf8(*list).split(QLatin1Char('\n'))) {
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        if (f.size() > 3 && f[2] == QLatin1String("image"))
+            imagePages.insert(f[0].toInt() - 1);
+    }
+    EXPECT_EQ(imagePages, PicturePages(built.document));
+
+    // The first page as the word processor drew it and as Preview draws it, side by
+    // side, for a person to look at.
+    const QByteArray keep = qgetenv("KELPO_WORD_PAGES_DIR");
+    if (!keep.isEmpty()) {
+        const QString stem = QDir(QString::fromUtf8(keep)).filePath(QString::fromLatin1(GetParam()).section('.', 0, 0));
+        for (int k = 0; k < static_cast<int>(preview.pages.size()); ++k) {
+            const QString n = QString::number(k + 1);
+            RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                             QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-singlefile"),
+                                             pdf, stem + QStringLiteral("-word-") + n});
+            RenderPageImage(preview.pages[static_cast<std::size_t>(k)], 60).save(stem + QStringLiteral("-preview-") + n + QStringLiteral(".png"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintFiles, WordInWordProcessor, ::testing::Values("report.tmp", "codes.tmp"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
+
+} // namespace
+} // namespace preview
