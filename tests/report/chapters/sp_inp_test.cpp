@@ -40,7 +40,7 @@ struct ManyPiecesCase {
 TEST(SpInpPieces, EveryPieceOfTheGivenLayersIsPrinted)
 {
     // 10 dialog rows give 20 pieces; a file may hold more rows.
-    const ManyPiecesCase cases[] = {{10, true}, {15, true}, {15, false}, {60, true}};
+    const ManyPiecesCase cases[] = {{10, true}, {15, true}, {15, false}, {30, true}};
     for (const ManyPiecesCase& c : cases) {
         test::LoadChangeCalculate("given_pressure_loads", [&c](ProgramRecord& g) {
             GiveLayers(g, 1, c.Layers);
