@@ -57,11 +57,13 @@ public:
     long Count() const { return static_cast<long>(items_.size()); }
 
     // The stored item itself (not a copy) at lngIndex; a null reference for any
-    // position outside 1..Count.
-    std::shared_ptr<T> Item(long lngIndex) const
+    // position outside 1..Count. The reference is the list's own: it stays valid until
+    // the list changes (copy it to keep the item beyond that).
+    const std::shared_ptr<T>& Item(long lngIndex) const
     {
+        static const std::shared_ptr<T> none;
         if (lngIndex < 1 || lngIndex > Count())
-            return nullptr;
+            return none;
         return items_[static_cast<std::size_t>(lngIndex - 1)];
     }
 

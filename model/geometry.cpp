@@ -7,9 +7,14 @@ namespace kelpo {
 bool IntersectLines(double x1, double y1, double x2, double y2, double x3, double y3,
                     double angle, double& x, double& y)
 {
+    return IntersectLinesWithSlope(x1, y1, x2, y2, x3, y3, std::tan(angle), x, y);
+}
+
+bool IntersectLinesWithSlope(double x1, double y1, double x2, double y2, double x3, double y3,
+                             double t, double& x, double& y)
+{
     x = 0.0;
     y = 0.0;
-    const double t = std::tan(angle);
     double rx = 0.0;
     double ry = 0.0;
     if (std::fabs(x2 - x1) <= 0.001) {

@@ -11,4 +11,9 @@ namespace kelpo {
 bool IntersectLines(double x1, double y1, double x2, double y2, double x3, double y3,
                     double angle, double& x, double& y);
 
+// The same with the slope tan(angle) given, for callers that intersect many lines with
+// one slope.
+bool IntersectLinesWithSlope(double x1, double y1, double x2, double y2, double x3, double y3,
+                             double slope, double& x, double& y);
+
 } // namespace kelpo

@@ -53,6 +53,45 @@ DecimalText ReadDecimalText(double v)
     return out;
 }
 
+// 10^digits and the magnitude below which a value rounds to 0, for the usual digits,
+// computed by the same expressions as for any other number of digits.
+struct Scales {
+    static constexpr int kCount = 16;
+    double power[kCount];
+    double smallest[kCount];
+};
+
+const Scales& TableOfScales()
+{
+    static const Scales s = [] {
+        Scales t{};
+        for (int d = 0; d < Scales::kCount; ++d) {
+            t.power[d] = std::pow(10.0, static_cast<double>(d));
+            t.smallest[d] = 1.0 / std::pow(10.0, static_cast<double>(d) + 1.0);
+        }
+        return t;
+    }();
+    return s;
+}
+
+// The decision that the decimal text would give, taken on the double itself where the
+// text cannot differ from it: 15 significant digits move v by at most v * 5e-15, so a
+// fraction further than v * 1e-13 from 0, from 1/2 and from 1 keeps its integer part,
+// shows a decimal point, and has 5 or more as its first fraction digit exactly when it
+// is 1/2 or more. Gives false near those points; the text then decides.
+bool DecideOnTheDouble(double v, double& rounded)
+{
+    if (!(v < 1e15))
+        return false;
+    const double whole = std::floor(v);
+    const double f = v - whole;  // exact below 2^52
+    const double margin = v * 1e-13;
+    if (!(f > margin && 1.0 - f > margin && std::fabs(f - 0.5) > margin))
+        return false;
+    rounded = f >= 0.5 ? whole + 1.0 : whole;
+    return true;
+}
+
 } // namespace
 
 double RoundHalfUp(double value, int digits)
@@ -60,19 +99,28 @@ double RoundHalfUp(double value, int digits)
     const double a = std::fabs(value);
     if (!std::isfinite(a))
         return std::numeric_limits<double>::quiet_NaN();
+    const bool inTable = digits >= 0 && digits < Scales::kCount;
+    const Scales& scales = TableOfScales();
+    const double smallest =
+        inTable ? scales.smallest[digits] : 1.0 / std::pow(10.0, static_cast<double>(digits) + 1.0);
     double r = 0.0;
-    if (!(a < 1.0 / std::pow(10.0, static_cast<double>(digits) + 1.0))) {
-        const double p = std::pow(10.0, static_cast<double>(digits));
+    if (!(a < smallest)) {
+        const double p = inTable ? scales.power[digits] : std::pow(10.0, static_cast<double>(digits));
         const double v = a * p + 0.00001;
         if (!std::isfinite(v) || !std::isfinite(p) || p == 0.0)
             return std::numeric_limits<double>::quiet_NaN();
-        const DecimalText text = ReadDecimalText(v);
-        if (!text.hasPoint)
-            r = v / p;
-        else if (text.firstFractionDigit >= 5)
-            r = (std::floor(v) + 1.0) / p;
-        else
-            r = std::floor(v) / p;
+        double whole = 0.0;
+        if (DecideOnTheDouble(v, whole)) {
+            r = whole / p;
+        } else {
+            const DecimalText text = ReadDecimalText(v);
+            if (!text.hasPoint)
+                r = v / p;
+            else if (text.firstFractionDigit >= 5)
+                r = (std::floor(v) + 1.0) / p;
+            else
+                r = std::floor(v) / p;
+        }
     }
     if (r == 0.0)
         return 0.0; // never a negative zero

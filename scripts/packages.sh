@@ -2,7 +2,7 @@
 # setup.sh and run-kelpo.sh.
 KELPO_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev qt6-charts-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins
   qt6-translations-l10n
   libzip-dev libqpdf-dev

@@ -3,6 +3,7 @@
 #include "model/calc_fault.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kelpo {
 
@@ -34,19 +35,12 @@ void clsGetPolygonG::Calc()
         Error_ = kSubscript;
         return;
     }
-    double xp = poly.Item(n)->X;
-    double yp = poly.Item(n)->y;
-    double a = 0, sx = 0, sy = 0;
-    for (const auto& v : poly) {
-        const double x = v->X;
-        const double y = v->y;
-        const double t = (x * yp - y * xp) * 0.5;
-        sy = sy + t / 3 * (y + yp);
-        sx = sx + t / 3 * (x + xp);
-        a = a + t;
-        xp = x;
-        yp = y;
-    }
+    const auto first = poly.begin();
+    const PolygonSums sums = SumPolygon(n, [&](long i) {
+        const clsPolygon& v = *first[i];
+        return std::pair{v.X, v.y};
+    });
+    const double a = sums.a, sx = sums.sx, sy = sums.sy;
     if (!std::isfinite(a) || !std::isfinite(sx) || !std::isfinite(sy)) {
         Error_ = kOverflow;
         return;

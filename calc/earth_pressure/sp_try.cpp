@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kelpo {
 
@@ -61,18 +62,20 @@ void clsSpTry::CalcSteps()
     const double upper = Jei >= 0 ? kPi / 2 : kPi / 2 + theta;
     Omega_->Clear();
     rowDelta_.clear();
+    rowDelta_.reserve(90);
 
     // 7. Trials at every whole degree.
     for (int deg = 0; deg <= 89; ++deg) {
         const double omega = Rad(deg);
         if (!(lower <= omega && omega <= upper))
             continue;
-        const SlipPoint sp = GetSlipPoint(omega);
+        const double slope = std::tan(omega);
+        const SlipPoint sp = GetSlipPoint(slope);
         if (!sp.found)
             continue;
         const double wq = GetSurcharge(sp.xs);
         const double a = GetWedgeArea(sp.xb, sp.yb, sp.xs, sp.ys, sp.s);
-        const double aw = GetWedgeAreaW(omega);
+        const double aw = GetWedgeAreaW(slope);
         const double wsa = (a - aw) * Gs;
         const double wsw = aw * Gsd;
         const double w = wsa + wsw + wq;
@@ -154,64 +157,63 @@ void clsSpTry::CalcSteps()
 void clsSpTry::BuildLines()
 {
     const double theta = Rad(Jei);
-    ground_.Clear();
-    groundLow_.Clear();
-    water_.Clear();
-    waterLow_.Clear();
+    ground_.clear();
+    groundLow_.clear();
+    water_.clear();
+    waterLow_.clear();
 
     const double x0 = -std::tan(theta) * Hc_;
     const double y0 = Hc_;
     switch (Morido) {
     case 1:
-        ground_.Add(x0, y0);
-        ground_.Add(x0 + kRunOut, y0);
+        ground_.push_back({x0, y0});
+        ground_.push_back({x0 + kRunOut, y0});
         break;
     case 2:
-        ground_.Add(x0, y0);
-        ground_.Add(x0 + kRunOut, y0 + kRunOut * std::tan(Rad(Beta)));
+        ground_.push_back({x0, y0});
+        ground_.push_back({x0 + kRunOut, y0 + kRunOut * std::tan(Rad(Beta))});
         break;
     case 3:
     case 4: {
         double x = x0;
         double y = y0;
-        ground_.Add(x, y);
+        ground_.push_back({x, y});
         if (B1 > kTol) {
             x = x + B1;
-            ground_.Add(x, y);
+            ground_.push_back({x, y});
         }
         if (B2 > kTol) {
             x = x + B2;
             y = y + Ho;
-            ground_.Add(x, y);
+            ground_.push_back({x, y});
         }
-        ground_.Add(x + kRunOut, y);
+        ground_.push_back({x + kRunOut, y});
         break;
     }
     default:
-        ground_.Add(x0, y0);  // no segment: no trial is valid
+        ground_.push_back({x0, y0});  // no segment: no trial is valid
         break;
     }
-    for (const auto& p : ground_)
-        groundLow_.Add(p->X, std::max(0.0, p->y - Zc_));
+    for (const clsPoint& p : ground_)
+        groundLow_.push_back({p.X, std::max(0.0, p.y - Zc_)});
 
     const double xw = -std::tan(theta) * Hcw_;
-    water_.Add(xw, Hcw_);
-    water_.Add(xw + kRunOut, Hcw_);
+    water_.push_back({xw, Hcw_});
+    water_.push_back({xw + kRunOut, Hcw_});
     const double dw = std::max(0.0, Zc_ - (Hc_ - Hcw_));
-    for (const auto& p : water_)
-        waterLow_.Add(p->X, std::max(0.0, p->y - dw));
+    for (const clsPoint& p : water_)
+        waterLow_.push_back({p.X, std::max(0.0, p.y - dw)});
 }
 
-clsSpTry::SlipPoint clsSpTry::SlipSearch(const colPolygonalLine& line, const colPolygonalLine& lowered,
-                                         double omega)
+clsSpTry::SlipPoint clsSpTry::SlipSearch(const Line& line, const Line& lowered, double slope)
 {
     SlipPoint r;
-    const long n = lowered.Count();
+    const long n = static_cast<long>(lowered.size());
     for (long k = 1; k + 1 <= n; ++k) {
-        const clsPoint& a = *lowered.Item(k);
-        const clsPoint& b = *lowered.Item(k + 1);
+        const clsPoint& a = lowered[static_cast<std::size_t>(k - 1)];
+        const clsPoint& b = lowered[static_cast<std::size_t>(k)];
         double x = 0, y = 0;
-        if (!IntersectLines(a.X, a.y, b.X, b.y, 0, 0, omega, x, y))
+        if (!IntersectLinesWithSlope(a.X, a.y, b.X, b.y, 0, 0, slope, x, y))
             continue;
         r.xb = x;
         r.yb = y;
@@ -228,8 +230,8 @@ clsSpTry::SlipPoint clsSpTry::SlipSearch(const colPolygonalLine& line, const col
     }
     if (!r.found)
         return r;
-    const clsPoint& top = *line.Item(1);
-    const double dz = top.y - lowered.Item(1)->y;
+    const clsPoint& top = line.front();
+    const double dz = top.y - lowered.front().y;
     if (r.xb >= kTol) {
         r.xs = r.xb;
         r.ys = r.yb + dz;
@@ -240,30 +242,33 @@ clsSpTry::SlipPoint clsSpTry::SlipSearch(const colPolygonalLine& line, const col
     return r;
 }
 
-clsSpTry::SlipPoint clsSpTry::GetSlipPoint(double omega) const
+clsSpTry::SlipPoint clsSpTry::GetSlipPoint(double slope) const
 {
-    return SlipSearch(ground_, groundLow_, omega);
+    return SlipSearch(ground_, groundLow_, slope);
 }
 
-clsSpTry::SlipPoint clsSpTry::GetSlipPointW(double omega) const
+clsSpTry::SlipPoint clsSpTry::GetSlipPointW(double slope) const
 {
-    return SlipSearch(water_, waterLow_, omega);
+    return SlipSearch(water_, waterLow_, slope);
 }
 
-double clsSpTry::WedgePolygonArea(const colPolygonalLine& line, long s, double xs, double ys,
-                                  double xb, double yb)
+// The area that clsGetPolygonG gives for the polygon (0, 0), vertices 1 to s of the
+// line, the surface point and the crack-bottom point: 0 when its sums overflow.
+double clsSpTry::WedgePolygonArea(const Line& line, long s, double xs, double ys, double xb,
+                                  double yb) const
 {
-    clsGetPolygonG g;
-    colPolygon& poly = *g.Polygon();
-    poly.Add(0.0, 0.0);
-    for (long k = 1; k <= s; ++k) {
-        const auto p = line.Item(k);
-        poly.Add(p->X, p->y);
-    }
-    poly.Add(xs, ys);
-    poly.Add(xb, yb);
-    g.Calc();
-    return g.A();
+    wedge_.clear();
+    wedge_.push_back({0.0, 0.0});
+    wedge_.insert(wedge_.end(), line.begin(), line.begin() + s);
+    wedge_.push_back({xs, ys});
+    wedge_.push_back({xb, yb});
+    const PolygonSums sums = SumPolygon(static_cast<long>(wedge_.size()), [&](long i) {
+        const clsPoint& p = wedge_[static_cast<std::size_t>(i)];
+        return std::pair{p.X, p.y};
+    });
+    if (!std::isfinite(sums.a) || !std::isfinite(sums.sx) || !std::isfinite(sums.sy))
+        return 0;
+    return sums.a;
 }
 
 double clsSpTry::GetWedgeArea(double xb, double yb, double xs, double ys, long s) const
@@ -271,9 +276,9 @@ double clsSpTry::GetWedgeArea(double xb, double yb, double xs, double ys, long s
     return WedgePolygonArea(ground_, s, xs, ys, xb, yb);
 }
 
-double clsSpTry::GetWedgeAreaW(double omega) const
+double clsSpTry::GetWedgeAreaW(double slope) const
 {
-    const SlipPoint sp = GetSlipPointW(omega);
+    const SlipPoint sp = GetSlipPointW(slope);
     if (!sp.found)
         return 0;
     return WedgePolygonArea(water_, sp.s, sp.xs, sp.ys, sp.xb, sp.yb);
@@ -281,7 +286,7 @@ double clsSpTry::GetWedgeAreaW(double omega) const
 
 double clsSpTry::GetSurcharge(double xs) const
 {
-    const double d = xs - ground_.Item(1)->X;
+    const double d = xs - ground_.front().X;
     switch (Morido) {
     case 1:
     case 2:
@@ -303,25 +308,25 @@ double clsSpTry::GetSurfaceBeta(double xs, double ys) const
     case 2:
         return Rad(Beta);
     case 3: {
-        const auto v1 = ground_.Item(1);
-        const auto v2 = ground_.Item(2);
-        if (!v2)
+        if (ground_.size() < 2)
             throw CalcFault{kSubscript};
-        if (xs > v2->X)
-            return std::atan(Div(ys - v1->y, (xs - v2->X) / 2 + v2->X - v1->X));
+        const clsPoint& v1 = ground_[0];
+        const clsPoint& v2 = ground_[1];
+        if (xs > v2.X)
+            return std::atan(Div(ys - v1.y, (xs - v2.X) / 2 + v2.X - v1.X));
         return std::atan(hoPerB2_);
     }
     case 4: {
-        const auto v1 = ground_.Item(1);
-        const auto v2 = ground_.Item(2);
-        const auto v3 = ground_.Item(3);
-        if (!v2 || !v3)
+        if (ground_.size() < 3)
             throw CalcFault{kSubscript};
-        if (xs < v2->X)
+        const clsPoint& v1 = ground_[0];
+        const clsPoint& v2 = ground_[1];
+        const clsPoint& v3 = ground_[2];
+        if (xs < v2.X)
             return 0;
-        if (xs > v3->X)
-            return std::atan(Div(ys - v1->y, (xs - v3->X) / 2 + v3->X - (v1->X + B1 / 2)));
-        return std::atan(Div(ys - v1->y, xs - (v1->X + B1 / 2)));
+        if (xs > v3.X)
+            return std::atan(Div(ys - v1.y, (xs - v3.X) / 2 + v3.X - (v1.X + B1 / 2)));
+        return std::atan(Div(ys - v1.y, xs - (v1.X + B1 / 2)));
     }
     default:
         return 0;

@@ -69,19 +69,22 @@ private:
         bool found = false;
     };
 
+    // A polyline of the working state: its points in the order of increasing x.
+    using Line = std::vector<clsPoint>;
+
     void CalcSteps();
     void BuildLines();
-    SlipPoint GetSlipPoint(double omega) const;
-    SlipPoint GetSlipPointW(double omega) const;
+    // The slip line of a trial is given by its slope tan(omega).
+    SlipPoint GetSlipPoint(double slope) const;
+    SlipPoint GetSlipPointW(double slope) const;
     double GetWedgeArea(double xb, double yb, double xs, double ys, long s) const;
-    double GetWedgeAreaW(double omega) const;
+    double GetWedgeAreaW(double slope) const;
     double GetSurcharge(double xs) const;
     double GetSurfaceBeta(double xs, double ys) const;
     double GetDeltaVirtual(double thetaK, double beta) const;
     static double ArcSin(double x);
-    static SlipPoint SlipSearch(const colPolygonalLine& line, const colPolygonalLine& lowered, double omega);
-    static double WedgePolygonArea(const colPolygonalLine& line, long s, double xs, double ys,
-                                   double xb, double yb);
+    static SlipPoint SlipSearch(const Line& line, const Line& lowered, double slope);
+    double WedgePolygonArea(const Line& line, long s, double xs, double ys, double xb, double yb) const;
 
     long Error_ = 0;
     double Hc_ = 0;
@@ -98,8 +101,9 @@ private:
     double My_ = 0;
     double Zc_ = 0;
 
-    // Working state of Calc.
-    colPolygonalLine ground_, groundLow_, water_, waterLow_;
+    // Working state of Calc, kept between trials so that a trial allocates nothing.
+    Line ground_, groundLow_, water_, waterLow_;
+    mutable Line wedge_;            // the polygon of the wedge being weighed
     std::vector<double> rowDelta_;  // wall friction of each row in radians
     double phi_ = 0;
     double hoPerB2_ = 0;

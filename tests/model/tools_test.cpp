@@ -94,6 +94,43 @@ TEST(RoundHalfUp, AgreesWithTheRuleOverPrintfText)
     }
 }
 
+// The rounding decides plain cases on the double and goes to the decimal text only
+// near a fraction of 0, 1/2 or 1 of the scaled value. Around those points and around
+// the edges of the band where it goes to the text, it agrees with the text rule.
+TEST(RoundHalfUp, AgreesWithTheTextRuleAroundTheDecisionPoints)
+{
+    const double wholes[] = {0, 1, 2, 7, 12, 99, 123, 999, 4095, 65535, 99999, 123456, 1e6 + 1, 33554431,
+                             1e8 + 7, 123456789, 1e10 + 3, 1e12 + 5, 99999999999999.0};
+    long checked = 0;
+    for (int n = 0; n <= 6; ++n) {
+        const double p = std::pow(10.0, n);
+        for (const double m : wholes) {
+            for (const double f : {0.0, 0.5, 1.0}) {
+                const double v0 = m + f;
+                // The points themselves and the edges of the text band on both sides.
+                for (const double off : {0.0, -1e-13, 1e-13, -0.99e-13, 0.99e-13, -1.01e-13, 1.01e-13, -5e-15,
+                                         5e-15, -2e-14, 2e-14}) {
+                    const double v = v0 + off * std::max(v0, 1.0);
+                    double x = (v - 0.00001) / p;
+                    if (!(x > 0))
+                        continue;
+                    for (int k = 0; k < 24; ++k)
+                        x = std::nextafter(x, 0.0);
+                    for (int k = 0; k < 48; ++k, x = std::nextafter(x, 1e300)) {
+                        const double expected = ReferenceRound(x, n);
+                        ASSERT_EQ(RoundHalfUp(x, n), expected == 0.0 ? 0.0 : expected)
+                            << "x=" << x << " n=" << n;
+                        ASSERT_EQ(RoundHalfUp(-x, n), expected == 0.0 ? 0.0 : -expected)
+                            << "x=" << -x << " n=" << n;
+                        ++checked;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 50000);
+}
+
 TEST(RoundHalfUp, NonFiniteValueOrOverflowGivesNaN)
 {
     EXPECT_TRUE(std::isnan(RoundHalfUp(std::numeric_limits<double>::infinity(), 2)));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/report/report_test_support.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -157,7 +159,7 @@ protected:
     void SetUp() override
     {
         ClearFormatSectionCache();
-        path_ = (std::filesystem::temp_directory_path() / "kelpo_format_section_test.fmt").string();
+        path_ = (std::filesystem::temp_directory_path() / test::UniqueTempName("kelpo_format_section_test.fmt")).string();
     }
     void TearDown() override
     {

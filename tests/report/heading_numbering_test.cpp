@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/report/report_test_support.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -102,7 +104,7 @@ TEST(FormatRenban, LetterStyleRunsOnAfterItsWrap)
 
 TEST(LoadRenbanSettings, ReadsChapterSectionAndResetsCounters)
 {
-    const std::string ini = (std::filesystem::temp_directory_path() / "kelpo_numbering_test.ini").string();
+    const std::string ini = (std::filesystem::temp_directory_path() / test::UniqueTempName("kelpo_numbering_test.ini")).string();
     std::ofstream(ini, std::ios::binary | std::ios::trunc)
         << "[Chapter]\r\nMethod=2\r\nStyle1=1\r\nStyle2=2\r\nStyle4=9\r\nMargin1=0\r\nMargin2=2\r\nMargin3=4\r\nMargin4=8\r\n";
     Report().RenbanCount[1] = 5;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/report/report_test_support.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,7 +26,7 @@ protected:
     {
         ResetGlobals();
         ClearFormatSectionCache();
-        fmt_ = (std::filesystem::temp_directory_path() / "kelpo_print_writer_test.fmt").string();
+        fmt_ = (std::filesystem::temp_directory_path() / test::UniqueTempName("kelpo_print_writer_test.fmt")).string();
         const std::string text = "T\r\n"
                                  "  1 1章見出し\r\n"
                                  "  2 2節見出し\r\n"

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "calc/stability/calc_main.h"
 #include "model/cp932.h"
 #include "model/file_tools.h"
@@ -22,6 +24,13 @@
 #include "report/report_state.h"
 
 namespace kelpo::test {
+
+// A file name of this test process's own: tests run as parallel processes, so a
+// fixed name in the temporary folder would be shared between them.
+inline std::string UniqueTempName(const std::string& name)
+{
+    return std::to_string(::getpid()) + "_" + name;
+}
 
 // The example walls of examples/, by file name without extension.
 inline std::string ExamplePath(const std::string& wall)
@@ -39,7 +48,7 @@ inline std::string BuiltFormatFile()
 // "1." / "1.1" / "(1)" / "(a)", margins 0, 2, 4, 6.
 inline std::string GoldenNumberingIni()
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "kelpo_golden_numbering.ini").string();
+    const std::string path = (std::filesystem::temp_directory_path() / test::UniqueTempName("kelpo_golden_numbering.ini")).string();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << "[Chapter]\r\nMethod=3\r\nStyle1=1\r\nStyle2=1\r\nStyle3=2\r\nStyle4=4\r\n"
            "Margin1=0\r\nMargin2=2\r\nMargin3=4\r\nMargin4=6\r\n";

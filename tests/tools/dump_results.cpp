@@ -6,7 +6,7 @@
 // Exit status: 0 when the file was read (whatever the calculation answered), 1 on
 // wrong use, 2 when the file cannot be read.
 #include "calc/stability/calc_main.h"
-#include "calc/stability/result_json.h"
+#include "tests/result_store/result_json.h"
 #include "model/input_file.h"
 #include "model/input_groups.h"
 

@@ -6,6 +6,7 @@
 #include "ui/frm_inp_keijyo.h"
 #include "ui/frm_inp_morido.h"
 #include "ui/frm_inp_qa.h"
+#include "ui/frm_inp_sonota.h"
 #include "ui/frm_inp_sp.h"
 #include "ui/frm_inp_sp_method.h"
 #include "ui/frm_inp_tokki.h"
@@ -131,6 +132,37 @@ TEST_F(FieldTable, EveryNumberFieldHasItsCaptionPictureAndRange)
         EXPECT_STREQ(s.range->picture, s.picture) << s.name;
         EXPECT_DOUBLE_EQ(s.range->minimum, s.minimum) << s.name;
         EXPECT_DOUBLE_EQ(s.range->maximum, s.maximum) << s.name;
+    }
+}
+
+// The number columns of the two grids read the same table: range, and decimals from its
+// picture.
+TEST_F(FieldTable, EveryNumberColumnHasItsRange)
+{
+    frmInpSonota sonota;
+    const struct {
+        const char* name;
+        const GridColumn& column;
+        double minimum, maximum;
+        int decimals;
+        const InputRange* range;
+    } columns[] = {
+        {"区分厚Ｈ", sp.columns()[0], 0.1, 99.99, 2, &input_range::SpLayer},
+        {"PUi", sp.columns()[1], 0, 999.99, 2, &input_range::SpPressure},
+        {"PLi", sp.columns()[2], 0, 999.99, 2, &input_range::SpPressure},
+        {"PV", sonota.columns()[1], -999.99, 999.99, 2, &input_range::LoadForce},
+        {"PH", sonota.columns()[2], -999.99, 999.99, 2, &input_range::LoadForce},
+        {"X", sonota.columns()[3], -99.99, 99.99, 2, &input_range::LoadArm},
+        {"Y", sonota.columns()[4], -99.99, 99.99, 2, &input_range::LoadArm},
+    };
+    for (const auto& c : columns) {
+        EXPECT_EQ(c.column.kind, GridColumn::Kind::Decimal) << c.name;
+        EXPECT_DOUBLE_EQ(c.column.minimum, c.minimum) << c.name;
+        EXPECT_DOUBLE_EQ(c.column.maximum, c.maximum) << c.name;
+        EXPECT_EQ(c.column.decimals, c.decimals) << c.name;
+        EXPECT_DOUBLE_EQ(c.range->minimum, c.minimum) << c.name;
+        EXPECT_DOUBLE_EQ(c.range->maximum, c.maximum) << c.name;
+        EXPECT_EQ(PictureDecimals(*c.range), c.decimals) << c.name;
     }
 }
 

@@ -134,5 +134,18 @@ TEST(SpInp, ClippedAtELCL)
     EXPECT_DOUBLE_EQ(d.My(), 45);
 }
 
+// A pressure that cannot be summed leaves the diagram failed, never with a stale or
+// zero resultant that would pass as no earth pressure.
+TEST(SpInp, PressureFailureIsTheDiagramsFailure)
+{
+    clsSpInp d;
+    SetFrame(d, 5, 0, 3, 0, 0);
+    auto j = d.Jiban()->Add(1, 5, 5, 0, 0, 0, 0, 0, 0, 0);
+    j->PaU = j->PaL = 1e308;  // the resultant overflows
+    d.Calc();
+    EXPECT_NE(d.Pressure()->Error(), 0);
+    EXPECT_NE(d.Error(), 0);
+}
+
 } // namespace
 } // namespace kelpo

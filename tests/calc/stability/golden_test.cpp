@@ -1,7 +1,9 @@
 // Every example design of examples/ is computed and its whole result store compared
-// with the reviewed golden text in data/golden/<name>.json.
+// with the reviewed golden document in data/golden/<name>.json: the same keys in the
+// same order, the same strings and flags, and every number the same double (a number's
+// text may differ, 5e+05 and 500000.0 being one double).
 #include "calc/stability/calc_main.h"
-#include "calc/stability/result_json.h"
+#include "tests/result_store/result_json.h"
 #include "model/globals.h"
 #include "model/input_file.h"
 #include "model/input_groups.h"
@@ -35,7 +37,7 @@ std::string ReadText(const fs::path& p)
     return s.str();
 }
 
-std::string Dump(const fs::path& klp)
+OrderedJson Dump(const fs::path& klp)
 {
     ResetGlobals();
     ResetInputData();
@@ -43,7 +45,17 @@ std::string Dump(const fs::path& klp)
     EXPECT_TRUE(LoadInputFile(klp.string(), err)) << klp << " error " << err;
     CalcFailure failure;
     const bool answer = CalcMain(&failure);
-    return ResultStoreJson(answer, failure);
+    return ResultStoreTree(answer, failure);
+}
+
+// The first differences between two documents, as JSON-patch operations.
+std::string Differences(const OrderedJson& expected, const OrderedJson& actual)
+{
+    const OrderedJson patch = OrderedJson::diff(expected, actual);
+    std::string text;
+    for (std::size_t i = 0; i < patch.size() && i < 10; ++i)
+        text += patch[i].dump() + "\n";
+    return text;
 }
 
 TEST(GoldenResults, AtLeastThreeExamples)
@@ -58,10 +70,11 @@ TEST(GoldenResults, EveryExampleMatchesItsGoldenFile)
         const fs::path golden =
             fs::path(KELPO_TEST_DIR) / "calc/stability/data/golden" / (klp.stem().string() + ".json");
         ASSERT_TRUE(fs::exists(golden)) << golden;
-        const std::string expected = ReadText(golden);
-        const std::string actual = Dump(klp);
-        EXPECT_EQ(actual.size(), expected.size());
-        EXPECT_EQ(actual, expected);
+        const OrderedJson expected = OrderedJson::parse(ReadText(golden));
+        const OrderedJson actual = Dump(klp);
+        EXPECT_TRUE(actual == expected) << Differences(expected, actual);
+        // The text written by the dump tool reads back as the same document.
+        EXPECT_TRUE(OrderedJson::parse(JsonText(actual)) == actual);
     }
     ResetGlobals();
 }
@@ -72,9 +85,9 @@ TEST(GoldenResults, RepeatedRunIsIdentical)
 {
     const auto examples = Examples();
     ASSERT_FALSE(examples.empty());
-    const std::string first = Dump(examples.front());
+    const OrderedJson first = Dump(examples.front());
     Dump(examples.back());
-    EXPECT_EQ(Dump(examples.front()), first);
+    EXPECT_TRUE(Dump(examples.front()) == first);
     ResetGlobals();
 }
 

@@ -1,4 +1,4 @@
-#include "calc/stability/result_json.h"
+#include "tests/result_store/result_json.h"
 
 #include "calc/earth_pressure/kh.h"
 #include "calc/earth_pressure/sp_coulomb.h"
@@ -7,13 +7,13 @@
 #include "calc/earth_pressure/sp_try_phi.h"
 #include "calc/stability/antei.h"
 #include "calc/stability/bearing_capacity.h"
-#include "calc/stability/json_writer.h"
 #include "calc/stability/residual_water.h"
 #include "calc/stability/stem.h"
 #include "calc/stability/tokki.h"
 #include "calc/stability/weights.h"
 #include "model/globals.h"
 #include "model/load_toolkit.h"
+#include "tests/result_store/json_tree.h"
 
 // A field read straight from a member, and one read through its getter.
 #define FIELD(obj, name) w.Field(#name, (obj).name)
@@ -24,7 +24,7 @@ namespace kelpo {
 namespace {
 
 template <class List, class F>
-void List_(JsonWriter& w, const List& list, F item)
+void List_(JsonTree& w, const List& list, F item)
 {
     w.BeginArray();
     for (const auto& row : list) {
@@ -37,7 +37,7 @@ void List_(JsonWriter& w, const List& list, F item)
 
 // An object held by reference, or null.
 template <class T, class F>
-void Obj(JsonWriter& w, const std::shared_ptr<T>& p, F body)
+void Obj(JsonTree& w, const std::shared_ptr<T>& p, F body)
 {
     if (!p) {
         w.Null();
@@ -49,7 +49,7 @@ void Obj(JsonWriter& w, const std::shared_ptr<T>& p, F body)
 }
 
 template <class T, int N, class F>
-void Arr(JsonWriter& w, const Array1<Ref<T>, N>& a, F body)
+void Arr(JsonTree& w, const Array1<Ref<T>, N>& a, F body)
 {
     w.BeginArray();
     for (int i = 1; i <= N; ++i)
@@ -57,7 +57,7 @@ void Arr(JsonWriter& w, const Array1<Ref<T>, N>& a, F body)
     w.EndArray();
 }
 
-void PressureLoads(JsonWriter& w, const colPressureLoad& list)
+void PressureLoads(JsonTree& w, const colPressureLoad& list)
 {
     List_(w, list, [&](const clsPressureLoad& s) {
         FIELD(s, EU);
@@ -68,7 +68,7 @@ void PressureLoads(JsonWriter& w, const colPressureLoad& list)
     });
 }
 
-void Pressure(JsonWriter& w, const clsPressure& p)
+void Pressure(JsonTree& w, const clsPressure& p)
 {
     GETTER(p, Error);
     w.Key("Qdi");
@@ -93,7 +93,7 @@ void Pressure(JsonWriter& w, const clsPressure& p)
     GETTER(p, ELY);
 }
 
-void LoadLayer(JsonWriter& w, const colCalcLdQ& layer)
+void LoadLayer(JsonTree& w, const colCalcLdQ& layer)
 {
     List_(w, layer, [&](const clsCalcLdQ& q) {
         FIELD(q, B);
@@ -102,7 +102,7 @@ void LoadLayer(JsonWriter& w, const colCalcLdQ& layer)
     });
 }
 
-void CalcLd(JsonWriter& w, const clsCalcLd& ld)
+void CalcLd(JsonTree& w, const clsCalcLd& ld)
 {
     GETTER(ld, Error);
     w.Key("Qi");
@@ -119,7 +119,7 @@ void CalcLd(JsonWriter& w, const clsCalcLd& ld)
     LoadLayer(w, *ld.Qd());
 }
 
-void Stress(JsonWriter& w, const CStress& s)
+void Stress(JsonTree& w, const CStress& s)
 {
     FIELD(s, Error);
     FIELD(s, N);
@@ -143,7 +143,7 @@ void Stress(JsonWriter& w, const CStress& s)
     FIELD(s, Ftc);
 }
 
-void Kajyu(JsonWriter& w, const colAnteiKajyu& items)
+void Kajyu(JsonTree& w, const colAnteiKajyu& items)
 {
     List_(w, items, [&](const clsAnteiKajyu& k) {
         FIELD(k, Title);
@@ -154,7 +154,7 @@ void Kajyu(JsonWriter& w, const colAnteiKajyu& items)
     });
 }
 
-void Weights(JsonWriter& w, const WeightTable& t)
+void Weights(JsonTree& w, const WeightTable& t)
 {
     FIELD(t, Error);
     GETTER(t, Origin);
@@ -198,7 +198,7 @@ void Weights(JsonWriter& w, const WeightTable& t)
     FIELD(t, MVe);
 }
 
-void Jiban(JsonWriter& w, const colSpJiban& layers)
+void Jiban(JsonTree& w, const colSpJiban& layers)
 {
     List_(w, layers, [&](const clsSpJiban& j) {
         FIELD(j, No);
@@ -228,7 +228,7 @@ void Jiban(JsonWriter& w, const colSpJiban& layers)
     });
 }
 
-void Diagram(JsonWriter& w, SpDiagram& d)
+void Diagram(JsonTree& w, SpDiagram& d)
 {
     GETTER(d, Error);
     FIELD(d, Q);
@@ -251,7 +251,7 @@ void Diagram(JsonWriter& w, SpDiagram& d)
     GETTER(d, Mx);
 }
 
-void SpTry(JsonWriter& w, const clsSpTry& t)
+void SpTry(JsonTree& w, const clsSpTry& t)
 {
     GETTER(t, Error);
     FIELD(t, Kh);
@@ -304,7 +304,7 @@ void SpTry(JsonWriter& w, const clsSpTry& t)
     GETTER(t, Zc);
 }
 
-void SpTryPhi(JsonWriter& w, const colSpTryPhi& rows)
+void SpTryPhi(JsonTree& w, const colSpTryPhi& rows)
 {
     List_(w, rows, [&](const clsSpTryPhi& r) {
         FIELD(r, y);
@@ -320,7 +320,7 @@ void SpTryPhi(JsonWriter& w, const colSpTryPhi& rows)
 }
 
 // The depth rows of each condition, each entry a list of its own (null when empty).
-void PhiRows(JsonWriter& w, const Array1<Ref<colSpTryPhi>, 2>& a)
+void PhiRows(JsonTree& w, const Array1<Ref<colSpTryPhi>, 2>& a)
 {
     w.BeginArray();
     for (int i = 1; i <= 2; ++i) {
@@ -332,7 +332,7 @@ void PhiRows(JsonWriter& w, const Array1<Ref<colSpTryPhi>, 2>& a)
     w.EndArray();
 }
 
-void Kh(JsonWriter& w, CKh& k)
+void Kh(JsonTree& w, CKh& k)
 {
     GETTER(k, Error);
     GETTER(k, Siki);
@@ -370,7 +370,7 @@ void Kh(JsonWriter& w, CKh& k)
     GETTER(k, GtHi);
 }
 
-void Coulomb(JsonWriter& w, CSpCoulomb& c)
+void Coulomb(JsonTree& w, CSpCoulomb& c)
 {
     GETTER(c, Error);
     GETTER(c, Stat);
@@ -394,7 +394,7 @@ void Coulomb(JsonWriter& w, CSpCoulomb& c)
     GETTER(c, My);
 }
 
-void RWp(JsonWriter& w, const clsRWp& r)
+void RWp(JsonTree& w, const clsRWp& r)
 {
     FIELD(r, Error);
     FIELD(r, ELLWL);
@@ -410,7 +410,7 @@ void RWp(JsonWriter& w, const clsRWp& r)
     w.EndObject();
 }
 
-void Qa(JsonWriter& w, const CQa& q)
+void Qa(JsonTree& w, const CQa& q)
 {
     FIELD(q, Error);
     FIELD(q, B);
@@ -427,7 +427,7 @@ void Qa(JsonWriter& w, const CQa& q)
     FIELD(q, Qae);
 }
 
-void Antei(JsonWriter& w, const clsAntei& a)
+void Antei(JsonTree& w, const clsAntei& a)
 {
     FIELD(a, Error);
     FIELD(a, Stat);
@@ -469,13 +469,13 @@ void Antei(JsonWriter& w, const clsAntei& a)
     FIELD(a, qu);
 }
 
-void StressOrNull(JsonWriter& w, const std::shared_ptr<CStress>& s)
+void StressOrNull(JsonTree& w, const std::shared_ptr<CStress>& s)
 {
     w.Key("Stress");
     Obj(w, s, [&](const CStress& x) { Stress(w, x); });
 }
 
-void Tokki(JsonWriter& w, const CTokki& t)
+void Tokki(JsonTree& w, const CTokki& t)
 {
     FIELD(t, Error);
     GETTER(t, Ho);
@@ -502,7 +502,7 @@ void Tokki(JsonWriter& w, const CTokki& t)
     StressOrNull(w, t.StressIfMade());
 }
 
-void Tate(JsonWriter& w, const CTate& t)
+void Tate(JsonTree& w, const CTate& t)
 {
     FIELD(t, Error);
     FIELD(t, Stat);
@@ -523,10 +523,10 @@ void Tate(JsonWriter& w, const CTate& t)
 
 } // namespace
 
-std::string ResultStoreJson(bool answer, const CalcFailure& failure)
+OrderedJson ResultStoreTree(bool answer, const CalcFailure& failure)
 {
     ProgramRecord& g = Globals();
-    JsonWriter w;
+    JsonTree w;
     w.BeginObject();
     w.Field("CalcMain", answer);
     if (!answer) {
@@ -592,7 +592,12 @@ std::string ResultStoreJson(bool answer, const CalcFailure& failure)
     w.Key("ResMaeStress");
     Arr(w, g.ResMaeStress, [&](const CStress& s) { Stress(w, s); });
     w.EndObject();
-    return w.Text();
+    return w.Root();
+}
+
+std::string ResultStoreJson(bool answer, const CalcFailure& failure)
+{
+    return JsonText(ResultStoreTree(answer, failure));
 }
 
 } // namespace kelpo
