@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
 
@@ -97,6 +98,8 @@ TEST_F(ReportScreens, PrintAndNumberingDialogs)
     r.SelectMethod(3);
     r.numMargin[1]->setValue(2);
     r.numMargin[2]->setValue(4);
+    for (int i = 0; i < 4; ++i)
+        r.cboStyle[static_cast<size_t>(i)]->setCurrentIndex(i * 2);
     r.show();
     for (int i = 0; i < r.TabStrip1->count(); ++i) {
         r.TabStrip1->setCurrentIndex(i);
