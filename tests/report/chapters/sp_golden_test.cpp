@@ -4,13 +4,11 @@
 // tests/report/data/golden/<wall>/.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "model/folders.h"
 #include "report/chapter_entries.h"
-#include "report/figures/style_files.h"
+#include "tests/report/chapters/sp_fixture.h"
 #include "tests/report/chapters/sp_line_check.h"
 #include "tests/report/report_test_support.h"
 
@@ -23,28 +21,13 @@ struct GoldenCase {
     std::function<bool()> Entry;
 };
 
-// The figure builders read their style files from the program's folder; the build
-// writes them beside the programs, one folder above the test programs.
-void PlaceStyleFilesBesideTheTests()
-{
-    namespace fs = std::filesystem;
-    for (const char* name : {kLineStyleFileName, kTextStyleFileName}) {
-        const fs::path target = fs::path(ProgramFolder()) / name;
-        if (!fs::exists(target))
-            fs::copy_file(fs::path(KELPO_BINARY_DIR) / name, target);
-    }
-}
-
-class EarthGolden : public ::testing::TestWithParam<GoldenCase> {
-protected:
-    static void SetUpTestSuite() { PlaceStyleFilesBesideTheTests(); }
-};
+class EarthGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(EarthGolden, PrintFileMatchesTheReviewedOne)
 {
     const GoldenCase& c = GetParam();
     test::LoadAndCalculate(c.Wall);
-    test::ReportRun run;
+    test::ReportRun run(test::ProcessNumberingIni());
     test::PrintedLineCheck lines;
     bool answer = false;
     const std::string text = test::RunEntry(c.Entry, answer);

@@ -1,0 +1,105 @@
+// The earth-pressure load table: the row line by piece kind, the separators, the
+// paging of a long table across pages and the lines after the table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/chapters/sp_load_table.h"
+#include "report/report_state.h"
+#include "tests/report/chapters/sp_fixture.h"
+
+namespace kelpo {
+namespace {
+
+constexpr const char* kKey = "安定計算_土圧力";
+
+SpLoadTable TableOfKinds(const std::vector<double>& kinds, bool chapterFlag = true)
+{
+    SpLoadTable t;
+    t.ChapterFlag = chapterFlag;
+    double y = 0;
+    for (double kind : kinds) {
+        t.Pieces.push_back(PieceRow{kind, 0.1, 10, 1, y, 0.1, y + 0.05, 0.1});
+        y += 0.1;
+    }
+    t.Ph = 1.0 * static_cast<double>(kinds.size());
+    t.My = 2;
+    t.y = 0.5;
+    return t;
+}
+
+test::EntryRun WriteTable(const SpLoadTable& t)
+{
+    return test::RunRecorded([&t] { return RunChapterEntry(kLinesPerPageResults, [&t] { WriteSpLoadTable(t, 1); }); });
+}
+
+std::vector<long> Concat(std::initializer_list<std::vector<long>> parts)
+{
+    std::vector<long> out;
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+const std::vector<long> kHeader = {3, 4, 5, 6, 7};
+const std::vector<long> kAfterStability = {15, 16, 17, 18, 19};
+
+struct KindsCase {
+    const char* Name;
+    std::vector<double> Kinds;
+    std::vector<long> TableLines; // between the header and line 15
+};
+
+TEST(SpLoadTableRows, TheKindChoosesTheRowLine)
+{
+    test::LoadAndCalculate("non_linear_pressure");
+    const KindsCase cases[] = {
+        {"no piece", {}, {}},
+        {"one top triangle", {1}, {9, 12, 13, 14}},
+        {"rectangle, bottom and top triangle", {0, 2, 1}, {8, 11, 10, 11, 9, 12, 13, 14}},
+        // An unknown kind prints no row line; its separators stay.
+        {"an unknown kind between two", {0, 3, 1}, {8, 11, 11, 9, 12, 13, 14}},
+    };
+    for (const KindsCase& c : cases) {
+        const test::EntryRun r = WriteTable(TableOfKinds(c.Kinds));
+        ASSERT_TRUE(r.Answer) << c.Name;
+        EXPECT_EQ(r.LinesOf(kKey), Concat({{1}, kHeader, c.TableLines, kAfterStability})) << c.Name;
+    }
+}
+
+TEST(SpLoadTableRows, TheStemChapterEndsWithTheHeightOfTheResultant)
+{
+    test::LoadAndCalculate("non_linear_pressure");
+    const test::EntryRun r = WriteTable(TableOfKinds({0}, false));
+    ASSERT_TRUE(r.Answer);
+    EXPECT_EQ(r.LinesOf(kKey), Concat({{1}, kHeader, {8, 12, 13, 14, 15, 16}}));
+}
+
+TEST(SpLoadTablePaging, FiftyPiecesRunOntoASecondPage)
+{
+    test::LoadAndCalculate("non_linear_pressure");
+    const test::EntryRun r = WriteTable(TableOfKinds(std::vector<double>(50, 0)));
+    ASSERT_TRUE(r.Answer);
+    // The table starts at line 12 of its page: (62 - 11) / 2 = 25.5 gives 26 rows,
+    // and the 24 left go on the next page under the header again.
+    std::vector<long> page1, page2;
+    for (int i = 0; i < 26; ++i) {
+        page1.push_back(8);
+        if (i < 25)
+            page1.push_back(11);
+    }
+    for (int i = 0; i < 24; ++i) {
+        page2.push_back(8);
+        if (i < 23)
+            page2.push_back(11);
+    }
+    EXPECT_EQ(r.LinesOf(kKey), Concat({{1}, kHeader, page1, {14}, kHeader, page2, {12, 13, 14}, kAfterStability}));
+    EXPECT_EQ(r.FormFeeds(), 2) << "the section's page start and the table's";
+    // Labels run over the whole table: ① to ⑳, and pieces 21 to 50 have none.
+    for (long k = 1; k <= 20; ++k)
+        EXPECT_NE(r.Text.find(RowLabel(k)), std::string::npos) << k;
+}
+
+} // namespace
+} // namespace kelpo
