@@ -118,6 +118,10 @@ bool WriteTokki()
 {
     return RunChapterEntry(kLinesPerPageResults, [] {
         const CInpTokki t = Required(Globals().InpTokki, "InpTokki");
+        // Without a key the calculation makes no key checks: whatever the store
+        // holds is of an earlier run.
+        if (t.IsTokki == 0)
+            throw ReportFailure("the wall has no shear key");
         const std::vector<TokkiCase> cases = GatherTokkiCases();
         WriteTokkiSpec(t);
         for (const TokkiCase& c : cases)

@@ -10,11 +10,14 @@
 #include "ui/frm_inp_keijyo.h"
 #include "ui/frm_inp_morido.h"
 #include "ui/frm_inp_qa.h"
+#include "ui/frm_inp_renban.h"
 #include "ui/frm_inp_sonota.h"
 #include "ui/frm_inp_sp.h"
 #include "ui/frm_inp_sp_method.h"
 #include "ui/frm_inp_tokki.h"
 #include "ui/frm_inp_zairyo.h"
+#include "ui/frm_menu_print.h"
+#include "ui/frm_res_out_ant.h"
 #include "ui/ini_settings.h"
 #include "ui/input_handlers.h"
 #include "ui/main_menu_icons.h"
@@ -302,8 +305,7 @@ void frmMenuMain::cmdMenu_Click(int index)
     else if (tag == QLatin1String("InpKekka") || tag == QLatin1String("MenuPrint"))
         runCalculation(index);
     else if (tag == QLatin1String("InpRenban"))
-        Ui().messageBox(this, QStringLiteral("連番条件設定の画面は、まだ用意されていません。"), ProductInfo::Title(),
-                        MsgButtons::Ok, MsgIcon::Information);
+        openInputDialog<frmInpRenban>(*this, QString(), 0, run);
     setEnabled(true);
     MenuRefresh();
 }
@@ -320,9 +322,18 @@ void frmMenuMain::runCalculation(int index)
         Ui().messageBox(this, text, ProductInfo::Title(), MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
-    const QString what = index == 10 ? QStringLiteral("計算結果の確認画面") : QStringLiteral("計算結果の印刷画面");
-    Ui().messageBox(this, QStringLiteral("計算は正常に終了しました。\n%1は、まだ用意されていません。").arg(what),
-                    ProductInfo::Title(), MsgButtons::Ok, MsgIcon::Information);
+    if (index == 10) {
+        frmResOutAnt result(ReportWriters, this);
+        result.UsrCaption.clear();
+        result.UsrHelpFile.clear();
+        result.UsrHelpContextID = 0;
+        result.Load();
+        runModal(result);
+    } else {
+        frmMenuPrint print(ReportWriters, this);
+        print.Load();
+        runModal(print);
+    }
 }
 
 bool frmMenuMain::QueryClose()

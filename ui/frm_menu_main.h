@@ -2,6 +2,8 @@
 // actions, the File menu with the recent files, the toolbar, and closing.
 #pragma once
 
+#include "report/print_driver.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -24,6 +26,8 @@ public:
 
     // Runs a modal window; the program runs it with exec(), tests answer in its place.
     std::function<int(QDialog&)> RunModal;
+    // The chapter writers of the print dialog and the result window's summary.
+    ChapterWriters ReportWriters;
 
     // The main-menu refresh: button colours by InpFlg and the enable rules.
     void MenuRefresh();

@@ -27,7 +27,8 @@ struct WordSettings {
 // Reads the settings as the viewer does; a size of 10 points becomes 9, orientation
 // "T" portrait and anything else landscape, the margins whole millimetres.
 WordSettings LoadWordSettings(const std::string& ini_path);
-// The size rule alone: a size whose tenfold value rounds to 100 becomes 9.
+// The size rule alone: a size whose tenfold value rounds to 100 becomes 9; a size
+// that is no positive number counts as 10 (and so becomes 9), one above 1638 as 1638.
 double WordFontSize(double size);
 
 // The orientation the first line's page-format code names: "A4T" portrait, "A4Y"

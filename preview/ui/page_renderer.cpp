@@ -42,9 +42,12 @@ constexpr double kDashDotMm[] = {2.4, 0.6, 0.3, 0.6};
 std::span<const double> DashPatternMm(PenStyle style)
 {
     switch (style) {
-    case PenStyle::Dot: return kDashedMm;
-    case PenStyle::DashDot: return kDashDotMm;
-    default: return {};
+    case PenStyle::Dot:
+        return kDashedMm;
+    case PenStyle::DashDot:
+        return kDashDotMm;
+    default:
+        return {};
     }
 }
 
@@ -104,7 +107,8 @@ private:
     void setPen(const Pen& pen)
     {
         QPen qpen(Qt::black);
-        const double widthMm = pen.width_mm > 0 && std::isfinite(pen.width_mm) ? pen.width_mm : kThinnestLineMm;
+        const double widthMm =
+            pen.width_mm > 0 && std::isfinite(pen.width_mm) ? pen.width_mm : kThinnestLineMm;
         const double widthTwips = widthMm * kTwipsPerMm;
         const QTransform& world = p_.worldTransform();
         const double pixelsPerTwip = std::hypot(world.m11(), world.m12());

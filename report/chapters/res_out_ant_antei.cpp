@@ -172,16 +172,17 @@ bool WriteAntAntei()
         AnteiTable t;
         t.CaseCount = Globals().AnteiCount;
         t.IsPp = JyokenInput().IsPp;
-        // Every case is copied before anything is printed; a failure in a case of
-        // the seismic condition still lets the normal condition's cases be printed
-        // before the entry fails.
+        // Every case is copied before anything is printed. A failure in a case of
+        // the normal condition leaves the module's part empty; one in a later case
+        // (a seismic one, or one whose result is missing) still lets the cases
+        // copied before it be printed before the entry fails.
         std::exception_ptr seismicFailure;
         for (long c = 1; c <= t.CaseCount; ++c) {
             try {
                 t.Cases.push_back(CollectCase(c));
             } catch (const std::exception&) {
                 const auto& ref = Globals().ResAntei[static_cast<int>(c)];
-                if (!ref || ref->Stat != 2)
+                if (ref && ref->Stat == 1)
                     throw;
                 seismicFailure = std::current_exception();
                 break;

@@ -9,6 +9,7 @@
 #include "report/chapter_entries.h"
 #include "report/chapters/load_summary.h"
 #include "report/chapters/result_objects.h"
+#include "report/chapters/stress_row.h"
 #include "report/print_writer.h"
 #include "report/report_state.h"
 
@@ -23,15 +24,7 @@ struct TateCase {
     double X = 0;
     double E = 0;
     double Mo = 0;
-    double Sc = 0;
-    double Sct = 0;
-    double Tc = 0;
-    double Sca = 0;
-    double Scat = 0;
-    double Tca = 0;
-    Verdict ScMark;
-    Verdict SctMark;
-    Verdict TcMark;
+    StressRow Stress;
     double Vo() const { return Summary.V; }
     double Ho() const { return Summary.h; }
 };
@@ -57,15 +50,7 @@ TateCase CollectCase(long c)
     out.X = t.X;
     out.E = t.E;
     out.Mo = t.Mo;
-    out.Sc = s.Sc;
-    out.Sct = s.Sct;
-    out.Tc = s.Tc;
-    out.Sca = s.Sca;
-    out.Scat = s.Scat;
-    out.Tca = s.Tca;
-    out.ScMark = UpperLimitVerdict(s.HanteiSc);
-    out.SctMark = UpperLimitVerdict(s.HanteiSct);
-    out.TcMark = UpperLimitVerdict(s.HanteiTc);
+    out.Stress = CopyStressRow(s);
     return out;
 }
 
@@ -95,14 +80,15 @@ void WriteTateStressCheck(const TateCase& cs)
     w.Fixed(3);
     w.Filled(4, {depth, depth});
     w.Blank(1);
-    w.Filled(5, {cs.Sc, cs.Sca}, {cs.ScMark.Sign, cs.ScMark.Word});
+    const StressRow& s = cs.Stress;
+    w.Filled(5, {s.Sc, s.Sca}, {s.ScMark.Sign, s.ScMark.Word});
     w.Blank(1);
-    w.Filled(6, {cs.Sct, cs.Scat}, {cs.SctMark.Sign, cs.SctMark.Word});
+    w.Filled(6, {s.Sct, s.Scat}, {s.SctMark.Sign, s.SctMark.Word});
     w.Blank(2);
     w.Fixed(7);
     w.Blank(1);
     w.Filled(8, {cs.Ho()});
-    w.Filled(9, {cs.Tc, cs.Tca}, {cs.TcMark.Sign, cs.TcMark.Word});
+    w.Filled(9, {s.Tc, s.Tca}, {s.TcMark.Sign, s.TcMark.Word});
     w.Filled(10, {depth});
 }
 

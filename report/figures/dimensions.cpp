@@ -1,5 +1,6 @@
 #include "report/figures/dimensions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "report/figures/drawing_buffers.h"
@@ -71,14 +72,20 @@ void AddDimension(Side side, long pointA, long pointB, double base, long level, 
     const double w = GetTextWidth(textStyle, text);
     const double height = GetTextHeight(textStyle);
     const double gapText = f.TextGap;
+    // Where the piece is too narrow for its text and the text would overprint another,
+    // it moves beyond the far end of the piece, else one text height further out from
+    // the line, else it is left out.
+    const double out = height + gapText;
     if (horizontal) {
         const double x = a.X + (b.X - a.X - w) / 2.0;
         const double y = TextAbove(flags) ? line + gapText : line - gapText - height;
-        AddText(text, textStyle, kTextHorizontal, x, y);
+        const long t = AddText(text, textStyle, kTextHorizontal, x, y);
+        MakeTextMovable(t, {{std::max(a.X, b.X) + gapText, y}, {x, TextAbove(flags) ? y + out : y - out}});
     } else {
         const double y = a.Y + (b.Y - a.Y - w) / 2.0;
         const double x = TextAbove(flags) ? line - gapText : line + gapText + height;
-        AddText(text, textStyle, kTextVertical, x, y);
+        const long t = AddText(text, textStyle, kTextVertical, x, y);
+        MakeTextMovable(t, {{x, std::max(a.Y, b.Y) + gapText}, {TextAbove(flags) ? x - out : x + out, y}});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "report/figures/drawing_buffers.h"
 
 #include <memory>
+#include <utility>
 
 #include "report/figures/figure_error.h"
 
@@ -75,8 +76,31 @@ long AddText(const std::string& text, long textStyle, long direction, double x, 
 {
     DrawingBuffers& f = Figs();
     const long n = NextNumber(f.TextCount, kMaxFigTexts, "text");
-    f.TextTable[static_cast<int>(n)] = {text, textStyle, direction, x, y};
+    FigTextEntry entry;
+    entry.Text = text;
+    entry.TextStyle = textStyle;
+    entry.Direction = direction;
+    entry.X = x;
+    entry.Y = y;
+    f.TextTable[static_cast<int>(n)] = std::move(entry);
     return n;
+}
+
+void MakeTextMovable(long number, std::initializer_list<FigPointEntry> otherAnchors)
+{
+    DrawingBuffers& f = Figs();
+    if (number < 1 || number > f.TextCount)
+        throw FigureError("text number out of range");
+    if (otherAnchors.size() > 2)
+        throw FigureError("more than two other anchors");
+    FigTextEntry& e = f.TextTable[static_cast<int>(number)];
+    e.Movable = true;
+    e.OtherAnchorCount = 0;
+    for (const FigPointEntry& p : otherAnchors) {
+        e.OtherX[e.OtherAnchorCount] = p.X;
+        e.OtherY[e.OtherAnchorCount] = p.Y;
+        ++e.OtherAnchorCount;
+    }
 }
 
 const FigPointEntry& PointAt(long number)

@@ -8,6 +8,7 @@
 // never written out.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "model/array1.h"
@@ -63,6 +64,13 @@ struct FigTextEntry {
     long Direction = 0;
     double X = 0.0; // anchor
     double Y = 0.0;
+    // A text that may give way where it would overprint another (ResolveTextOverlaps):
+    // it moves to the first of its other anchors that is free, else it is left out.
+    // Texts are fixed unless MakeTextMovable says otherwise; not written to the file.
+    bool Movable = false;
+    int OtherAnchorCount = 0;
+    double OtherX[2] = {0.0, 0.0};
+    double OtherY[2] = {0.0, 0.0};
 };
 
 struct FigRectEntry {
@@ -170,6 +178,10 @@ long AddPoint(double x, double y);
 long AddSegment(long p1, long p2, long lineStyle);
 long AddArrow(long point, long kind, long lineStyle);
 long AddText(const std::string& text, long textStyle, long direction, double x, double y);
+
+// Lets text `number` give way where it would overprint another text: it may move
+// to the given other anchors (at most two, tried in order) or be left out.
+void MakeTextMovable(long number, std::initializer_list<FigPointEntry> otherAnchors = {});
 
 // The point of that number (1 to 600, whatever PointCount); FigureError outside.
 const FigPointEntry& PointAt(long number);

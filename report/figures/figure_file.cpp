@@ -8,6 +8,7 @@
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_overlaps.h"
 
 namespace kelpo {
 
@@ -128,6 +129,7 @@ FigureExtents ComputeFigureExtents()
 
 void WriteFigureFile(const std::string& path, const std::string& header1, const std::string& header2)
 {
+    ResolveTextOverlaps();
     const FigureExtents extents = ComputeFigureExtents();
     const DrawingBuffers& f = Figs();
     FigureWriter out(path);

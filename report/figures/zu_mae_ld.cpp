@@ -15,6 +15,7 @@
 #include "report/figures/frame_fit.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_overlaps.h"
 
 namespace kelpo {
 
@@ -218,14 +219,18 @@ void SekkeiKajyuElements(long row)
         if (std::abs(QL - previousQR) > 0.009 && std::abs(QL) > 0.001) {
             const std::string text = NumberText(QL, 2);
             const double w = GetTextWidth(kTextStyle, text);
-            AddText(text, kTextStyle, kTextVertical, PointAt(p2).X + t, valueY(QL, w, PointAt(p1).Y));
+            const double tx = PointAt(p2).X + t;
+            const double ty = valueY(QL, w, PointAt(p1).Y);
+            MakeTextMovable(AddText(text, kTextStyle, kTextVertical, tx, ty), {{tx + t, ty}});
         }
         if (std::abs(QL) > 0.001)
             AddArrow(p1, ArrowKind(QL), kLoadStyle);
         if (std::abs(QR) > 0.001) {
             const std::string text = NumberText(QR, 2);
             const double w = GetTextWidth(kTextStyle, text);
-            AddText(text, kTextStyle, kTextVertical, PointAt(p3).X, valueY(QR, w, PointAt(p1).Y));
+            const double tx = PointAt(p3).X;
+            const double ty = valueY(QR, w, PointAt(p1).Y);
+            MakeTextMovable(AddText(text, kTextStyle, kTextVertical, tx, ty), {{tx + t, ty}});
         }
         if (std::abs(QR) > 0.09)
             AddArrow(p4, ArrowKind(QR), kLoadStyle);
@@ -246,12 +251,14 @@ bool ShrinkStackToFrame(double frameW, double frameH)
 {
     ZuMaeLdData& d = ZuMaeLdModule();
     KutaiElements();
+    ResolveTextOverlaps();
     const FigureExtents body = ComputeFigureExtents();
     double height = body.H;
     double left = body.Xmin;
     double right = body.Xmax;
     for (long r = 1; r <= d.RowCount; ++r) {
         SekkeiKajyuElements(r);
+        ResolveTextOverlaps();
         const FigureExtents e = ComputeFigureExtents();
         height += kStackGap + e.H;
         left = std::min(left, e.Xmin);

@@ -12,6 +12,7 @@
 #include "report/figures/figure_file.h"
 #include "report/figures/frame_fit.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_overlaps.h"
 
 namespace kelpo {
 
@@ -338,22 +339,22 @@ void DrawPressureBunpu(const LayerTable& table, const BunpuVariant& variant, dou
     WritePressureFigure();
 }
 
-void DrawPressureBunpuInFrame(const LayerTable& table, const BunpuVariant& variant, const DiagramScales& scales,
-                              double frameW, double frameH)
+void DrawPressureBunpuInFrame(const LayerTable& table, const BunpuVariant& variant,
+                              const DiagramScales& scales, double frameW, double frameH)
 {
     double fx = 1.0;
     double fy = 1.0;
-    for (int round = 0; round < kFitRounds; ++round) {
+    for (int round = 0;; ++round) {
         DrawPressureElements(table, variant, scales.ReferenceWidth * fx, scales.PressureScale * fx,
                              scales.LengthScale * fy);
+        ResolveTextOverlaps();
+        if (round == kFitRounds) // as far as it goes
+            break;
         const FigureExtents e = ComputeFigureExtents();
         const bool wider = ShrinkToFit(e.W, frameW, fx);
         const bool taller = ShrinkToFit(e.H, frameH, fy);
         if (!wider && !taller)
             break;
-        if (round + 1 == kFitRounds) // as far as it goes: drawn with the last factors
-            DrawPressureElements(table, variant, scales.ReferenceWidth * fx, scales.PressureScale * fx,
-                                 scales.LengthScale * fy);
     }
     WritePressureFigure();
 }

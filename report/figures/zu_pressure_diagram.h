@@ -84,8 +84,8 @@ void DrawPressureBunpu(const LayerTable& table, const BunpuVariant& variant, dou
 // whose top-left corner the drawing's top-left corner takes: where the scales let it
 // run past the frame, the widths (reference width and pressure scale) and the length
 // scale are shrunk until it fits; the texts keep their size. Writes one figure file.
-void DrawPressureBunpuInFrame(const LayerTable& table, const BunpuVariant& variant, const DiagramScales& scales,
-                              double frameW, double frameH);
+void DrawPressureBunpuInFrame(const LayerTable& table, const BunpuVariant& variant,
+                              const DiagramScales& scales, double frameW, double frameH);
 
 // The label of piece k (1-based) in a list of `count` entries: "①" to "⑳", then
 // empty texts. FigureError outside 1..count.

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroundCase{"StandardWallFriction", [] { Globals().InpZairyo->Fai = 35; }, "設計条件_適用土圧公式",
                    {1, 2, 3, 4, 5, 6, 7, 8, 9},
                    // 2/3 × 35 = 23.333... and 1/2 × 35 = 17.5, handed over unrounded.
-                   {"δ ＝ 2/3・φ   │  23.33 度", "δ ＝ 1/2・φ   │  17.50 度"}},
+                   {"δ ＝ 2/3・φ  │  23.33 度", "δ ＝ 1/2・φ  │  17.50 度"}},
         GroundCase{"GivenWallFriction",
                    [] {
                        CInpSpMethod& m = *Globals().InpSpMethod;

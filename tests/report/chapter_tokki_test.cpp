@@ -153,5 +153,17 @@ TEST_F(TokkiCases, MissingResultFailsBeforeWriting)
     EXPECT_EQ(text, "");
 }
 
+TEST_F(TokkiCases, WallWithoutKeyPrintsNoChecksOfAnEarlierRun)
+{
+    // The key was removed from the input after the calculation: the key checks in
+    // the store no longer belong to the input.
+    Globals().InpTokki->IsTokki = 0;
+    ASSERT_TRUE(Globals().ResTokki(1));
+    bool answer = true;
+    const std::string text = test::RunEntry(WriteTokki, answer);
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(text, "");
+}
+
 } // namespace
 } // namespace kelpo

@@ -4,13 +4,13 @@
 //
 // The settings are the given Preview.ini, else the one beside the print file, else
 // those of a fresh Preview.ini. The style files (and "%APPDIR%") come from the print
-// file's folder when LINE_PRN.DEF lies there, else from the folder of the programs.
+// file's folder when LINE_PRN.DEF lies there, else from the folder of this program (it
+// is built beside Preview, where the style files lie).
 // "%TMPDIR%" is the print file's folder. Exit status 0 when the document was written.
 #include "preview/core/figure_render.h"
 #include "preview/core/path_tools.h"
 #include "preview/ui/word_export.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -35,10 +35,7 @@ int main(int argc, char** argv)
     if (preview::FileExists(preview::JoinPath(folder, preview::kLineStyleFileName))) {
         input.folders.program_folder = folder;
     } else {
-        // The build folder, where the style files lie beside the programs.
-        QDir programs(QCoreApplication::applicationDirPath());
-        programs.cdUp();
-        input.folders.program_folder = programs.absolutePath().toStdString();
+        input.folders.program_folder = QCoreApplication::applicationDirPath().toStdString();
     }
     if (argc == 4)
         input.preview_ini_path = argv[3];

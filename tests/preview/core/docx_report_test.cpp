@@ -281,6 +281,8 @@ TEST(WordSettingsFile, SizesOfTenPointsBecomeNineAndMarginsWholeMillimetres)
     EXPECT_EQ(WordFontSize(10.5), 10.5);
     EXPECT_EQ(WordFontSize(9.96), 9.0);
     EXPECT_EQ(WordFontSize(10.06), 10.06);
+    EXPECT_EQ(WordFontSize(0.0), 9.0);
+    EXPECT_EQ(WordFontSize(-3.0), 9.0);
     kelpo::CPrivateProfile::SetValueString(ini, "Page", "Orientation", "y");
     kelpo::CPrivateProfile::SetValueString(ini, "Page", "Top(mm)", "12.5");
     s = LoadWordSettings(ini);

@@ -236,13 +236,15 @@ TEST(FigureRender, FontIsRestoredAndStylesOverTwentyFailBeforeDrawing)
 TEST(FigureRender, PointTableIsEmptiedOncePerLayout)
 {
     test::TempDir dir;
-    const std::string a = WriteFile(dir, "a.fig",
-                                    "h1\nh2\n1, 1, 0, 0, 1, 1\n座標情報\n1, 10, 10\n2, 20, 20\n3, 30, 30\nEND\n"
-                                    "線分情報\n1, 1, 5, 1\nEND\n");
+    const std::string a =
+        WriteFile(dir, "a.fig",
+                  "h1\nh2\n1, 1, 0, 0, 1, 1\n座標情報\n1, 10, 10\n2, 20, 20\n3, 30, 30\nEND\n"
+                  "線分情報\n1, 1, 5, 1\nEND\n");
     const std::string b = WriteFile(dir, "b.fig",
                                     "h1\nh2\n1, 1, 0, 0, 1, 1\n座標情報\n1, 40, 40\nEND\n"
                                     "線分情報\n1, 1, 3, 1\nEND\n");
-    const std::string lay = WriteFile(dir, "a.lay", "題\n 100  100 \n" + a + "\n 0  0 \n" + b + "\n 0  0 \nEND\n");
+    const std::string lay =
+        WriteFile(dir, "a.lay", "題\n 100  100 \n" + a + "\n 0  0 \n" + b + "\n 0  0 \nEND\n");
     test::TestMetrics metrics;
     PageSurface surface(metrics);
     surface.StartDocument();

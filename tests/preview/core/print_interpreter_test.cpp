@@ -305,6 +305,36 @@ TEST(Interpreter, PicturePathMacrosAndSeparators)
     EXPECT_EQ(std::get<TextItem>(bad.pages[0].items[0]).y, 1240);
 }
 
+// The frame is the figure's place whether or not the figure can be drawn: with the
+// style files missing, the line after the figure stands where it does when the figure
+// is drawn, one frame height (40 mm) and one line below the figure line.
+TEST(Interpreter, FigureWithoutStyleFilesKeepsItsFrame)
+{
+    test::TempDir dir;
+    const std::string lay = dir.str() + "/a.lay";
+    test::WriteBytes(dir.str() + "/a.fig",
+                     Cp932("h1\r\nh2\r\n1, 1, 0, 0, 1, 1\r\n座標情報\r\n1, 0, 0\r\n2, 1, 1\r\nEND\r\n"
+                           "線分情報\r\n1, 1, 2, 1\r\nEND\r\n"));
+    test::WriteBytes(lay, Cp932("題\r\n 100  40 \r\n" + dir.str() + "/a.fig\r\n 0  0 \r\nEND\r\n"));
+    const std::string text = "前\r\n      ?FG;000;000;" + lay + "\r\n後\r\n";
+    TestMetrics metrics;
+    const auto yOfAfter = [&](const std::string& styleFolder) {
+        BuildContext context = TestContext(metrics);
+        context.program_folder = styleFolder;
+        PrintInterpreter interpreter(context);
+        const Document doc = interpreter.Build(Cp932(text));
+        for (const Placed& p : GridChars(doc.pages.at(0)))
+            if (p.ch == "後")
+                return p.y;
+        return -1;
+    };
+    test::TempDir noStyles;
+    const int drawn = yOfAfter(test::DataDir() + "/styles");
+    const int undrawn = yOfAfter(noStyles.str());
+    EXPECT_EQ(undrawn, drawn);
+    EXPECT_GE(drawn, 1000 + 240 + MmToTwips(40.0));
+}
+
 TEST(LeadingNumber, ReadsTheNumberAtTheStart)
 {
     const std::pair<const char*, double> cases[] = {

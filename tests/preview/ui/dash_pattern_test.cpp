@@ -141,8 +141,10 @@ TEST(DashPattern, PdfDashesAreVisibleAt1200Dpi)
             EXPECT_GE(points * kPixelsPerPoint, 8.0) << "a dash or gap under 8 pixels at 1200 dpi";
         // The patterns are the paper lengths of the line styles.
         const double firstMm = entries[0] / 72.0 * 25.4;
-        dashed = dashed || (entries.size() == 2 && std::fabs(firstMm - DashPatternMm(PenStyle::Dot)[0]) < 0.01);
-        dashDot = dashDot || (entries.size() == 4 && std::fabs(firstMm - DashPatternMm(PenStyle::DashDot)[0]) < 0.01);
+        dashed =
+            dashed || (entries.size() == 2 && std::fabs(firstMm - DashPatternMm(PenStyle::Dot)[0]) < 0.01);
+        dashDot = dashDot ||
+                  (entries.size() == 4 && std::fabs(firstMm - DashPatternMm(PenStyle::DashDot)[0]) < 0.01);
     }
     EXPECT_TRUE(dashed);
     EXPECT_TRUE(dashDot);

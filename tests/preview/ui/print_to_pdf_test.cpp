@@ -44,12 +44,13 @@ std::map<QString, double> WordTops(const QString& pdf)
     if (extractor.isEmpty())
         return tops;
     QProcess p;
-    p.start(extractor, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                        QStringLiteral("1"), pdf, QStringLiteral("-")});
+    p.start(extractor, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                        QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(30000))
         return tops;
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         tops.emplace(m.captured(2), m.captured(1).toDouble());
@@ -66,17 +67,21 @@ protected:
 
 TEST_F(PrintToPdf, TextAndFigureAreLaidOutAndExported)
 {
-    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "pdftotext (poppler-utils) is needed";
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
+        << "pdftotext (poppler-utils) is needed";
     const std::string folder = dir.path().toStdString();
     // A figure of 100 mm height with one line and one text, in the style files of the
     // program folder (line style 3, text style 1).
-    ASSERT_TRUE(test::WriteCp932File(path("wall.lay"), "形状図\n 120          100 \n" + folder + "/wall.fig\n 0            0 \nEND\n"));
-    ASSERT_TRUE(test::WriteCp932File(path("wall.fig"), "Kelpo\n形状図\n"
-                                                  "60.00, 80.00, 0.00,      0.00, 60.00, 80.00\n"
-                                                  "座標情報\n1, 0.000000, 0.000000\n2, 60.000000, 0.000000\nEND\n"
-                                                  "線分情報\n1, 1, 2, 3\nEND\n"
-                                                  "文字情報\nたて壁\n26.000000, 45.000000, 1, 3\nEND\n"));
-    ASSERT_TRUE(test::WriteCp932File(path("report.tmp"), "図の前の行\n      ?FG;000;000;" + folder + "/wall.lay\n図の後の行\n"));
+    ASSERT_TRUE(test::WriteCp932File(path("wall.lay"), "形状図\n 120          100 \n" + folder +
+                                                           "/wall.fig\n 0            0 \nEND\n"));
+    ASSERT_TRUE(test::WriteCp932File(path("wall.fig"),
+                                     "Kelpo\n形状図\n"
+                                     "60.00, 80.00, 0.00,      0.00, 60.00, 80.00\n"
+                                     "座標情報\n1, 0.000000, 0.000000\n2, 60.000000, 0.000000\nEND\n"
+                                     "線分情報\n1, 1, 2, 3\nEND\n"
+                                     "文字情報\nたて壁\n26.000000, 45.000000, 1, 3\nEND\n"));
+    ASSERT_TRUE(test::WriteCp932File(path("report.tmp"),
+                                     "図の前の行\n      ?FG;000;000;" + folder + "/wall.lay\n図の後の行\n"));
 
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     const ToolRun run = RunTool({dir.filePath(QStringLiteral("report.tmp")), pdf});
@@ -110,7 +115,8 @@ TEST_F(PrintToPdf, FailuresEndWithAMessageAndNonZeroStatus)
     EXPECT_FALSE(QFile::exists(out));
 
     ASSERT_TRUE(test::WriteCp932File(path("short.tmp"), "一行\n"));
-    const ToolRun unwritable = RunTool({dir.filePath(QStringLiteral("short.tmp")), dir.filePath(QStringLiteral("no/such/folder/x.pdf"))});
+    const ToolRun unwritable = RunTool(
+        {dir.filePath(QStringLiteral("short.tmp")), dir.filePath(QStringLiteral("no/such/folder/x.pdf"))});
     EXPECT_EQ(unwritable.exitCode, 3);
     EXPECT_FALSE(unwritable.errors.empty());
 }

@@ -48,6 +48,10 @@ TEST(QtTextMetrics, HeightGrowsWithSizeAndEmptyTextHasNoWidth)
     const TextExtent big = metrics.Measure(test::BodyFont(16), "");
     EXPECT_EQ(small.width, 0.0);
     EXPECT_NEAR(big.height, 2 * small.height, 0.01);
+    // A text's cell is one em high (20 twips to the point), as the report's 72 lines
+    // to an A4 page assume; the fonts' own ascent plus descent is more.
+    EXPECT_DOUBLE_EQ(small.height, 160.0);
+    EXPECT_DOUBLE_EQ(big.height, 320.0);
 }
 
 TEST(QtTextMetrics, RealizedSizeKeepsHundredthsAndRefusesNonsense)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -17,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 #include <set>
 
 namespace preview {
@@ -109,7 +110,7 @@ TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
 {
     const std::string printFile = fixture.folder() + "/" + GetParam();
     const QString docx = work.filePath(QStringLiteral("export.docx"));
-    const QString tool = QStringLiteral(KELPO_BINARY_DIR "/tests/print_to_docx");
+    const QString tool = QStringLiteral(KELPO_BINARY_DIR "/print_to_docx");
     ASSERT_TRUE(RunTool(tool, {QString::fromStdString(printFile), docx}).has_value());
 
     // A private profile, so the conversion neither meets nor leaves a user's settings.
@@ -165,17 +166,27 @@ TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
     }
     EXPECT_EQ(imagePages, PicturePages(built.document));
 
-    // The first page as the word processor drew it and as Preview draws it, side by
-    // side, for a person to look at.
+    // Each page as the word processor drew it (left) next to Preview's own rendering
+    // (right), for a person to look at.
     const QByteArray keep = qgetenv("KELPO_WORD_PAGES_DIR");
     if (!keep.isEmpty()) {
         const QString stem = QDir(QString::fromUtf8(keep)).filePath(QString::fromLatin1(GetParam()).section('.', 0, 0));
         for (int k = 0; k < static_cast<int>(preview.pages.size()); ++k) {
             const QString n = QString::number(k + 1);
-            RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                             QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-singlefile"),
-                                             pdf, stem + QStringLiteral("-word-") + n});
-            RenderPageImage(preview.pages[static_cast<std::size_t>(k)], 60).save(stem + QStringLiteral("-preview-") + n + QStringLiteral(".png"));
+            const QString word = work.filePath(QStringLiteral("page-") + n);
+            ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                                             QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                             QStringLiteral("-singlefile"), pdf, word})
+                            .has_value());
+            const QImage left(word + QStringLiteral(".png"));
+            const QImage right = RenderPageImage(preview.pages[static_cast<std::size_t>(k)], 72);
+            QImage both(left.width() + right.width() + 8, std::max(left.height(), right.height()), QImage::Format_RGB32);
+            both.fill(Qt::darkGray);
+            QPainter painter(&both);
+            painter.drawImage(0, 0, left);
+            painter.drawImage(left.width() + 8, 0, right);
+            painter.end();
+            both.save(stem + QStringLiteral("-page") + n + QStringLiteral(".png"));
         }
     }
 }

@@ -12,9 +12,12 @@
 #include "model/input_groups.h"
 #include "preview/core/command_line.h"
 #include "report/report_state.h"
+#include "tests/report/fake_chapter_writers.h"
 
 namespace kelpo {
 namespace {
+
+using test::FakeWriters;
 
 std::string ReadBytes(const std::string& path)
 {
@@ -23,48 +26,6 @@ std::string ReadBytes(const std::string& path)
     s << in.rdbuf();
     return s.str();
 }
-
-// Writers that note each call and append a line naming themselves to the print
-// file being written; the names in `failing` answer false.
-struct FakeWriters {
-    std::vector<std::string> calls;
-    std::vector<std::string> failing;
-
-    std::function<bool()> Writer(const std::string& name)
-    {
-        return [this, name] { return Note(name); };
-    }
-    std::function<bool(bool)> FlagWriter(const std::string& name)
-    {
-        return [this, name](bool flag) { return Note(name + (flag ? "(True)" : "(False)")); };
-    }
-    bool Note(const std::string& name)
-    {
-        calls.push_back(name);
-        std::ofstream(Report().CurrentPrintFile, std::ios::binary | std::ios::app) << name << "\r\n";
-        return std::find(failing.begin(), failing.end(), name) == failing.end();
-    }
-    ChapterWriters Table()
-    {
-        ChapterWriters w;
-        w.WriteJyoken1 = Writer("WriteJyoken1");
-        w.WriteJyoken2 = Writer("WriteJyoken2");
-        w.WriteAntWeight = Writer("WriteAntWeight");
-        w.WriteAntSpTry = FlagWriter("WriteAntSpTry");
-        w.WriteAntSpTryX = FlagWriter("WriteAntSpTryX");
-        w.WriteAntSpInp = FlagWriter("WriteAntSpInp");
-        w.WriteAntWp = FlagWriter("WriteAntWp");
-        w.WriteAntUp = Writer("WriteAntUp");
-        w.WriteAntSpp = Writer("WriteAntSpp");
-        w.WriteAntAntei = Writer("WriteAntAntei");
-        w.WriteTokki = Writer("WriteTokki");
-        w.WriteTateWeight = Writer("WriteTateWeight");
-        w.WriteTateStress = Writer("WriteTateStress");
-        w.WriteMae = Writer("WriteMae");
-        w.WriteIchiran = Writer("WriteIchiran");
-        return w;
-    }
-};
 
 class PrintDriverTest : public ::testing::Test {
 protected:

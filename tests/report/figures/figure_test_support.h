@@ -88,6 +88,18 @@ inline void WriteCp932(const std::string& path, const std::string& utf8)
     out << *bytes;
 }
 
+// Deletes the temporary files handed out so far, and resets the design's data and
+// the count of temporary files.
+inline void KillFigureFilesAndReset()
+{
+    for (const std::string& path : Globals().FigureFileNames) {
+        if (!path.empty())
+            KillFile(path);
+    }
+    ResetGlobals();
+    ResetFigureFileCount();
+}
+
 // Runs the entry steps of a figure with the installed style files, and deletes
 // the temporary files handed out during the test.
 class FigureTest : public ::testing::Test {
@@ -99,15 +111,7 @@ protected:
         ClearDrawingBuffers();
         BeginFigure(FigureKind::Shape, InstalledStyleFolder());
     }
-    void TearDown() override
-    {
-        for (const std::string& path : Globals().FigureFileNames) {
-            if (!path.empty())
-                KillFile(path);
-        }
-        ResetGlobals();
-        ResetFigureFileCount();
-    }
+    void TearDown() override { KillFigureFilesAndReset(); }
 };
 
 } // namespace kelpo::test

@@ -89,5 +89,23 @@ TEST(PrintZoneTest, BlanksReachTheNextFourteenColumnZone)
     EXPECT_EQ(BlanksToNextZone(15), std::string(13, ' '));
 }
 
+// Figure texts read as the tables do: halves are decided on the decimal text, so a
+// value whose double lies a hair below a half still rounds up.
+TEST(NumberTextTest, RoundsHalvesAsTheTablesDo)
+{
+    const FixedCase cases[] = {
+        {2.675, 2, "2.68"},   {-2.675, 2, "-2.68"},  {1.005, 2, "1.01"}, {0.125, 2, "0.13"},
+        {1.0005, 3, "1.001"}, {2.5, 0, "3"},         {0.004, 2, "0.00"}, {-0.004, 2, "0.00"},
+        {9.995, 2, "10.00"},  {12.3449, 2, "12.34"}, {0.0, 3, "0.000"},  {1234.5, 2, "1234.50"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(NumberText(c.value, c.decimals), c.text) << c.value;
+    EXPECT_THROW(NumberText(std::numeric_limits<double>::infinity(), 2), FigureError);
+    EXPECT_THROW(NumberText(std::nan(""), 2), FigureError);
+    EXPECT_THROW(NumberText(1.0, 7), FigureError);
+    // The exact binary value of 2.675 lies below the half: the plain picture keeps "2.67".
+    EXPECT_EQ(FixedPicture(2.675, 2), "2.67");
+}
+
 } // namespace
 } // namespace kelpo

@@ -409,5 +409,27 @@ TEST(PressureLayerTable, RowsOutsideTheTableFail)
     EXPECT_THROW(t.Row(0), FigureError);
 }
 
+// A last layer thinner than one text height: the bottom elevation stands below its
+// tick, clear of the layer top's elevation, and the whole diagram lies in its frame.
+TEST_F(PressureDiagramTest, ThinLastLayerKeepsItsTextsApartAndInsideTheFrame)
+{
+    const LayerTable t = Table({{3.0, 0.05, 2.95, 2, 30}, {0.05, 0, 0.05, 30, 31}});
+    const DiagramScales s = ApplyScaleRule(t, 90);
+    DrawPressureBunpuInFrame(t, {20, false}, s, 125, 90);
+    const FigureExtents e = ComputeFigureExtents();
+    EXPECT_LE(e.W, 125.0);
+    EXPECT_LE(e.H, 90.0);
+    ASSERT_EQ(Texts("+0.050").size(), 1u);
+    ASSERT_EQ(Texts("+0.000").size(), 1u);
+    const FigTextEntry top = Texts("+0.050")[0];
+    const FigTextEntry bottom = Texts("+0.000")[0];
+    // The bottom tick lies at elevation 0; its text hangs below it, the top's text
+    // stands above the top's tick.
+    EXPECT_NEAR(bottom.Y, -T(), 1e-9);
+    EXPECT_GT(top.Y, 0.0);
+    EXPECT_TRUE(bottom.Y + T() <= top.Y || bottom.X + W("+0.000") <= top.X ||
+                top.X + W("+0.050") <= bottom.X);
+}
+
 } // namespace
 } // namespace kelpo

@@ -1,0 +1,168 @@
+// 結果一覧: the governing value of every check, with its limit, sign and verdict,
+// for every case of every designed part: stability, shear key, stem and toe slab.
+#include "report/chapter_entries.h"
+
+#include <string>
+#include <vector>
+
+#include "calc/stability/antei.h"
+#include "calc/stability/stem.h"
+#include "calc/stability/stress.h"
+#include "calc/stability/tokki.h"
+#include "model/globals.h"
+#include "report/chapter_require.h"
+#include "report/print_writer.h"
+#include "report/report_state.h"
+
+namespace kelpo {
+
+namespace {
+
+// Parts whose dimension is at most this (m) are not designed.
+constexpr double kNegligibleDimension = 0.001;
+
+// One filled table row: its values and texts in field order.
+struct SummaryRow {
+    std::vector<double> Values;
+    std::vector<std::string> Texts;
+};
+
+SummaryRow StabilityRow(const clsAntei& a)
+{
+    const Verdict ft = UpperLimitVerdict(a.HanteiFt);
+    const Verdict fk = LowerLimitVerdict(a.HanteiFk);
+    const Verdict p1 = UpperLimitVerdict(a.HanteiP1);
+    const Verdict p2 = UpperLimitVerdict(a.HanteiP2);
+    const Verdict p = UpperLimitVerdict(a.HanteiP1 && a.HanteiP2);
+    return {{a.E, a.Ea, a.Fk, a.Fak, a.p1, a.p2, a.Pa},
+            {a.Title, ft.Sign, ft.Word, fk.Sign, fk.Word, p1.Sign, p2.Sign, p.Word}};
+}
+
+SummaryRow KeySlidingRow(const std::string& title, const CTokki& k)
+{
+    const Verdict fk = LowerLimitVerdict(k.HanteiFk);
+    return {{k.Fk, k.Fka}, {title, fk.Sign, fk.Word}};
+}
+
+SummaryRow StressRow(const std::string& label, const CStress& s)
+{
+    const Verdict sc = UpperLimitVerdict(s.HanteiSc);
+    const Verdict sct = UpperLimitVerdict(s.HanteiSct);
+    const Verdict tc = UpperLimitVerdict(s.HanteiTc);
+    return {{s.Sc, s.Sca, s.Sct, s.Scat, s.Tc, s.Tca},
+            {label, sc.Sign, sc.Word, sct.Sign, sct.Word, tc.Sign, tc.Word}};
+}
+
+// Every row of the summary, prepared before anything is written.
+struct SummaryRows {
+    std::string DesignTitle;
+    std::vector<SummaryRow> Stability;
+    std::vector<SummaryRow> KeySliding;
+    std::vector<SummaryRow> KeyStress;
+    std::vector<SummaryRow> Stem;
+    std::vector<SummaryRow> ToeSlab;
+};
+
+SummaryRows GatherSummaryRows()
+{
+    ProgramRecord& g = Globals();
+    const CInpKeijyo& shape = Required(g.InpKeijyo, "InpKeijyo");
+    const bool withKey = Required(g.InpTokki, "InpTokki").IsTokki == 1;
+    const bool withStem = shape.H1 > kNegligibleDimension;
+    const bool withToeSlab = shape.B1 > kNegligibleDimension && shape.H1 > kNegligibleDimension;
+    if (g.AnteiCount < 1 || g.AnteiCount > 4)
+        throw ReportFailure("no load case to summarise");
+
+    SummaryRows rows;
+    rows.DesignTitle = Required(g.InpJyoken, "InpJyoken").Title;
+    for (long i = 1; i <= g.AnteiCount; ++i) {
+        const clsAntei& antei = Required(g.ResAntei(i), "ResAntei");
+        rows.Stability.push_back(StabilityRow(antei));
+        if (withKey) {
+            CTokki& key = Required(g.ResTokki(i), "ResTokki");
+            rows.KeySliding.push_back(KeySlidingRow(antei.Title, key));
+            rows.KeyStress.push_back(StressRow(antei.Title, *key.Stress()));
+        }
+        if (withToeSlab)
+            rows.ToeSlab.push_back(StressRow(antei.Title, Required(g.ResMaeStress(i), "ResMaeStress")));
+    }
+    if (withStem) {
+        if (g.TateCount < 1 || g.TateCount > 2)
+            throw ReportFailure("no stem case to summarise");
+        for (long j = 1; j <= g.TateCount; ++j) {
+            CTate& tate = Required(g.ResTate(j), "ResTate");
+            rows.Stem.push_back(StressRow(tate.Title, *tate.Stress()));
+        }
+    }
+    return rows;
+}
+
+// Rows on line `rowLine`, separated by line `rowLine` + 1, closed by line `rowLine` + 2.
+void PrintRows(SectionWriter& w, const std::vector<SummaryRow>& rows, long rowLine)
+{
+    for (size_t i = 0; i < rows.size(); ++i) {
+        w.Filled(rowLine, rows[i].Values, rows[i].Texts);
+        if (i + 1 < rows.size())
+            w.Fixed(rowLine + 1);
+    }
+    w.Fixed(rowLine + 2);
+}
+
+void WriteStabilitySummary(const SummaryRows& rows)
+{
+    SectionWriter w("結果一覧_安定計算");
+    w.Begin(PageStart::FirstOfChapter);
+    w.Filled(1, {}, {rows.DesignTitle});
+    w.Blank(2);
+    for (long k = 2; k <= 8; ++k)
+        w.Fixed(k);
+    PrintRows(w, rows.Stability, 9);
+}
+
+void WriteKeySummary(const SummaryRows& rows)
+{
+    SectionWriter w("結果一覧_突起");
+    w.Begin(PageStart::Continue, 2);
+    w.Fixed(1);
+    w.Blank(1);
+    for (long k = 2; k <= 7; ++k)
+        w.Fixed(k);
+    PrintRows(w, rows.KeySliding, 8);
+    w.Blank(1);
+    for (long k = 11; k <= 16; ++k)
+        w.Fixed(k);
+    PrintRows(w, rows.KeyStress, 17);
+}
+
+// The stem and toe-slab sections: head lines 1 to 6, then the stress rows.
+void WriteStressSummary(SectionWriter& w, const std::vector<SummaryRow>& rows)
+{
+    for (long k = 1; k <= 6; ++k)
+        w.Fixed(k);
+    PrintRows(w, rows, 7);
+}
+
+} // namespace
+
+bool WriteIchiran()
+{
+    return RunChapterEntry(kLinesPerPageResults, [] {
+        const SummaryRows rows = GatherSummaryRows();
+        WriteStabilitySummary(rows);
+        if (!rows.KeySliding.empty())
+            WriteKeySummary(rows);
+        if (!rows.Stem.empty()) {
+            SectionWriter w("結果一覧_たて壁");
+            w.Begin(PageStart::Continue, 2);
+            WriteStressSummary(w, rows.Stem);
+        }
+        if (!rows.ToeSlab.empty()) {
+            const long n = static_cast<long>(rows.ToeSlab.size());
+            SectionWriter w("結果一覧_つま先版");
+            w.CheckPageBreak(2 * n + 10, 2);
+            WriteStressSummary(w, rows.ToeSlab);
+        }
+    });
+}
+
+} // namespace kelpo
