@@ -1,6 +1,7 @@
 // Kelpo: the design program.
 #include "model/qt/graphical_session.h"
 #include "model/qt/japanese_qt_texts.h"
+#include "report/print_driver.h"
 #include "ui/frm_menu_main.h"
 #include "ui/program_font.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     kelpo::InstallJapaneseQtTexts(app);
     QApplication::setFont(kelpo::ProgramFont(QApplication::font()));
     kelpo::frmMenuMain window;
+    window.ReportWriters = kelpo::DefaultChapterWriters();
     window.show();
     return app.exec();
 }

@@ -493,5 +493,34 @@ TEST_F(ReportWindows, MainMenuButtonsOpenTheReportWindows)
     EXPECT_EQ(Report().PrintFileCount, 0);
 }
 
+TEST_F(ReportWindows, TheWholeReportOfAnExampleWall)
+{
+    long err = 0;
+    ASSERT_TRUE(LoadInputFile(std::string(KELPO_SOURCE_DIR) + "/examples/key_toe_water_seismic.klp", err));
+    ASSERT_TRUE(CalcMain());
+    Globals().FormatFilePath = std::string(KELPO_BINARY_DIR) + "/Kelpo.FMT";
+    storeTicks({1, 1, 1, 1, 1});
+    frmMenuPrint d(DefaultChapterWriters());
+    d.Load();
+    EXPECT_TRUE(services().messages.empty()) << services().messages[0].text.toStdString();
+    d.cmdPreview->click();
+    ASSERT_EQ(services().started.size(), 1u);
+    std::string expected;
+    for (const std::string& chapter : d.Files().ChapterFile) {
+        const std::string bytes = ReadBytes(chapter);
+        EXPECT_FALSE(bytes.empty());
+        expected += (expected.empty() ? "" : "\x0C") + bytes;
+    }
+    EXPECT_EQ(ReadBytes(services().started[0].arguments[1].toStdString()), expected);
+
+    frmResOutAnt w(DefaultChapterWriters());
+    w.Load();
+    d.reject();
+    w.cmdPreview->click();
+    ASSERT_EQ(services().started.size(), 2u);
+    EXPECT_FALSE(ReadBytes(services().started[1].arguments[1].toStdString()).empty());
+    EXPECT_TRUE(services().messages.empty());
+}
+
 } // namespace
 } // namespace kelpo

@@ -1,0 +1,190 @@
+// Writes the report of a design as the print dialog does, into a folder.
+//
+//   write_report <design.klp> <OUTDIR>
+//
+// Reads the design, runs the calculation, and runs the chapter driver with the
+// numbering of the user's Kelpo.INI (where the program finds it; missing keys give
+// the defaults). OUTDIR then holds the print file of every chapter that has lines
+// (Jyoken.tmp, Antei.tmp, Tokki.tmp, Tate.tmp, Mae.tmp), the summary (Ichiran.tmp,
+// written in a run of its own as the result window does), the joined report of all
+// chapters (report.tmp) and copies of every figure and layout file under their
+// own names. The figure lines of the print files and the figure paths of the
+// layout files are rewritten to name the copies, so OUTDIR stays whole after the
+// run's temporary files are deleted, which happens before the tool ends.
+//
+// Exit status: 0 when every chapter and the summary were written; 1 on wrong use;
+// 2 when the design cannot be read; 3 when the calculation fails; 4 when a chapter,
+// the join or the summary failed (what was written is still copied); 5 when OUTDIR
+// cannot be written.
+#include "calc/stability/calc_main.h"
+#include "model/cp932.h"
+#include "model/folders.h"
+#include "model/globals.h"
+#include "model/input_file.h"
+#include "model/input_groups.h"
+#include "report/print_driver.h"
+#include "report/report_state.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace kelpo;
+namespace fs = std::filesystem;
+
+constexpr const char* kChapterFileNames[kChapterCount] = {"Jyoken.tmp", "Antei.tmp", "Tokki.tmp", "Tate.tmp",
+                                                          "Mae.tmp"};
+// Where a figure line's layout path starts: "?FG;" x ";" y ";".
+constexpr std::string_view kFigureMark = "?FG;";
+constexpr size_t kFigurePathOffset = 12;
+
+bool ReadBytes(const std::string& path, std::string& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::stringstream s;
+    s << in.rdbuf();
+    bytes = s.str();
+    return true;
+}
+
+// Temporary paths (cp932 bytes) and the paths of their copies.
+using PathMap = std::map<std::string, std::string>;
+
+// Each line that is a listed path (layout files), or whose figure line ends in one
+// (print files), names the copy instead.
+std::string RewritePaths(const std::string& bytes, const PathMap& paths)
+{
+    std::string out;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find("\r\n", start);
+        const bool last = end == std::string::npos;
+        if (last)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (auto hit = paths.find(line); hit != paths.end()) {
+            line = hit->second;
+        } else if (size_t mark = line.find(kFigureMark); mark != std::string::npos &&
+                                                         line.size() >= mark + kFigurePathOffset) {
+            if (auto fig = paths.find(line.substr(mark + kFigurePathOffset)); fig != paths.end())
+                line = line.substr(0, mark + kFigurePathOffset) + fig->second;
+        }
+        out += line;
+        if (!last)
+            out += "\r\n";
+        start = last ? end : end + 2;
+    }
+    return out;
+}
+
+bool CopyRewritten(const std::string& from, const fs::path& to, const PathMap& paths)
+{
+    std::string bytes;
+    if (!ReadBytes(from, bytes))
+        return false;
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    out << RewritePaths(bytes, paths);
+    out.close();
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: write_report <design.klp> <OUTDIR>\n";
+        return 1;
+    }
+    const fs::path outDir = argv[2];
+    ResetGlobals();
+    ResetInputData();
+    long err = 0;
+    if (!LoadInputFile(argv[1], err)) {
+        std::cerr << "write_report: cannot read " << argv[1] << " (error " << err << ")\n";
+        return 2;
+    }
+    CalcFailure failure;
+    if (!CalcMain(&failure)) {
+        std::cerr << "write_report: the calculation failed: " << failure.Step << " " << failure.Reason << "\n";
+        return 3;
+    }
+    std::error_code ec;
+    fs::create_directories(outDir, ec);
+    if (!fs::is_directory(outDir)) {
+        std::cerr << "write_report: cannot make " << outDir << "\n";
+        return 5;
+    }
+
+    ProgramRecord& g = Globals();
+    g.FormatFilePath = ProgramDataFilePath("Kelpo.FMT");
+    g.IniFilePath = UserSettingsFilePath("Kelpo", "Kelpo.INI");
+    int status = 0;
+    bool written = true;
+    OwnedReportFiles owned;
+
+    const PrintFiles files = MakePrintFiles(g.IniFilePath, DefaultChapterWriters());
+    if (!files.AllWritten()) {
+        std::cerr << "write_report: failed:" << files.FailureText << "\n";
+        status = 4;
+    }
+    // Every chapter that was written whole and has lines.
+    std::array<bool, kChapterCount> ticked{};
+    for (size_t i = 0; i < kChapterCount; ++i) {
+        std::error_code sizeError;
+        ticked[i] = !files.Failed[i] && !files.ChapterFile[i].empty() && fs::file_size(files.ChapterFile[i], sizeError) > 0;
+    }
+    const JoinResult joined = JoinPrintFiles(ticked, files, files.JoinFile);
+    if (joined.Status != JoinStatus::Joined) {
+        std::cerr << "write_report: the join failed:" << joined.FailureText << "\n";
+        status = 4;
+    }
+
+    // The figure and layout files under their own names.
+    PathMap paths;
+    for (long i = 1; i <= Report().FigureFileCount; ++i) {
+        const std::string& temp = g.FigureFileNames[static_cast<int>(i)];
+        const fs::path copy = outDir / fs::path(temp).filename();
+        const auto tempBytes = Utf8ToCp932(temp);
+        const auto copyBytes = Utf8ToCp932(copy.string());
+        if (!tempBytes || !copyBytes) {
+            std::cerr << "write_report: a path has no cp932 form: " << copy << "\n";
+            return 5;
+        }
+        paths[*tempBytes] = *copyBytes;
+    }
+    for (long i = 1; i <= Report().FigureFileCount; ++i) {
+        const std::string& temp = g.FigureFileNames[static_cast<int>(i)];
+        written = CopyRewritten(temp, outDir / fs::path(temp).filename(), paths) && written;
+    }
+    for (size_t i = 0; i < kChapterCount; ++i) {
+        if (ticked[i] || (files.Failed[i] && !files.ChapterFile[i].empty()))
+            written = CopyRewritten(files.ChapterFile[i], outDir / kChapterFileNames[i], paths) && written;
+    }
+    if (joined.Status == JoinStatus::Joined)
+        written = CopyRewritten(files.JoinFile, outDir / "report.tmp", paths) && written;
+    owned.TakeRunFiles();
+
+    // The summary, in a run of its own as the result window writes it.
+    const SummaryFile summary = MakeSummaryFile(g.IniFilePath, DefaultChapterWriters());
+    if (!summary.Written) {
+        std::cerr << "write_report: failed:\n" << SummaryFailureLine() << "\n";
+        status = 4;
+    }
+    if (!summary.Path.empty())
+        written = CopyRewritten(summary.Path, outDir / "Ichiran.tmp", paths) && written;
+
+    owned.DeleteAll();
+    if (!written) {
+        std::cerr << "write_report: cannot write into " << outDir << "\n";
+        return 5;
+    }
+    return status;
+}
