@@ -1,6 +1,7 @@
 // PDF export of a 50-page report: layout once with the installed fonts, then the export
 // (Qt's PDF writer, the outline and the compressed rewrite) per iteration. Also the drawing
 // of one page for the screen at 100 %.
+#include "offscreen_app.h"
 #include "preview/core/print_interpreter.h"
 #include "preview/core/settings_file.h"
 #include "preview/ui/page_renderer.h"
@@ -8,7 +9,6 @@
 #include "preview/ui/qt_text_metrics.h"
 #include "model/cp932.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -18,17 +18,6 @@
 #include <string>
 
 namespace {
-
-QGuiApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "preview_pdf_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 void WriteCp932(const std::string& path, const std::string& utf8)
 {
@@ -43,7 +32,7 @@ struct Report {
 
     Report()
     {
-        App();
+        bench::OffscreenApp();
         const std::string folder = dir.path().toStdString();
         WriteCp932(folder + "/LINE_PRN.DEF", "線種定義\r\n1, 2, 0, \"細線\"\r\n2, 3, 0, \"太線\"\r\n3, 3, 2, \"破線\"\r\nEND\r\n");
         WriteCp932(folder + "/STR_PRN.DEF", "文字種定義\r\n1, 1, \"ＭＳ 明朝\", 200, 0, 0, 0, \"本文\"\r\nEND\r\n");

@@ -7,13 +7,43 @@ namespace kelpo {
 
 namespace {
 
-// Converts the whole input or fails; iconv descriptors are cheap enough to open per call
-// and this keeps the codec free of shared state.
-std::optional<std::string> convert(const char* to, const char* from, std::string_view in)
+// One descriptor per direction and thread, opened on first use: the report converts
+// every line it writes, and opening a descriptor costs far more than a short line.
+class Descriptor {
+public:
+    Descriptor(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Descriptor()
+    {
+        if (valid())
+            iconv_close(cd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
+// Seven-bit text reads the same in UTF-8 and in cp932 (0x5C and 0x7E included).
+bool IsAscii(std::string_view text)
 {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// Converts the whole input or fails.
+std::optional<std::string> convert(Descriptor& descriptor, std::string_view in)
+{
+    if (IsAscii(in))
+        return std::string(in);
+    if (!descriptor.valid())
         return std::nullopt;
+    iconv_t cd = descriptor.get();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr); // back to the initial state
     std::string out;
     out.resize(in.size() * 2 + 16);
     char* src = const_cast<char*>(in.data());
@@ -38,7 +68,6 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
             break;
         }
     }
-    iconv_close(cd);
     if (!ok)
         return std::nullopt;
     out.resize(produced);
@@ -47,9 +76,17 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
 
 } // namespace
 
-std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return convert("CP932", "UTF-8", utf8); }
+std::optional<std::string> Utf8ToCp932(std::string_view utf8)
+{
+    thread_local Descriptor toCp932("CP932", "UTF-8");
+    return convert(toCp932, utf8);
+}
 
-std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return convert("UTF-8", "CP932", cp932); }
+std::optional<std::string> Cp932ToUtf8(std::string_view cp932)
+{
+    thread_local Descriptor toUtf8("UTF-8", "CP932");
+    return convert(toUtf8, cp932);
+}
 
 bool IsCp932Representable(std::string_view utf8) { return Utf8ToCp932(utf8).has_value(); }
 

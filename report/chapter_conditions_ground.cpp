@@ -8,7 +8,7 @@
 #include "calc/stability/bearing_capacity.h"
 #include "model/globals.h"
 #include "report/chapter_conditions_loads.h"
-#include "report/chapter_require.h"
+#include "report/required_object.h"
 #include "report/print_writer.h"
 #include "report/report_state.h"
 

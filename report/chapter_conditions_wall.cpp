@@ -4,7 +4,7 @@
 #include "report/chapter_entries.h"
 
 #include "model/globals.h"
-#include "report/chapter_require.h"
+#include "report/required_object.h"
 #include "report/figures/zu_keijyo.h"
 #include "report/figures/zu_morido.h"
 #include "report/print_writer.h"

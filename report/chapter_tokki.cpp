@@ -9,7 +9,7 @@
 #include "calc/stability/stress.h"
 #include "calc/stability/tokki.h"
 #include "model/globals.h"
-#include "report/chapter_require.h"
+#include "report/required_object.h"
 #include "report/print_writer.h"
 #include "report/report_state.h"
 

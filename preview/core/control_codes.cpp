@@ -8,23 +8,16 @@
 #include "preview/core/figure_render.h"
 #include "preview/core/path_tools.h"
 #include "preview/core/print_interpreter.h"
+#include "preview/core/print_lines.h"
 
 namespace preview {
 
 namespace {
 
 // The characters from position `from` (0-based), at most `count` of them.
-std::string Chars(const std::vector<Cp932Char>& line, std::size_t from, std::size_t count)
-{
-    std::string out;
-    for (std::size_t k = from; k < line.size() && k - from < count; ++k)
-        out += line[k].text;
-    return out;
-}
-
 std::string Rest(const std::vector<Cp932Char>& line, std::size_t from)
 {
-    return Chars(line, from, line.size());
+    return LineChars(line, from, line.size());
 }
 
 std::string PageText(int page)
@@ -66,7 +59,7 @@ bool PrintInterpreter::DoControlCode(std::size_t& i, const std::vector<Cp932Char
     const PageSettings& settings = context_.settings;
 
     if (code == "PF") {
-        surface_.SetOrientation(Chars(line, i + 4, 3) == "A4T" ? Orientation::Portrait
+        surface_.SetOrientation(LineChars(line, i + 4, 3) == "A4T" ? Orientation::Portrait
                                                                : Orientation::Landscape);
         i = std::min(i + 15, n);
         return true;
@@ -179,8 +172,8 @@ void PrintInterpreter::Figure(std::size_t i, const std::vector<Cp932Char>& line)
 {
     const int kept_y = surface_.current_y;
     const bool flag_before = state_.object_flag;
-    const std::string xf = Chars(line, i + 4, 3);
-    const std::string yf = Chars(line, i + 8, 3);
+    const std::string xf = LineChars(line, i + 4, 3);
+    const std::string yf = LineChars(line, i + 8, 3);
     const std::string path = Rest(line, i + 12);
     double x = 0.0;
     double y = 0.0;
@@ -206,10 +199,10 @@ void PrintInterpreter::Picture(std::size_t i, const std::vector<Cp932Char>& line
 {
     const int kept_y = surface_.current_y;
     const bool flag_before = state_.object_flag;
-    const std::string xf = Chars(line, i + 4, 3);
-    const std::string yf = Chars(line, i + 8, 3);
-    const std::string wf = Chars(line, i + 12, 3);
-    const std::string hf = Chars(line, i + 16, 3);
+    const std::string xf = LineChars(line, i + 4, 3);
+    const std::string yf = LineChars(line, i + 8, 3);
+    const std::string wf = LineChars(line, i + 12, 3);
+    const std::string hf = LineChars(line, i + 16, 3);
     std::string path = Rest(line, i + 20);
     path = ReplacePathMacro(path, "%TMPDIR%", context_.print_file_folder);
     path = ReplacePathMacro(path, "%APPDIR%", context_.program_folder);

@@ -10,6 +10,7 @@
 #include "preview/core/number_text.h"
 #include "preview/core/path_tools.h"
 #include "preview/core/print_interpreter.h"
+#include "preview/core/print_lines.h"
 
 namespace preview {
 
@@ -24,14 +25,6 @@ constexpr std::string_view kFixField = "fix";
 constexpr std::string_view kPaperCode = "PF";
 constexpr double kUnusableFontSizeDefault = 10.0;
 constexpr double kLargestFontSize = 1638.0;
-
-std::string Chars(const std::vector<Cp932Char>& line, std::size_t from, std::size_t count)
-{
-    std::string out;
-    for (std::size_t k = from; k < line.size() && k - from < count; ++k)
-        out += line[k].text;
-    return out;
-}
 
 bool IsBlank(const Cp932Char& c)
 {
@@ -53,25 +46,6 @@ std::optional<std::size_t> FindPaperCode(const std::vector<Cp932Char>& line)
         if (line[i].text == "?" && line[i + 1].text + line[i + 2].text == kPaperCode)
             return i;
     return std::nullopt;
-}
-
-// The cp932 lines of a print file, split at CR LF, CR or LF as the viewer splits them.
-std::vector<std::string_view> SplitLines(std::string_view bytes)
-{
-    std::vector<std::string_view> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = pos;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        lines.push_back(bytes.substr(pos, end - pos));
-        pos = end;
-        if (pos < bytes.size() && bytes[pos] == '\r')
-            ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
-    }
-    return lines;
 }
 
 // Pen widths of the Word figures: 1, 2 or 3 pixels by width code, where the viewer
@@ -151,7 +125,7 @@ WordBuildResult WordBuilder::Build(std::string_view bytes)
     para_.rule = WordLineRule::Exactly;
     para_.spacing = current_;
 
-    const std::vector<std::string_view> lines = SplitLines(bytes);
+    const std::vector<std::string_view> lines = SplitPrintLines(bytes);
     std::size_t first = 0;
     Orientation orientation = settings_.orientation;
     if (!lines.empty()) {
@@ -270,7 +244,7 @@ bool WordBuilder::DoWordControlCode(std::size_t& i, const std::vector<Cp932Char>
     const std::string code = line[i + 1].text + line[i + 2].text;
 
     if (code == kPaperCode) {
-        pending_orientation_ = Chars(line, i + 4, 3) == "A4T" ? Orientation::Portrait : Orientation::Landscape;
+        pending_orientation_ = LineChars(line, i + 4, 3) == "A4T" ? Orientation::Portrait : Orientation::Landscape;
         i = std::min(i + 15, n);
         return true;
     }
@@ -343,9 +317,9 @@ void WordBuilder::AddPicture(WordPicture picture, bool floating, double left)
 
 void WordBuilder::Figure(std::size_t i, const std::vector<Cp932Char>& line)
 {
-    const std::string xf = Chars(line, i + 4, 3);
-    const std::string yf = Chars(line, i + 8, 3);
-    const std::string path = Chars(line, i + 12, line.size());
+    const std::string xf = LineChars(line, i + 4, 3);
+    const std::string yf = LineChars(line, i + 8, 3);
+    const std::string path = LineChars(line, i + 12, line.size());
     const WordFigure figure = DrawLayoutImage(path, folders_.program_folder, metrics_);
     if (!figure.ok) {
         Fail("line " + std::to_string(line_number_) + ": " + figure.error);
@@ -365,7 +339,7 @@ void WordBuilder::Figure(std::size_t i, const std::vector<Cp932Char>& line)
 
 void WordBuilder::Picture(std::size_t i, const std::vector<Cp932Char>& line)
 {
-    std::string path = Chars(line, i + 20, line.size());
+    std::string path = LineChars(line, i + 20, line.size());
     path = ReplacePathMacro(path, "%TMPDIR%", folders_.print_file_folder);
     path = ReplacePathMacro(path, "%APPDIR%", folders_.program_folder);
     if (!FileExists(path)) {
@@ -380,10 +354,10 @@ void WordBuilder::Picture(std::size_t i, const std::vector<Cp932Char>& line)
     const auto toPoints = [](const std::string& field) {
         return static_cast<double>(RoundHalfEvenToInt(MmToPoints(RoundHalfEvenToInt(LeadingNumber(field)))));
     };
-    const double w = toPoints(Chars(line, i + 12, 3));
-    const double h = toPoints(Chars(line, i + 16, 3));
-    const std::string xf = Chars(line, i + 4, 3);
-    const std::string yf = Chars(line, i + 8, 3);
+    const double w = toPoints(LineChars(line, i + 12, 3));
+    const double h = toPoints(LineChars(line, i + 16, 3));
+    const std::string xf = LineChars(line, i + 4, 3);
+    const std::string yf = LineChars(line, i + 8, 3);
     const std::optional<TextExtent> natural = metrics_.PictureSize(path);
     if (!natural || natural->width <= 0.0 || natural->height <= 0.0) {
         Fail("line " + std::to_string(line_number_) + ": the picture " + path + " cannot be read");
@@ -443,7 +417,7 @@ std::optional<Orientation> GetFirstOrientation(const std::vector<Cp932Char>& fir
     const auto at = FindPaperCode(first_line);
     if (!at)
         return std::nullopt;
-    const std::string paper = Chars(first_line, *at + 4, 3);
+    const std::string paper = LineChars(first_line, *at + 4, 3);
     if (paper == "A4T")
         return Orientation::Portrait;
     if (paper == "A4Y")

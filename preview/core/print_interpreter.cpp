@@ -1,5 +1,7 @@
 #include "preview/core/print_interpreter.h"
 
+#include "preview/core/print_lines.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -103,18 +105,8 @@ void PrintInterpreter::Line(const std::vector<Cp932Char>& line)
 Document PrintInterpreter::Build(std::string_view bytes)
 {
     Begin();
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = pos;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        Line(SplitCp932(bytes.substr(pos, end - pos)));
-        pos = end;
-        if (pos < bytes.size() && bytes[pos] == '\r')
-            ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
-    }
+    for (std::string_view line : SplitPrintLines(bytes))
+        Line(SplitCp932(line));
     surface_.EndDocument();
     return surface_.TakeDocument();
 }

@@ -7,7 +7,7 @@
 #include "model/globals.h"
 #include "report/chapter_entries.h"
 #include "report/chapters/designed_conditions.h"
-#include "report/chapters/required_result.h"
+#include "report/required_object.h"
 #include "report/chapters/sp_load_table.h"
 #include "report/figures/zu_sp.h"
 #include "report/report_state.h"
@@ -55,14 +55,14 @@ bool WriteAntSpInp(bool chapterFlag)
 {
     return RunChapterEntry(kLinesPerPageResults, [chapterFlag] {
         const ProgramRecord& g = Globals();
-        const double kh = RequiredResult(g.InpJyoken, "design conditions").Kh;
+        const double kh = Required(g.InpJyoken, "design conditions").Kh;
         const auto& distributions = chapterFlag ? g.ResSpInp : g.ResTateSpInp;
         // The seismic case is collected only when it is designed, after the normal
         // case is written, so that a fault in it never costs the normal case.
         const int cases = DesignedConditions(kh);
         for (int c = 1; c <= cases; ++c) {
             const SpLoadTable t =
-                CollectSpInpCase(RequiredResult(distributions[c], "given distribution"), chapterFlag);
+                CollectSpInpCase(Required(distributions[c], "given distribution"), chapterFlag);
             WriteSpInpLoadTable(t, c, kh);
         }
     });

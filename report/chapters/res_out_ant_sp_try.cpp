@@ -7,7 +7,7 @@
 #include "model/globals.h"
 #include "report/chapter_entries.h"
 #include "report/chapters/designed_conditions.h"
-#include "report/chapters/required_result.h"
+#include "report/required_object.h"
 #include "report/report_state.h"
 
 namespace kelpo {
@@ -158,16 +158,16 @@ KeptTrialRows KeepTrialRows(long m, long n)
 SpTryCase CollectSpTryCase(const clsSpTry& wedge, const clsSpAnt& diagram, bool chapterFlag)
 {
     SpTryCase t;
-    const colSpTryOmega& omega = RequiredResult(wedge.Omega(), "trial rows");
+    const colSpTryOmega& omega = Required(wedge.Omega(), "trial rows");
     const long m = wedge.Pmax();
     const KeptTrialRows kept = KeepTrialRows(m, omega.Count());
     for (long j = kept.First; j <= kept.Last; ++j) {
-        const clsSpTryOmega& r = RequiredResult(omega.Item(j), "trial row");
+        const clsSpTryOmega& r = Required(omega.Item(j), "trial row");
         t.TrialRows.push_back({r.Omega, r.Wsa, r.Wsw, r.Wq, r.W, r.CL, r.Pa, j == m});
     }
     t.Zc = wedge.Zc();
     t.C = wedge.C;
-    const clsSpTryOmega& governing = RequiredResult(omega.Item(m), "governing trial row");
+    const clsSpTryOmega& governing = Required(omega.Item(m), "governing trial row");
     t.WMax = governing.W;
     t.CLMax = governing.CL;
     t.OmegaMax = governing.Omega;
@@ -184,11 +184,11 @@ SpTryCase CollectSpTryCase(const clsSpTry& wedge, const clsSpAnt& diagram, bool 
     t.Ka = wedge.Ka();
     t.Bunpu = wedge.Bunpu;
 
-    const colSpJiban& layers = RequiredResult(diagram.Jiban(), "pressure-diagram layers");
+    const colSpJiban& layers = Required(diagram.Jiban(), "pressure-diagram layers");
     if (layers.Count() > kSpTryMaxLayers)
         throw ReportFailure("more pressure-diagram layers than the layer table holds");
     for (const auto& l : layers) {
-        const clsSpJiban& j = RequiredResult(l, "pressure-diagram layer");
+        const clsSpJiban& j = Required(l, "pressure-diagram layer");
         t.Layers.push_back({j.h, j.Gs, j.GH, j.GHU, j.GHL, j.KaU, j.PaU, j.PaL});
     }
     t.Load = CollectSpLoadTable(diagram, chapterFlag, kSpTryMaxPieces);
@@ -201,15 +201,15 @@ bool WriteAntSpTry(bool chapterFlag)
 {
     return RunChapterEntry(kLinesPerPageResults, [chapterFlag] {
         const ProgramRecord& g = Globals();
-        const double kh = RequiredResult(g.InpJyoken, "design conditions").Kh;
+        const double kh = Required(g.InpJyoken, "design conditions").Kh;
         const auto& wedges = chapterFlag ? g.ResSpTry : g.ResTateSpTry;
         const auto& diagrams = chapterFlag ? g.ResSpAnt : g.ResTateSpAnt;
         // The seismic case is collected only when it is designed, after the normal
         // case is written, so that a fault in it never costs the normal case.
         const int cases = DesignedConditions(kh);
         for (int c = 1; c <= cases; ++c) {
-            const SpTryCase t = CollectSpTryCase(RequiredResult(wedges[c], "trial wedge"),
-                                                 RequiredResult(diagrams[c], "pressure diagram"), chapterFlag);
+            const SpTryCase t = CollectSpTryCase(Required(wedges[c], "trial wedge"),
+                                                 Required(diagrams[c], "pressure diagram"), chapterFlag);
             WriteSpTryCalc(t, c, kh);
         }
     });

@@ -10,7 +10,7 @@
 #include "model/globals.h"
 #include "report/chapter_entries.h"
 #include "report/chapters/designed_conditions.h"
-#include "report/chapters/required_result.h"
+#include "report/required_object.h"
 #include "report/chapters/sp_load_table.h"
 #include "report/report_state.h"
 
@@ -40,7 +40,7 @@ SpTryXCase CollectSpTryXCase(const clsSpTry& wedge, const colSpTryPhi& rows, con
     if (rows.Count() > kMaxPhiRows)
         throw ReportFailure("more depth rows than the depth-row table holds");
     for (const auto& item : rows) {
-        const clsSpTryPhi& r = RequiredResult(item, "depth row");
+        const clsSpTryPhi& r = Required(item, "depth row");
         t.PhiRows.push_back({r.y, r.h, r.Omega, r.W, r.CL, r.Pa, r.Pah, r.DeltaPah, r.phi});
     }
     t.Load = CollectSpLoadTable(distribution, chapterFlag, kMaxPieces);
@@ -117,7 +117,7 @@ bool WriteAntSpTryX(bool chapterFlag)
 {
     return RunChapterEntry(kLinesPerPageResults, [chapterFlag] {
         const ProgramRecord& g = Globals();
-        const double kh = RequiredResult(g.InpJyoken, "design conditions").Kh;
+        const double kh = Required(g.InpJyoken, "design conditions").Kh;
         const auto& wedges = chapterFlag ? g.ResSpTry : g.ResTateSpTry;
         const auto& rows = chapterFlag ? g.ResSpTryPhi : g.ResTateSpTryPhi;
         const auto& distributions = chapterFlag ? g.ResSpTryX : g.ResTateSpTryX;
@@ -125,9 +125,9 @@ bool WriteAntSpTryX(bool chapterFlag)
         // case is written, so that a fault in it never costs the normal case.
         const int cases = DesignedConditions(kh);
         for (int c = 1; c <= cases; ++c) {
-            const SpTryXCase t = CollectSpTryXCase(RequiredResult(wedges[c], "trial wedge"),
-                                                   RequiredResult(rows[c], "depth rows"),
-                                                   RequiredResult(distributions[c], "non-linear distribution"),
+            const SpTryXCase t = CollectSpTryXCase(Required(wedges[c], "trial wedge"),
+                                                   Required(rows[c], "depth rows"),
+                                                   Required(distributions[c], "non-linear distribution"),
                                                    chapterFlag);
             WriteSpTryXPhi(t, c, kh);
             WriteSpLoadTable(t.Load, c);

@@ -11,7 +11,7 @@
 #include "report/chapter_entries.h"
 #include "report/chapters/designed_conditions.h"
 #include "report/chapters/pressure_piece_rows.h"
-#include "report/chapters/required_result.h"
+#include "report/required_object.h"
 #include "report/figures/zu_spp.h"
 #include "report/report_state.h"
 
@@ -34,12 +34,12 @@ struct SppCase {
 SppCase CollectSppCase(const CSpCoulomb& passive)
 {
     SppCase t;
-    const colSpJiban& layers = RequiredResult(passive.Jiban(), "front-soil layers");
+    const colSpJiban& layers = Required(passive.Jiban(), "front-soil layers");
     if (layers.Count() > kMaxLayers)
         throw ReportFailure("more front-soil layers than the layer table holds");
     for (const auto& l : layers)
-        t.Layers.push_back(RequiredResult(l, "front-soil layer"));
-    t.Pieces = CopyPieceRows(RequiredResult(passive.Pressure(), "passive-pressure diagram"), kMaxPieces);
+        t.Layers.push_back(Required(l, "front-soil layer"));
+    t.Pieces = CopyPieceRows(Required(passive.Pressure(), "passive-pressure diagram"), kMaxPieces);
     t.Ph = passive.Ph();
     return t;
 }
@@ -156,12 +156,12 @@ bool WriteAntSpp()
 {
     return RunChapterEntry(kLinesPerPageResults, [] {
         const ProgramRecord& g = Globals();
-        const CInpJyoken& jyoken = RequiredResult(g.InpJyoken, "design conditions");
+        const CInpJyoken& jyoken = Required(g.InpJyoken, "design conditions");
         // The seismic condition is collected only when it is designed, after the
         // normal one is written, so that a fault in it never costs the normal one.
         const int cases = DesignedConditions(jyoken.Kh);
         for (int c = 1; c <= cases; ++c)
-            WriteSppCase(CollectSppCase(RequiredResult(g.ResSpp[c], "passive resistance")), c, jyoken.Kh, jyoken.D);
+            WriteSppCase(CollectSppCase(Required(g.ResSpp[c], "passive resistance")), c, jyoken.Kh, jyoken.D);
     });
 }
 

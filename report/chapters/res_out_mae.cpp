@@ -10,7 +10,8 @@
 #include "model/pressure.h"
 #include "report/chapter_entries.h"
 #include "report/chapters/pressure_piece_rows.h"
-#include "report/chapters/required_result.h"
+#include "report/chapters/stress_row.h"
+#include "report/required_object.h"
 #include "report/figures/zu_mae_ld.h"
 #include "report/figures/zu_mae_md.h"
 #include "report/report_state.h"
@@ -33,8 +34,7 @@ struct MaeCase {
     double Shear = 0;  // kN/m at the stem face
     double Moment = 0; // kN·m/m at the stem face
     double Depth = 0;  // mm
-    double Sc = 0, Sct = 0, Tc = 0, Sca = 0, Scat = 0, Tca = 0;
-    Verdict VerdictSc, VerdictSct, VerdictTc;
+    StressRow Stress;
 };
 
 MaeCase CollectMaeCase(const clsAntei& antei, const clsPressure& load, const CStress& stress, double h1)
@@ -45,15 +45,7 @@ MaeCase CollectMaeCase(const clsAntei& antei, const clsPressure& load, const CSt
     t.Shear = load.p();
     t.Moment = load.M();
     t.Depth = h1 * 1000;
-    t.Sc = stress.Sc;
-    t.Sct = stress.Sct;
-    t.Tc = stress.Tc;
-    t.Sca = stress.Sca;
-    t.Scat = stress.Scat;
-    t.Tca = stress.Tca;
-    t.VerdictSc = UpperLimitVerdict(stress.HanteiSc);
-    t.VerdictSct = UpperLimitVerdict(stress.HanteiSct);
-    t.VerdictTc = UpperLimitVerdict(stress.HanteiTc);
+    t.Stress = CopyStressRow(stress);
     return t;
 }
 
@@ -101,14 +93,14 @@ void WriteMaeStress(const MaeCase& t)
     w.Fixed(4);
     w.Filled(5, {t.Depth});
     w.Blank(1);
-    w.Filled(6, {t.Sc, t.Sca}, {t.VerdictSc.Sign, t.VerdictSc.Word});
+    w.Filled(6, {t.Stress.Sc, t.Stress.Sca}, {t.Stress.ScMark.Sign, t.Stress.ScMark.Word});
     w.Blank(1);
-    w.Filled(7, {t.Sct, t.Scat}, {t.VerdictSct.Sign, t.VerdictSct.Word});
+    w.Filled(7, {t.Stress.Sct, t.Stress.Scat}, {t.Stress.SctMark.Sign, t.Stress.SctMark.Word});
     w.Blank(2);
     w.Fixed(8);
     w.Blank(1);
     w.Filled(9, {t.Shear});
-    w.Filled(10, {t.Tc, t.Tca}, {t.VerdictTc.Sign, t.VerdictTc.Word});
+    w.Filled(10, {t.Stress.Tc, t.Stress.Tca}, {t.Stress.TcMark.Sign, t.Stress.TcMark.Word});
     w.Filled(11, {t.Depth});
 }
 
@@ -121,13 +113,13 @@ bool WriteMae()
         const long caseCount = g.AnteiCount;
         if (caseCount < 1 || caseCount > kMaxLoadCases)
             throw ReportFailure("no load cases of the stability check");
-        const double h1 = RequiredResult(g.InpKeijyo, "wall shape").H1;
+        const double h1 = Required(g.InpKeijyo, "wall shape").H1;
         // Every load case is copied before the first line of the chapter is written.
         std::vector<MaeCase> cases;
         for (int k = 1; k <= caseCount; ++k)
-            cases.push_back(CollectMaeCase(RequiredResult(g.ResAntei[k], "stability check"),
-                                           RequiredResult(g.ResMaePressure[k], "toe-slab load"),
-                                           RequiredResult(g.ResMaeStress[k], "toe-slab stress check"), h1));
+            cases.push_back(CollectMaeCase(Required(g.ResAntei[k], "stability check"),
+                                           Required(g.ResMaePressure[k], "toe-slab load"),
+                                           Required(g.ResMaeStress[k], "toe-slab stress check"), h1));
         for (int k = 1; k <= caseCount; ++k) {
             WriteMaeForce(cases[static_cast<std::size_t>(k - 1)], k, caseCount);
             WriteMaeStress(cases[static_cast<std::size_t>(k - 1)]);

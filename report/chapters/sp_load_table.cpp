@@ -1,7 +1,7 @@
 #include "report/chapters/sp_load_table.h"
 
 #include "calc/earth_pressure/sp_diagram.h"
-#include "report/chapters/required_result.h"
+#include "report/required_object.h"
 #include "report/figures/zu_sp.h"
 
 namespace kelpo {
@@ -19,7 +19,7 @@ SpLoadTable CollectSpLoadTable(const SpDiagram& diagram, bool chapterFlag, long 
 {
     SpLoadTable t;
     t.ChapterFlag = chapterFlag;
-    t.Pieces = CopyPieceRows(RequiredResult(diagram.Pressure(), "earth-pressure diagram"), maxPieces);
+    t.Pieces = CopyPieceRows(Required(diagram.Pressure(), "earth-pressure diagram"), maxPieces);
     t.Ph = diagram.Ph();
     t.My = diagram.My();
     t.y = diagram.y();

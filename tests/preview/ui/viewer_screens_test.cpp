@@ -1,6 +1,7 @@
 // The viewer on the sample report in its view modes, grabbed as images into the build
 // folder (preview-pages/) to be looked at; each view must show the pages' ink.
 #include "preview/ui/frm_preview.h"
+#include "preview/ui/frm_inp_word_option.h"
 
 #include "fixture_report.h"
 #include "pui_test_util.h"
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,26 @@ TEST(ViewerScreens, EveryViewModeShowsThePages)
     QApplication::processEvents();
     EXPECT_EQ(w.pageBox->text(), QStringLiteral("3/3"));
     EXPECT_TRUE(w.grab().toImage().save(out + QStringLiteral("/view-landscape.png")));
+}
+
+// The Word notice: its text on the left, the buttons on the right from the top.
+TEST(ViewerScreens, WordNoticeShowsItsTextWithTheButtonsBesideIt)
+{
+    frmInpWordOption notice;
+    notice.loadForm();
+    notice.show();
+    QApplication::processEvents();
+    const QRect text = notice.Text1->geometry().translated(notice.Text1->parentWidget()->pos());
+    EXPECT_GT(notice.btnOk->x(), text.right());
+    EXPECT_LT(notice.btnOk->y(), notice.btnCancel->y());
+    EXPECT_FALSE(notice.btnHelp->isVisible());
+    // Every line of the notice fits without scrolling sideways.
+    EXPECT_GE(notice.Text1->viewport()->width(), notice.Text1->document()->idealWidth());
+    const QString out = QStringLiteral(KELPO_BINARY_DIR "/preview-pages");
+    QDir().mkpath(out);
+    const QImage shot = notice.grab().toImage();
+    EXPECT_GT(test::InkIn(shot, shot.rect()), 500);
+    EXPECT_TRUE(shot.save(out + QStringLiteral("/word-notice.png")));
 }
 
 } // namespace

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,31 +18,6 @@
 #include "tests/report/report_test_support.h"
 
 namespace kelpo::test {
-
-// The golden numbering settings in a file of this test process alone: test
-// programs run in parallel, and one rewriting a shared settings file while another
-// reads it would cost the other its numbering.
-inline std::string ProcessNumberingIni()
-{
-    struct File {
-        std::string Path = (std::filesystem::temp_directory_path() /
-                            ("kelpo_earth_numbering_" + std::to_string(::getpid()) + ".ini"))
-                               .string();
-        File()
-        {
-            std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-            out << "[Chapter]\r\nMethod=3\r\nStyle1=1\r\nStyle2=1\r\nStyle3=2\r\nStyle4=4\r\n"
-                   "Margin1=0\r\nMargin2=2\r\nMargin3=4\r\nMargin4=6\r\n";
-        }
-        ~File()
-        {
-            std::error_code ignored;
-            std::filesystem::remove(Path, ignored);
-        }
-    };
-    static const File file;
-    return file.Path;
-}
 
 // Loads an example wall, lets change alter its input, and calculates it.
 inline void LoadChangeCalculate(const std::string& wall, const std::function<void(ProgramRecord&)>& change)
@@ -95,7 +66,7 @@ struct EntryRun {
 
 inline EntryRun RunRecorded(const std::function<bool()>& entry)
 {
-    ReportRun run(ProcessNumberingIni());
+    ReportRun run;
     PrintedLineCheck check;
     EntryRun r;
     r.Text = RunEntry(entry, r.Answer);

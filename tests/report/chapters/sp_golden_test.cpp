@@ -8,7 +8,6 @@
 #include <string>
 
 #include "report/chapter_entries.h"
-#include "tests/report/chapters/sp_fixture.h"
 #include "tests/report/chapters/sp_line_check.h"
 #include "tests/report/report_test_support.h"
 
@@ -27,7 +26,7 @@ TEST_P(EarthGolden, PrintFileMatchesTheReviewedOne)
 {
     const GoldenCase& c = GetParam();
     test::LoadAndCalculate(c.Wall);
-    test::ReportRun run(test::ProcessNumberingIni());
+    test::ReportRun run;
     test::PrintedLineCheck lines;
     bool answer = false;
     const std::string text = test::RunEntry(c.Entry, answer);

@@ -1,5 +1,5 @@
-// Access to the input objects and result objects a chapter reads: a missing object
-// is a failure of the chapter, never a null dereference.
+// Access of the report writers to the input objects and the result store: a
+// missing object is a failure of the chapter entry, never a null dereference.
 #pragma once
 
 #include <memory>
@@ -9,7 +9,7 @@
 
 namespace kelpo {
 
-// The object held by ref; ReportFailure naming `what` when there is none.
+// The object ref refers to; ReportFailure naming `what` when there is none.
 template <class T>
 T& Required(const std::shared_ptr<T>& ref, const std::string& what)
 {
