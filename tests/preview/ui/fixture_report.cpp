@@ -72,13 +72,13 @@ FixtureReport::FixtureReport()
     CreateINIFile(f + "/Preview.ini");
 }
 
-Document FixtureReport::build(const TextMetrics& metrics, const std::string& printFile) const
+Document BuildPrintFile(const TextMetrics& metrics, const std::string& printFile, const std::string& folder)
 {
     BuildContext context;
-    context.settings = LoadSettings(folder() + "/Preview.ini");
+    context.settings = LoadSettings(folder + "/Preview.ini");
     context.metrics = &metrics;
-    context.program_folder = folder();
-    context.print_file_folder = folder();
+    context.program_folder = folder;
+    context.print_file_folder = folder;
     context.macros.file_name = "report.tmp";
     context.macros.date = "2026年12月17日";
     context.macros.time = "10:00:00";

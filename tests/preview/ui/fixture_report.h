@@ -12,6 +12,10 @@
 
 namespace preview::test {
 
+// Builds Preview's document of a print file whose style files and Preview.ini lie in
+// folder, with fixed date and time macros.
+Document BuildPrintFile(const TextMetrics& metrics, const std::string& printFile, const std::string& folder);
+
 class FixtureReport {
 public:
     FixtureReport();
@@ -24,7 +28,10 @@ public:
     // Builds the document (of the report, or of the print file given) with the
     // default settings of a fresh Preview.ini.
     Document build(const TextMetrics& metrics) const { return build(metrics, printFile()); }
-    Document build(const TextMetrics& metrics, const std::string& printFile) const;
+    Document build(const TextMetrics& metrics, const std::string& printFile) const
+    {
+        return BuildPrintFile(metrics, printFile, folder());
+    }
 
 private:
     QTemporaryDir dir_;

@@ -1,6 +1,7 @@
-// A real word processor opens the exported documents: each print file of the fixture is
-// exported by print_to_docx, converted to PDF by LibreOffice, and the PDF is compared
+// A real word processor opens the exported documents: each print file of the fixture,
+// and the whole report of each example wall, is exported by print_to_docx, converted to PDF by LibreOffice, and the PDF is compared
 // with Preview's own layout of the same file, page by page.
+#include "preview/core/settings_file.h"
 #include "preview/ui/qt_text_metrics.h"
 #include "preview/ui/page_renderer.h"
 #include "preview/ui/word_export.h"
@@ -28,9 +29,11 @@ constexpr int kConversionTimeoutMs = 180000;
 constexpr int kToolTimeoutMs = 60000;
 
 // Runs a program; its standard output, or nullopt when it failed or took too long.
-std::optional<QByteArray> RunTool(const QString& program, const QStringList& args, int timeoutMs = kToolTimeoutMs)
+std::optional<QByteArray> RunTool(const QString& program, const QStringList& args, int timeoutMs = kToolTimeoutMs,
+                                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(program, args);
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
@@ -88,27 +91,29 @@ std::multiset<int> PicturePages(const WordDocument& doc)
     return pages;
 }
 
-class WordInWordProcessor : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override
-    {
-        office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-        if (office.isEmpty())
-            GTEST_SKIP() << "libreoffice is not installed (Debian package libreoffice-writer-nogui)";
-        for (const char* tool : {"pdftotext", "pdfimages", "pdfinfo"})
-            ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) << tool << " is missing";
-        ASSERT_TRUE(fixture.ok());
-        ASSERT_TRUE(work.isValid());
-    }
+// How a page's text read from the PDF must match Preview's: in the order Preview laid it
+// out, or as the same characters in any order. The word processor draws the characters
+// a line takes from a fallback font (circled numbers, "≦" in the reports) after the
+// rest of the line, so their place in the PDF's text order differs though they stand
+// where Preview puts them.
+enum class TextOrder { AsLaidOut, AnyOrder };
 
-    QString office;
-    test::FixtureReport fixture;
-    QTemporaryDir work;
-};
-
-TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
+// The characters of text, sorted.
+QString Characters(const QString& text)
 {
-    const std::string printFile = fixture.folder() + "/" + GetParam();
+    QList<uint> chars = text.toUcs4();
+    std::sort(chars.begin(), chars.end());
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
+}
+
+// Exports printFile (its style files and Preview.ini in folder) with print_to_docx,
+// converts the document to PDF with the word processor in work, and compares the PDF
+// with Preview's own layout: page count, each page's text and orientation, and every
+// figure and picture an image on its page. With KELPO_WORD_PAGES_DIR set, each page
+// side by side with Preview's is saved there as name-pageN.png.
+void CheckInWordProcessor(const QString& office, const QTemporaryDir& work, const std::string& folder,
+                          const std::string& printFile, const std::string& name, TextOrder order)
+{
     const QString docx = work.filePath(QStringLiteral("export.docx"));
     const QString tool = QStringLiteral(KELPO_BINARY_DIR "/print_to_docx");
     ASSERT_TRUE(RunTool(tool, {QString::fromStdString(printFile), docx}).has_value());
@@ -124,7 +129,7 @@ TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
     QtTextMetrics metrics;
-    const Document preview = fixture.build(metrics, printFile);
+    const Document preview = test::BuildPrintFile(metrics, printFile, folder);
     const std::vector<QString> expected = PreviewPageTexts(preview);
 
     const auto info = RunTool(QStringLiteral("pdfinfo"), {pdf});
@@ -138,8 +143,12 @@ TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
         const auto text = RunTool(QStringLiteral("pdftotext"),
                               {QStringLiteral("-raw"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
         ASSERT_TRUE(text.has_value());
-        EXPECT_EQ(Squeezed(QString::fromUtf8(*text)).toStdString(), expected[static_cast<std::size_t>(k)].toStdString())
-            << "page " << k + 1;
+        const QString got = Squeezed(QString::fromUtf8(*text));
+        const QString& want = expected[static_cast<std::size_t>(k)];
+        if (order == TextOrder::AsLaidOut)
+            EXPECT_EQ(got.toStdString(), want.toStdString()) << "page " << k + 1;
+        else
+            EXPECT_EQ(Characters(got).toStdString(), Characters(want).toStdString()) << "page " << k + 1;
         // Each page lies as Preview's does.
         const auto size = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf});
         ASSERT_TRUE(size.has_value());
@@ -152,8 +161,8 @@ TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
     }
 
     // Every figure and picture is an image on the page its line stands on.
-    WordBuildResult built = WriteWordDocumentFile(printFile, LoadWordSettings(fixture.folder() + "/Preview.ini"),
-                                                  WordExportFolders{fixture.folder(), fixture.folder()}, metrics);
+    WordBuildResult built = WriteWordDocumentFile(printFile, LoadWordSettings(folder + "/Preview.ini"),
+                                                  WordExportFolders{folder, folder}, metrics);
     ASSERT_TRUE(built.ok) << built.error;
     ASSERT_FALSE(built.document.pictures.empty());
     const auto list = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
@@ -170,7 +179,7 @@ TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
     // (right), for a person to look at.
     const QByteArray keep = qgetenv("KELPO_WORD_PAGES_DIR");
     if (!keep.isEmpty()) {
-        const QString stem = QDir(QString::fromUtf8(keep)).filePath(QString::fromLatin1(GetParam()).section('.', 0, 0));
+        const QString stem = QDir(QString::fromUtf8(keep)).filePath(QString::fromStdString(name));
         for (int k = 0; k < static_cast<int>(preview.pages.size()); ++k) {
             const QString n = QString::number(k + 1);
             const QString word = work.filePath(QStringLiteral("page-") + n);
@@ -191,10 +200,62 @@ TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
     }
 }
 
+class WordInWordProcessor : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+        if (office.isEmpty())
+            GTEST_SKIP() << "libreoffice is not installed (Debian package libreoffice-writer-nogui)";
+        for (const char* tool : {"pdftotext", "pdfimages", "pdfinfo"})
+            ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) << tool << " is missing";
+        ASSERT_TRUE(work.isValid());
+    }
+
+    QString office;
+    QTemporaryDir work;
+};
+
+TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
+{
+    const test::FixtureReport fixture;
+    ASSERT_TRUE(fixture.ok());
+    CheckInWordProcessor(office, work, fixture.folder(), fixture.folder() + "/" + GetParam(),
+                         std::string(GetParam()).substr(0, std::string(GetParam()).find('.')), TextOrder::AsLaidOut);
+}
+
+// The whole report of an example wall, as write_report writes it, with the style
+// files of the program and the settings of a fresh Preview.ini beside it.
+using ExampleReportInWordProcessor = WordInWordProcessor;
+
+TEST_P(ExampleReportInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
+{
+    const QString out = work.filePath(QStringLiteral("report"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The run's temporary files and the user settings it reads stay inside work.
+    env.insert(QStringLiteral("TMPDIR"), work.filePath(QStringLiteral("tmp")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("tmp")));
+    ASSERT_TRUE(RunTool(QStringLiteral(KELPO_BINARY_DIR "/write_report"),
+                    {QStringLiteral(KELPO_SOURCE_DIR "/examples/") + QLatin1String(GetParam()) + QStringLiteral(".klp"), out},
+                    kToolTimeoutMs, env)
+                    .has_value());
+    const std::string folder = out.toStdString();
+    for (const char* style : {"LINE_PRN.DEF", "STR_PRN.DEF"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KELPO_BINARY_DIR "/") + QLatin1String(style),
+                                out + QLatin1Char('/') + QLatin1String(style)))
+            << style;
+    CreateINIFile(folder + "/Preview.ini");
+    CheckInWordProcessor(office, work, folder, folder + "/report.tmp", GetParam(), TextOrder::AnyOrder);
+}
+
 INSTANTIATE_TEST_SUITE_P(PrintFiles, WordInWordProcessor, ::testing::Values("report.tmp", "codes.tmp"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(0, std::string(info.param).find('.'));
                          });
+INSTANTIATE_TEST_SUITE_P(ExampleWalls, ExampleReportInWordProcessor,
+                         ::testing::Values("key_toe_water_seismic", "non_linear_pressure", "given_pressure_loads"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace preview
