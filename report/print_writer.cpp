@@ -220,15 +220,13 @@ std::vector<long> PagedTableRows(long n, long pageLineCountAfterHeader, long lin
     const long first = RoundHalfEven((linesPerPage - pageLineCountAfterHeader) / 2.0);
     const long later = RoundHalfEven((linesPerPage - 7) / 2.0);
     long remaining = n;
-    bool firstPage = true;
     while (remaining > 0) {
-        const long k = firstPage ? first : later;
+        const long k = pages.empty() ? first : later;
         const long take = remaining <= k + 2 ? remaining : std::max(0L, k);
+        if (take == 0 && !pages.empty())
+            break; // a page too short for any row (fewer than 8 lines): nothing more fits
         pages.push_back(take);
         remaining -= take;
-        firstPage = false;
-        if (take == 0 && !pages.empty() && pages.size() > 1)
-            break; // later pages always take rows; guards a page length below 7
     }
     return pages;
 }
@@ -246,6 +244,11 @@ void PrintPagedTable(SectionWriter& writer, long n, const PagedTable& table)
     }
     header();
     const std::vector<long> pages = PagedTableRows(n, Report().PageLineCount, Report().LinesPerPage);
+    long placed = 0;
+    for (long rows : pages)
+        placed += rows;
+    if (placed < n)
+        throw ReportFailure("a page of " + std::to_string(Report().LinesPerPage) + " lines holds no table row");
     long row = 1;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (page > 0) {

@@ -260,6 +260,21 @@ TEST_F(PrintWriterTest, PagedTablePrintsHeadersSeparatorsClosingAndTotals)
                          "  └─┘\r\n");
 }
 
+TEST_F(PrintWriterTest, PagedTableOnAPageTooShortForARowFailsInsteadOfDroppingRows)
+{
+    EXPECT_EQ(PagedTableRows(5, 7, 7), (std::vector<long>{0}));
+    SetMargins(0, {0, 0, 0, 0});
+    Report().LinesPerPage = 7;
+    Report().PageLineCount = 6; // 7 after the header line
+    SectionWriter w("T");
+    PagedTable t;
+    t.HeaderFirst = 6;
+    t.HeaderLast = 6;
+    t.Closing = 9;
+    t.PrintRow = [&](long) { w.Fixed(7); };
+    EXPECT_THROW(PrintPagedTable(w, 5, t), ReportFailure);
+}
+
 TEST_F(PrintWriterTest, PagedTableWithoutRowsPrintsItsHeaderOnly)
 {
     SetMargins(0, {0, 0, 0, 0});
