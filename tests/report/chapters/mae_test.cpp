@@ -21,7 +21,7 @@ TEST(MaeChapter, OneLoadCaseHasNoCaseHeading)
 {
     test::LoadChangeCalculate("non_linear_pressure", [](ProgramRecord& g) { g.InpJyoken->Kh = 0; });
     ASSERT_EQ(Globals().AnteiCount, 1);
-    const test::EntryRun r = test::RunRecorded([] { return WriteMae(); });
+    const test::EntryRun r = test::RunChecked([] { return WriteMae(); });
     ASSERT_TRUE(r.Answer);
     // A trapezoid load: a top and a bottom triangle with a separator.
     EXPECT_EQ(r.LinesOf(kForce), (std::vector<long>{1, 3, 4, 6, 7, 8, 9, 10, 12, 14, 13, 15, 16, 17}));
@@ -34,7 +34,7 @@ TEST(MaeChapter, FourLoadCasesEachWithItsTitle)
 {
     test::LoadAndCalculate("key_toe_water_seismic");
     ASSERT_EQ(Globals().AnteiCount, 4);
-    const test::EntryRun r = test::RunRecorded([] { return WriteMae(); });
+    const test::EntryRun r = test::RunChecked([] { return WriteMae(); });
     ASSERT_TRUE(r.Answer);
     EXPECT_EQ(r.Count(kForce, 1), 1);
     EXPECT_EQ(r.Count(kForce, 2), 4);
@@ -51,7 +51,7 @@ TEST(MaeChapter, TheVerdictFollowsTheStressCheck)
     CStress& stress = *Globals().ResMaeStress[1];
     stress.HanteiSc = false;
     stress.HanteiSct = true;
-    const test::EntryRun r = test::RunRecorded([] { return WriteMae(); });
+    const test::EntryRun r = test::RunChecked([] { return WriteMae(); });
     ASSERT_TRUE(r.Answer);
     EXPECT_NE(r.Text.find("σc  ＝    0.352 N/mm2  ＞  σca  ＝   5.50 N/mm2   OUT"), std::string::npos);
     EXPECT_NE(r.Text.find("σct ＝   -0.352 N/mm2  ≦  σcat ＝   0.30 N/mm2   OK"), std::string::npos);
@@ -74,7 +74,7 @@ TEST(MaeChapter, FailuresWhileCopyingLeaveTheChapterEmpty)
     for (const auto& [name, fault] : faults) {
         test::LoadAndCalculate("key_toe_water_seismic");
         fault(Globals());
-        const test::EntryRun r = test::RunRecorded([] { return WriteMae(); });
+        const test::EntryRun r = test::RunChecked([] { return WriteMae(); });
         EXPECT_FALSE(r.Answer) << name;
         EXPECT_TRUE(r.Text.empty()) << name;
     }

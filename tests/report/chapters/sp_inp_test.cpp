@@ -46,7 +46,7 @@ TEST(SpInpPieces, EveryPieceOfTheGivenLayersIsPrinted)
             GiveLayers(g, 1, c.Layers);
             GiveLayers(g, 2, c.Layers);
         });
-        const test::EntryRun r = test::RunRecorded([&c] { return WriteAntSpInp(c.ChapterFlag); });
+        const test::EntryRun r = test::RunChecked([&c] { return WriteAntSpInp(c.ChapterFlag); });
         const std::string name = std::to_string(c.Layers) + " layers, flag " + std::to_string(c.ChapterFlag);
         ASSERT_TRUE(r.Answer) << name;
         const long pieces = Globals().ResSpInp[1]->Pressure()->Detail()->Count();
@@ -66,7 +66,7 @@ TEST(SpInpPieces, ALongTableRepeatsItsHeaderOnTheNextPage)
         g.InpJyoken->Kh = 0;
         GiveLayers(g, 1, 15);
     });
-    const test::EntryRun r = test::RunRecorded([] { return WriteAntSpInp(true); });
+    const test::EntryRun r = test::RunChecked([] { return WriteAntSpInp(true); });
     ASSERT_TRUE(r.Answer);
     // 11 lines before the first row (line 1, two blanks, the figure, lines 5 to 9):
     // the first page takes 26 of the 30 pieces, the next one the other 4.
@@ -84,7 +84,7 @@ TEST(SpInpPieces, ACaseWithoutPiecesPrintsTheHeaderAndTheResultant)
         g.InpSp[1]->Pa.Clear();
         g.InpSp[1]->Pa.Add(3.5, 0, 0, 0);
     });
-    const test::EntryRun r = test::RunRecorded([] { return WriteAntSpInp(true); });
+    const test::EntryRun r = test::RunChecked([] { return WriteAntSpInp(true); });
     ASSERT_TRUE(r.Answer);
     EXPECT_EQ(r.LinesOf(kKey), (std::vector<long>{1, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21}));
 }

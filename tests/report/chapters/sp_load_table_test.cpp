@@ -31,7 +31,7 @@ SpLoadTable TableOfKinds(const std::vector<double>& kinds, bool chapterFlag = tr
 
 test::EntryRun WriteTable(const SpLoadTable& t)
 {
-    return test::RunRecorded([&t] { return RunChapterEntry(kLinesPerPageResults, [&t] { WriteSpLoadTable(t, 1); }); });
+    return test::RunChecked([&t] { return RunChapterEntry(kLinesPerPageResults, [&t] { WriteSpLoadTable(t, 1); }); });
 }
 
 std::vector<long> Concat(std::initializer_list<std::vector<long>> parts)

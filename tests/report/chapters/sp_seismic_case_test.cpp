@@ -56,7 +56,7 @@ TEST_P(SeismicCaseTest, PrintedOnlyAboveTheThreshold)
 {
     const SeismicCase& c = GetParam();
     SetKh(c.Wall, 0.001);
-    test::EntryRun r = test::RunRecorded(c.Entry);
+    test::EntryRun r = test::RunChecked(c.Entry);
     ASSERT_TRUE(r.Answer);
     EXPECT_EQ(r.Count(c.Key, c.NormalHeading), 0);
     EXPECT_EQ(r.Count(c.LastKey, c.LastLine), 1) << "only the normal case";
@@ -66,7 +66,7 @@ TEST_P(SeismicCaseTest, PrintedOnlyAboveTheThreshold)
         EXPECT_TRUE(r.LinesOf("受働抵抗_地震時(1)").empty());
 
     SetKh(c.Wall, 0.0011);
-    r = test::RunRecorded(c.Entry);
+    r = test::RunChecked(c.Entry);
     ASSERT_TRUE(r.Answer);
     EXPECT_EQ(r.Count(c.Key, c.NormalHeading), 1);
     EXPECT_EQ(r.Count(c.LastKey, c.LastLine), 2) << "both cases";
@@ -81,7 +81,7 @@ TEST_P(SeismicCaseTest, AFailureInTheSeismicCaseKeepsTheNormalCase)
     const SeismicCase& c = GetParam();
     test::LoadAndCalculate(c.Wall);
     c.DropSeismicResult(Globals());
-    const test::EntryRun r = test::RunRecorded(c.Entry);
+    const test::EntryRun r = test::RunChecked(c.Entry);
     EXPECT_FALSE(r.Answer);
     EXPECT_EQ(r.Count(c.LastKey, c.LastLine), 1) << "the normal case is written whole";
 }
@@ -91,7 +91,7 @@ TEST_P(SeismicCaseTest, TheSeismicResultIsNotReadWhenItIsNotDesigned)
     const SeismicCase& c = GetParam();
     SetKh(c.Wall, 0);
     c.DropSeismicResult(Globals());
-    const test::EntryRun r = test::RunRecorded(c.Entry);
+    const test::EntryRun r = test::RunChecked(c.Entry);
     EXPECT_TRUE(r.Answer);
     EXPECT_EQ(r.Count(c.LastKey, c.LastLine), 1);
 }

@@ -44,7 +44,7 @@ TEST(SpTryKeptRows, NoGoverningRowIsAFailure)
 TEST(SpTryTrialTable, GoverningRowOnItsOwnLineBetweenItsNeighbours)
 {
     test::LoadAndCalculate("key_toe_water_seismic");
-    const test::EntryRun r = test::RunRecorded([] { return WriteAntSpTry(true); });
+    const test::EntryRun r = test::RunChecked([] { return WriteAntSpTry(true); });
     ASSERT_TRUE(r.Answer);
     // Both cases govern inside the list: a neighbour on each side.
     const std::vector<long> oneCase = {5, 6, 7, 8, 9, 10, 12, 11, 12, 10, 13, 14};
@@ -58,7 +58,7 @@ TEST(SpTryTrialTable, GoverningRowOnItsOwnLineBetweenItsNeighbours)
 TEST(SpTryCoefficient, TheFormOfTheDistributionChoosesTheLines)
 {
     test::LoadChangeCalculate("key_toe_water_seismic", [](ProgramRecord& g) { g.InpSpMethod->Bunpu = 1; });
-    test::EntryRun r = test::RunRecorded([] { return WriteAntSpTry(true); });
+    test::EntryRun r = test::RunChecked([] { return WriteAntSpTry(true); });
     ASSERT_TRUE(r.Answer);
     const std::vector<long> triangle = {1, 2, 3, 4, 5, 6, 7, 8};
     std::vector<long> both = triangle;
@@ -66,7 +66,7 @@ TEST(SpTryCoefficient, TheFormOfTheDistributionChoosesTheLines)
     EXPECT_EQ(r.LinesOf("安定計算_試行くさび_Ka"), both);
 
     test::LoadAndCalculate("key_toe_water_seismic"); // the surcharge trapezoid
-    r = test::RunRecorded([] { return WriteAntSpTry(true); });
+    r = test::RunChecked([] { return WriteAntSpTry(true); });
     ASSERT_TRUE(r.Answer);
     const std::vector<long> trapezoid = {1, 9, 10, 11, 12, 13, 14, 15, 16};
     both = trapezoid;
@@ -78,7 +78,7 @@ TEST(SpTryLoadTable, OnlyTheStabilityChapterPrintsTheVerticalComponent)
 {
     test::LoadAndCalculate("key_toe_water_seismic");
     for (const bool flag : {true, false}) {
-        const test::EntryRun r = test::RunRecorded([flag] { return WriteAntSpTry(flag); });
+        const test::EntryRun r = test::RunChecked([flag] { return WriteAntSpTry(flag); });
         ASSERT_TRUE(r.Answer);
         EXPECT_EQ(r.Count("安定計算_土圧力", 16), 2) << flag;
         for (long line : {17, 18, 19})
@@ -89,7 +89,7 @@ TEST(SpTryLoadTable, OnlyTheStabilityChapterPrintsTheVerticalComponent)
 TEST(SpTryLayers, ThreeLinesALayerAndOneClosingLine)
 {
     test::LoadAndCalculate("key_toe_water_seismic");
-    const test::EntryRun r = test::RunRecorded([] { return WriteAntSpTry(true); });
+    const test::EntryRun r = test::RunChecked([] { return WriteAntSpTry(true); });
     ASSERT_TRUE(r.Answer);
     // Two layers (above and below the water table) in each case.
     const std::vector<long> oneCase = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 7, 8, 9, 11};

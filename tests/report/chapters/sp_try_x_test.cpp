@@ -28,7 +28,7 @@ void PiecesUpTo(clsPressure& pressure, long count)
 TEST(SpTryXRows, ElevenDepthRowsNumberedFromZero)
 {
     test::LoadChangeCalculate("non_linear_pressure", NormalOnly);
-    const test::EntryRun r = test::RunRecorded([] { return WriteAntSpTryX(true); });
+    const test::EntryRun r = test::RunChecked([] { return WriteAntSpTryX(true); });
     ASSERT_TRUE(r.Answer);
     std::vector<long> expected = {1, 2, 3, 6, 7, 8, 9, 10, 11};
     for (int i = 0; i < 11; ++i) {
@@ -46,7 +46,7 @@ TEST(SpTryXLimits, FiftyPiecesAreCollectedWhole)
 {
     test::LoadChangeCalculate("non_linear_pressure", NormalOnly);
     PiecesUpTo(*Globals().ResSpTryX[1]->Pressure(), 50);
-    const test::EntryRun r = test::RunRecorded([] { return WriteAntSpTryX(true); });
+    const test::EntryRun r = test::RunChecked([] { return WriteAntSpTryX(true); });
     ASSERT_TRUE(r.Answer);
     EXPECT_EQ(r.Count("安定計算_土圧力", 8) + r.Count("安定計算_土圧力", 9) + r.Count("安定計算_土圧力", 10), 50);
     EXPECT_EQ(r.Count("安定計算_土圧力", 3), 2) << "the table goes on over a second page";
@@ -86,7 +86,7 @@ TEST(SpCollectors, ALimitOrAMissingRowFailsBeforeTheCaseIsPrinted)
     for (const FaultCase& c : cases) {
         test::LoadChangeCalculate(c.Wall, NormalOnly);
         c.Fault(Globals());
-        const test::EntryRun r = test::RunRecorded(c.Entry);
+        const test::EntryRun r = test::RunChecked(c.Entry);
         EXPECT_FALSE(r.Answer) << c.Name;
         EXPECT_TRUE(r.Text.empty()) << c.Name;
     }

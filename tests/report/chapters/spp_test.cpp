@@ -14,7 +14,7 @@ namespace {
 TEST(SppSections, LinesOfBothConditionsInOrder)
 {
     test::LoadAndCalculate("key_toe_water_seismic");
-    const test::EntryRun r = test::RunRecorded([] { return WriteAntSpp(); });
+    const test::EntryRun r = test::RunChecked([] { return WriteAntSpp(); });
     ASSERT_TRUE(r.Answer);
     EXPECT_EQ(r.LinesOf("受働抵抗"), (std::vector<long>{1, 2, 3}));
     std::vector<long> normal = {1};
@@ -47,7 +47,7 @@ TEST(SppSections, AFrontSoilLeftOutPrintsNoPieces)
         g.InpJyoken->Kh = 0;
         g.InpJyoken->D = g.InpKeijyo->Hs + 1;
     });
-    const test::EntryRun r = test::RunRecorded([] { return WriteAntSpp(); });
+    const test::EntryRun r = test::RunChecked([] { return WriteAntSpp(); });
     ASSERT_TRUE(r.Answer);
     EXPECT_EQ(r.LinesOf("受働抵抗_水平力"), (std::vector<long>{1, 3, 4, 5, 6, 7}));
     EXPECT_EQ(r.Count("受働抵抗_常時(1)", 1), 0);
@@ -57,7 +57,7 @@ TEST(SppSections, ATableWithoutLayersPrintsItsHeaderOnly)
 {
     test::LoadChangeCalculate("key_toe_water_seismic", [](ProgramRecord& g) { g.InpJyoken->Kh = 0; });
     Globals().ResSpp[1]->Jiban()->Clear();
-    const test::EntryRun r = test::RunRecorded([] { return WriteAntSpp(); });
+    const test::EntryRun r = test::RunChecked([] { return WriteAntSpp(); });
     ASSERT_TRUE(r.Answer);
     EXPECT_EQ(r.LinesOf("受働抵抗_常時(2)"), (std::vector<long>{1, 2, 3, 4, 5, 6}));
 }
@@ -68,7 +68,7 @@ TEST(SppSections, TooManyLayersFailBeforeAnythingIsWritten)
     colSpJiban& layers = *Globals().ResSpp[1]->Jiban();
     while (layers.Count() <= 10)
         layers.Add(1, 0, 0.1, 0, 18, 30, 0, 0, 0, 0);
-    const test::EntryRun r = test::RunRecorded([] { return WriteAntSpp(); });
+    const test::EntryRun r = test::RunChecked([] { return WriteAntSpp(); });
     EXPECT_FALSE(r.Answer);
     EXPECT_TRUE(r.Text.empty());
 }

@@ -13,6 +13,7 @@
 #include "calc/stability/calc_main.h"
 #include "model/globals.h"
 #include "report/print_writer.h"
+#include "tests/report/chapters/entry_run.h"
 #include "tests/report/report_test_support.h"
 
 namespace kelpo::test {
@@ -24,68 +25,6 @@ inline void CalculateChanged(const std::string& wall, const std::function<void(P
     change(Globals());
     CalcFailure failure;
     ASSERT_TRUE(CalcMain(&failure)) << failure.Step << " " << failure.Reason;
-}
-
-// One chapter entry run with every template line it printed.
-struct EntryRun {
-    bool Answer = false;
-    std::string Text;
-    std::vector<PrintedLineUse> Uses;
-
-    // "key:line" of every printed template line, in order.
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (const PrintedLineUse& u : Uses)
-            out.push_back(u.Key + ":" + std::to_string(u.Line));
-        return out;
-    }
-    // The line numbers printed from one section key, in order.
-    std::vector<long> LinesOf(const std::string& key) const
-    {
-        std::vector<long> out;
-        for (const PrintedLineUse& u : Uses)
-            if (u.Key == key)
-                out.push_back(u.Line);
-        return out;
-    }
-    long Count(const std::string& key, long line) const
-    {
-        long n = 0;
-        for (const PrintedLineUse& u : Uses)
-            n += u.Key == key && u.Line == line ? 1 : 0;
-        return n;
-    }
-    // The text split at the form feeds (page starts); the first entry is what
-    // stands before the first page start.
-    std::vector<std::string> Pages() const
-    {
-        std::vector<std::string> pages(1);
-        for (char c : Text) {
-            if (c == kFormFeed)
-                pages.emplace_back();
-            else
-                pages.back() += c;
-        }
-        return pages;
-    }
-    bool AnyOverflow() const
-    {
-        for (const PrintedLineUse& u : Uses)
-            if (u.Overflow)
-                return true;
-        return false;
-    }
-};
-
-inline EntryRun RunRecorded(const std::function<bool()>& entry)
-{
-    EntryRun run;
-    ReportRun report;
-    SetPrintedLineRecorder([&run](const PrintedLineUse& u) { run.Uses.push_back(u); });
-    run.Text = RunEntry(entry, run.Answer);
-    SetPrintedLineRecorder(nullptr);
-    return run;
 }
 
 // The first printed line (text) that contains needle, or "".
