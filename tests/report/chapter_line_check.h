@@ -17,6 +17,24 @@
 
 namespace kelpo::test {
 
+// Checks every printed template line against the built format file.
+inline void ExpectLinesMatchFormatFile(const std::vector<PrintedLineUse>& uses)
+{
+    for (const PrintedLineUse& use : uses) {
+        const std::string where = use.Key + " line " + std::to_string(use.Line);
+        FormatSection section;
+        ASSERT_NO_THROW(LoadFormatSection(BuiltFormatFile(), use.Key, section)) << where;
+        const int i = static_cast<int>(use.Line);
+        ASSERT_TRUE(section.Defined[i]) << "undefined " << where;
+        const std::string cp932 = Utf8ToCp932(section.Texts[i]).value_or("");
+        const long numeric = static_cast<long>(FindNumericFields(cp932).size());
+        const long strings = static_cast<long>(FindStringFields(cp932).size());
+        EXPECT_EQ(numeric, use.Filled ? use.Values : 0) << "numeric fields of " << where;
+        EXPECT_EQ(strings, use.Filled ? use.Texts : 0) << "string fields of " << where;
+        EXPECT_FALSE(use.Overflow) << "a value too wide for its picture on " << where;
+    }
+}
+
 class LineUseCheck {
 public:
     LineUseCheck()
@@ -47,22 +65,7 @@ public:
         return keys;
     }
 
-    void ExpectMatchesFormatFile() const
-    {
-        for (const PrintedLineUse& use : uses_) {
-            const std::string where = use.Key + " line " + std::to_string(use.Line);
-            FormatSection section;
-            ASSERT_NO_THROW(LoadFormatSection(BuiltFormatFile(), use.Key, section)) << where;
-            const int i = static_cast<int>(use.Line);
-            ASSERT_TRUE(section.Defined[i]) << "undefined " << where;
-            const std::string cp932 = Utf8ToCp932(section.Texts[i]).value_or("");
-            const long numeric = static_cast<long>(FindNumericFields(cp932).size());
-            const long strings = static_cast<long>(FindStringFields(cp932).size());
-            EXPECT_EQ(numeric, use.Filled ? use.Values : 0) << "numeric fields of " << where;
-            EXPECT_EQ(strings, use.Filled ? use.Texts : 0) << "string fields of " << where;
-            EXPECT_FALSE(use.Overflow) << "a value too wide for its picture on " << where;
-        }
-    }
+    void ExpectMatchesFormatFile() const { ExpectLinesMatchFormatFile(uses_); }
 
     const std::vector<PrintedLineUse>& Uses() const { return uses_; }
 

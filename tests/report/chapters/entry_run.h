@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "report/print_writer.h"
-#include "tests/report/chapters/sp_line_check.h"
+#include "tests/report/chapter_line_check.h"
 #include "tests/report/report_test_support.h"
 
 namespace kelpo::test {
@@ -86,12 +86,8 @@ inline EntryRun RunRecorded(const std::function<bool()>& entry)
 // The same, and every printed line is checked against its template.
 inline EntryRun RunChecked(const std::function<bool()>& entry)
 {
-    ReportRun report;
-    PrintedLineCheck check;
-    EntryRun run;
-    run.Text = RunEntry(entry, run.Answer);
-    check.Verify();
-    run.Uses = check.Uses();
+    EntryRun run = RunRecorded(entry);
+    ExpectLinesMatchFormatFile(run.Uses);
     return run;
 }
 

@@ -3,7 +3,6 @@
 // section that the format file holds for it.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "report/report_state.h"
 
 #include <functional>
+#include "tests/report/chapter_line_check.h"
 #include "tests/report/report_test_support.h"
 
 namespace kelpo {
@@ -90,25 +90,7 @@ TEST_P(ReportLintOnWall, EveryPrintedLineMatchesItsTemplate)
     SetPrintedLineRecorder(nullptr);
     ASSERT_FALSE(uses.empty());
 
-    std::map<std::string, FormatSection> sections;
-    for (const PrintedLineUse& u : uses) {
-        auto [it, fresh] = sections.try_emplace(u.Key);
-        if (fresh)
-            LoadFormatSection(test::BuiltFormatFile(), u.Key, it->second);
-        const FormatSection& s = it->second;
-        const std::string where = u.Key + " line " + std::to_string(u.Line);
-        ASSERT_TRUE(s.Defined[static_cast<int>(u.Line)]) << "undefined template line: " << where;
-        const std::string cp = *Utf8ToCp932(s.Texts[static_cast<int>(u.Line)]);
-        const long numeric = static_cast<long>(FindNumericFields(cp).size());
-        const long strings = static_cast<long>(FindStringFields(cp).size());
-        if (u.Filled) {
-            EXPECT_EQ(numeric, u.Values) << "numeric fields of " << where;
-            EXPECT_EQ(strings, u.Texts) << "string fields of " << where;
-            EXPECT_FALSE(u.Overflow) << "a value wider than its picture in " << where;
-        } else {
-            EXPECT_EQ(numeric + strings, 0) << "a fixed line holds fields: " << where;
-        }
-    }
+    test::ExpectLinesMatchFormatFile(uses);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExampleWalls, ReportLintOnWall,

@@ -15,7 +15,6 @@
 #include "model/input_file.h"
 #include "model/input_groups.h"
 #include "tests/report/chapters/entry_run.h"
-#include "tests/report/chapters/sp_line_check.h"
 #include "tests/report/report_test_support.h"
 
 namespace kelpo::test {

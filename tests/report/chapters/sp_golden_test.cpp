@@ -8,7 +8,7 @@
 #include <string>
 
 #include "report/chapter_entries.h"
-#include "tests/report/chapters/sp_line_check.h"
+#include "tests/report/chapters/entry_run.h"
 #include "tests/report/report_test_support.h"
 
 namespace kelpo {
@@ -26,13 +26,9 @@ TEST_P(EarthGolden, PrintFileMatchesTheReviewedOne)
 {
     const GoldenCase& c = GetParam();
     test::LoadAndCalculate(c.Wall);
-    test::ReportRun run;
-    test::PrintedLineCheck lines;
-    bool answer = false;
-    const std::string text = test::RunEntry(c.Entry, answer);
-    EXPECT_TRUE(answer);
-    test::ExpectGolden(text, std::string(c.Wall) + "/" + c.File);
-    lines.Verify();
+    const test::EntryRun run = test::RunChecked(c.Entry);
+    EXPECT_TRUE(run.Answer);
+    test::ExpectGolden(run.Text, std::string(c.Wall) + "/" + c.File);
 }
 
 // Only the earth-pressure method each wall uses; passive resistance where the

@@ -11,6 +11,7 @@
 #include "model/cp932.h"
 #include "report/chapter_entries.h"
 #include "report/format_section.h"
+#include "tests/report/chapter_line_check.h"
 #include "tests/report/chapters/stab_test_support.h"
 
 namespace kelpo {
@@ -42,22 +43,7 @@ TEST_P(StabGolden, EveryEntryPrintsItsGoldenFile)
         const test::EntryRun run = test::RunRecorded(e.Entry);
         EXPECT_TRUE(run.Answer);
         test::ExpectGolden(run.Text, wall + "/" + e.Name + ".txt");
-        for (const PrintedLineUse& u : run.Uses) {
-            SCOPED_TRACE(u.Key + " line " + std::to_string(u.Line));
-            FormatSection section;
-            LoadFormatSection(Globals().FormatFilePath, u.Key, section);
-            ASSERT_TRUE(section.Defined[static_cast<int>(u.Line)]);
-            const std::string line = Utf8ToCp932(section.Texts[static_cast<int>(u.Line)]).value_or("");
-            const long numbers = static_cast<long>(FindNumericFields(line).size());
-            const long strings = static_cast<long>(FindStringFields(line).size());
-            if (u.Filled) {
-                EXPECT_EQ(numbers, u.Values);
-                EXPECT_EQ(strings, u.Texts);
-            } else {
-                EXPECT_EQ(numbers + strings, 0);
-            }
-            EXPECT_FALSE(u.Overflow);
-        }
+        test::ExpectLinesMatchFormatFile(run.Uses);
     }
 }
 
