@@ -1,6 +1,7 @@
 #include "model/calc_ld.h"
 
 #include "model/calc_fault.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 
@@ -24,9 +25,9 @@ double TotalWidth(const colCalcLdQ& layer)
 } // namespace
 
 clsCalcLd::clsCalcLd()
-    : qi_(std::make_shared<ccolCalcLdQ>()),
-      qd_(std::make_shared<colCalcLdQ>()),
-      divX_(std::make_shared<colCalcLdDivX>())
+    : qi_(MakeShared<ccolCalcLdQ>()),
+      qd_(MakeShared<colCalcLdQ>()),
+      divX_(MakeShared<colCalcLdDivX>())
 {
 }
 

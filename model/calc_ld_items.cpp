@@ -1,4 +1,5 @@
 #include "model/calc_ld_items.h"
+#include "model/object_pool.h"
 
 #include <charconv>
 #include <cmath>
@@ -59,7 +60,7 @@ std::shared_ptr<colCalcLdQ> ccolCalcLdQ::Add(const std::string& strKey, long lng
         if (EqualIgnoringCase(layer->Key, strKey))
             return nullptr;
     }
-    auto layer = std::make_shared<colCalcLdQ>();
+    auto layer = MakeShared<colCalcLdQ>();
     layer->Key = strKey;
     return Collection<colCalcLdQ>::Add(layer, lngIndex, blnBefore);
 }

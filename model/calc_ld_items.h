@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/collection.h"
+#include "model/object_pool.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ public:
     std::shared_ptr<clsCalcLdQ> Add(double dblB, double dblQL, double dblQR, long lngIndex = 0,
                                     bool blnBefore = false)
     {
-        auto item = std::make_shared<clsCalcLdQ>();
+        auto item = MakeShared<clsCalcLdQ>();
         item->B = dblB;
         item->QL = dblQL;
         item->QR = dblQR;
@@ -66,7 +67,7 @@ public:
 
     std::shared_ptr<clsCalcLdDivX> Add(double dblX, long lngIndex = 0, bool blnBefore = false)
     {
-        auto item = std::make_shared<clsCalcLdDivX>();
+        auto item = MakeShared<clsCalcLdDivX>();
         item->X = dblX;
         return Collection<clsCalcLdDivX>::Add(item, lngIndex, blnBefore);
     }

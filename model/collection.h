@@ -5,8 +5,11 @@
 // the item's fields; it builds the item and hands it to Collection::Add.
 #pragma once
 
+#include "model/object_pool.h"
+
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kelpo {
@@ -15,7 +18,7 @@ template <class T>
 class Collection {
 public:
     using value_type = std::shared_ptr<T>;
-    using const_iterator = typename std::vector<std::shared_ptr<T>>::const_iterator;
+    using const_iterator = typename std::vector<std::shared_ptr<T>, PoolAllocator<std::shared_ptr<T>>>::const_iterator;
 
     // Removes every item, from the last position down to the first. Items that
     // another holder still references stay alive.
@@ -33,15 +36,12 @@ public:
     {
         if (!item)
             return nullptr;
-        if (lngIndex == 0) {
-            items_.push_back(item);
-            return item;
-        }
+        if (lngIndex == 0)
+            return items_.emplace_back(std::move(item));
         if (lngIndex < 1 || lngIndex > Count())
             return nullptr;
         const long at = blnBefore ? lngIndex - 1 : lngIndex; // 0-based insertion point
-        items_.insert(items_.begin() + at, item);
-        return item;
+        return *items_.insert(items_.begin() + at, std::move(item));
     }
 
     // Removes the item at lngIndex and gives true; outside 1..Count changes nothing
@@ -72,7 +72,7 @@ public:
     const_iterator end() const { return items_.end(); }
 
 private:
-    std::vector<std::shared_ptr<T>> items_;
+    std::vector<std::shared_ptr<T>, PoolAllocator<std::shared_ptr<T>>> items_;
 };
 
 } // namespace kelpo

@@ -2,6 +2,7 @@
 
 #include "model/cp932.h"
 #include "model/input_file.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -13,16 +14,16 @@ namespace kelpo {
 InputGroupSet FreshInputGroups()
 {
     InputGroupSet s;
-    s.InpJyoken = std::make_shared<CInpJyoken>();
-    s.InpQa = std::make_shared<CInpQa>();
-    s.InpZairyo = std::make_shared<CInpZairyo>();
-    s.InpKeijyo = std::make_shared<CInpKeijyo>();
-    s.InpMorido = std::make_shared<CInpMorido>();
-    s.InpTokki = std::make_shared<CInpTokki>();
-    s.InpSpMethod = std::make_shared<CInpSpMethod>();
-    s.InpSp[1] = std::make_shared<CInpSp>();
-    s.InpSp[2] = std::make_shared<CInpSp>();
-    s.InpSonota = std::make_shared<CInpSonota>();
+    s.InpJyoken = MakeShared<CInpJyoken>();
+    s.InpQa = MakeShared<CInpQa>();
+    s.InpZairyo = MakeShared<CInpZairyo>();
+    s.InpKeijyo = MakeShared<CInpKeijyo>();
+    s.InpMorido = MakeShared<CInpMorido>();
+    s.InpTokki = MakeShared<CInpTokki>();
+    s.InpSpMethod = MakeShared<CInpSpMethod>();
+    s.InpSp[1] = MakeShared<CInpSp>();
+    s.InpSp[2] = MakeShared<CInpSp>();
+    s.InpSonota = MakeShared<CInpSonota>();
     return s;
 }
 

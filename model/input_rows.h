@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/collection.h"
+#include "model/object_pool.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ public:
     std::shared_ptr<clsInpSpPa> Add(double dblH, double dblDelta, double dblPU, double dblPL,
                                     long lngIndex = 0, bool blnBefore = false)
     {
-        auto item = std::make_shared<clsInpSpPa>();
+        auto item = MakeShared<clsInpSpPa>();
         item->h = dblH;
         item->Delta = dblDelta;
         item->PU = dblPU;
@@ -52,7 +53,7 @@ public:
                                       double dblX, double dblY, long lngTekiyou,
                                       long lngIndex = 0, bool blnBefore = false)
     {
-        auto item = std::make_shared<clsInpSonota>();
+        auto item = MakeShared<clsInpSonota>();
         item->Name = strName;
         item->Pv = dblPV;
         item->Ph = dblPH;

@@ -3,6 +3,7 @@
 #include "model/rounding.h"
 
 #include "model/calc_fault.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 
@@ -28,9 +29,9 @@ bool NonZero(double v) { return std::fabs(v) >= 0.001; }
 } // namespace
 
 clsPressure::clsPressure()
-    : qdi_(std::make_shared<colPressureLoad>()),
-      qdo_(std::make_shared<colPressureLoad>()),
-      detail_(std::make_shared<colPressureDetail>())
+    : qdi_(MakeShared<colPressureLoad>()),
+      qdo_(MakeShared<colPressureLoad>()),
+      detail_(MakeShared<colPressureDetail>())
 {
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/collection.h"
+#include "model/object_pool.h"
 
 #include <memory>
 
@@ -27,7 +28,7 @@ public:
     std::shared_ptr<clsPressureLoad> Add(double dblEU, double dblH, double dblPU, double dblPL,
                                          long lngIndex = 0, bool blnBefore = false)
     {
-        auto item = std::make_shared<clsPressureLoad>();
+        auto item = MakeShared<clsPressureLoad>();
         item->EU = dblEU;
         item->h = dblH;
         item->PU = dblPU;
@@ -57,7 +58,7 @@ public:
                                            double dblPi, double dblYi, double dblMi,
                                            long lngIndex = 0, bool blnBefore = false)
     {
-        auto item = std::make_shared<clsPressureDetail>();
+        auto item = MakeShared<clsPressureDetail>();
         item->Section = lngSection;
         item->p = dblP;
         item->y = dblY;

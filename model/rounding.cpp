@@ -53,54 +53,17 @@ DecimalText ReadDecimalText(double v)
     return out;
 }
 
-// 10^digits and the magnitude below which a value rounds to 0, for the usual digits,
-// computed by the same expressions as for any other number of digits.
-struct Scales {
-    static constexpr int kCount = 16;
-    double power[kCount];
-    double smallest[kCount];
-};
-
-const Scales& TableOfScales()
-{
-    static const Scales s = [] {
-        Scales t{};
-        for (int d = 0; d < Scales::kCount; ++d) {
-            t.power[d] = std::pow(10.0, static_cast<double>(d));
-            t.smallest[d] = 1.0 / std::pow(10.0, static_cast<double>(d) + 1.0);
-        }
-        return t;
-    }();
-    return s;
-}
-
-// The decision that the decimal text would give, taken on the double itself where the
-// text cannot differ from it: 15 significant digits move v by at most v * 5e-15, so a
-// fraction further than v * 1e-13 from 0, from 1/2 and from 1 keeps its integer part,
-// shows a decimal point, and has 5 or more as its first fraction digit exactly when it
-// is 1/2 or more. Gives false near those points; the text then decides.
-bool DecideOnTheDouble(double v, double& rounded)
-{
-    if (!(v < 1e15))
-        return false;
-    const double whole = std::floor(v);
-    const double f = v - whole;  // exact below 2^52
-    const double margin = v * 1e-13;
-    if (!(f > margin && 1.0 - f > margin && std::fabs(f - 0.5) > margin))
-        return false;
-    rounded = f >= 0.5 ? whole + 1.0 : whole;
-    return true;
-}
-
 } // namespace
 
-double RoundHalfUp(double value, int digits)
+double RoundHalfUpByText(double value, int digits)
 {
+    using rounding::DecideOnTheDouble;
+    using rounding::Scales;
     const double a = std::fabs(value);
     if (!std::isfinite(a))
         return std::numeric_limits<double>::quiet_NaN();
     const bool inTable = digits >= 0 && digits < Scales::kCount;
-    const Scales& scales = TableOfScales();
+    const Scales& scales = rounding::kScales;
     const double smallest =
         inTable ? scales.smallest[digits] : 1.0 / std::pow(10.0, static_cast<double>(digits) + 1.0);
     double r = 0.0;

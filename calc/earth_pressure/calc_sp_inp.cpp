@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "model/input_groups.h"
 #include "model/rounding.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 #include <memory>
@@ -40,8 +41,8 @@ bool CalcSpInp(std::string* reason)
     ProgramRecord& g = Globals();
     if (!g.InpSp[1] || !g.InpSp[2])
         return SpFail(reason, kMissingDistribution);
-    g.ResSpInp[1] = std::make_shared<clsSpInp>();
-    g.ResSpInp[2] = std::make_shared<clsSpInp>();
+    g.ResSpInp[1] = MakeShared<clsSpInp>();
+    g.ResSpInp[2] = MakeShared<clsSpInp>();
     for (int i = 1; i <= 2; ++i) {
         const CInpSp& sp = *g.InpSp[i];
         clsSpInp& d = *g.ResSpInp[i];
@@ -64,8 +65,8 @@ bool CalcTateSpInp(std::string* reason)
     if (!g.InpKeijyo)
         return SpFail(reason, kMissingShape);
     const CInpKeijyo& k = *g.InpKeijyo;
-    g.ResTateSpInp[1] = std::make_shared<clsSpInp>();
-    g.ResTateSpInp[2] = std::make_shared<clsSpInp>();
+    g.ResTateSpInp[1] = MakeShared<clsSpInp>();
+    g.ResTateSpInp[2] = MakeShared<clsSpInp>();
     for (int i = 1; i <= 2; ++i) {
         const CInpSp& sp = *g.InpSp[i];
         clsSpInp& d = *g.ResTateSpInp[i];

@@ -3,6 +3,7 @@
 #include "calc/earth_pressure/sp_try_setup.h"
 #include "model/globals.h"
 #include "model/input_groups.h"
+#include "model/object_pool.h"
 
 #include <memory>
 
@@ -26,16 +27,16 @@ bool RunSpTry(WedgePoint point, Array1<Ref<clsSpTry>, 2>& wedges, Array1<Ref<cls
 
     const double xp = point.stem ? v.XpStem : v.XpWall;
     const double yp = point.stem ? v.H1 : 0.0;
-    wedges[1] = std::make_shared<clsSpTry>();
-    wedges[2] = std::make_shared<clsSpTry>();
+    wedges[1] = MakeShared<clsSpTry>();
+    wedges[2] = MakeShared<clsSpTry>();
     for (int i = 1; i <= 2; ++i) {
         FillSpTry(*wedges[i], v, i, xp, yp);
         wedges[i]->Calc();
     }
 
     const CInpZairyo& zairyo = *Globals().InpZairyo;
-    diagrams[1] = std::make_shared<clsSpAnt>();
-    diagrams[2] = std::make_shared<clsSpAnt>();
+    diagrams[1] = MakeShared<clsSpAnt>();
+    diagrams[2] = MakeShared<clsSpAnt>();
     for (int i = 1; i <= 2; ++i) {
         const clsSpTry& w = *wedges[i];
         const double elcl = point.stem ? w.YP : 0.0;

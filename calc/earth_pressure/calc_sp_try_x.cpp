@@ -6,6 +6,7 @@
 #include "calc/earth_pressure/sp_try_setup.h"
 #include "model/globals.h"
 #include "model/rounding.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 #include <memory>
@@ -90,8 +91,8 @@ bool RunSpTryX(bool stem, Arrays a, std::string* reason)
     const double yp = stem ? v.H1 : 0.0;
 
     for (int i = 1; i <= 2; ++i) {
-        a.wedges[i] = std::make_shared<clsSpTry>();
-        a.rows[i] = std::make_shared<colSpTryPhi>();
+        a.wedges[i] = MakeShared<clsSpTry>();
+        a.rows[i] = MakeShared<colSpTryPhi>();
     }
     for (int i = 1; i <= 2; ++i) {
         FillSpTry(*a.wedges[i], v, i, xp, yp);
@@ -100,7 +101,7 @@ bool RunSpTryX(bool stem, Arrays a, std::string* reason)
     }
 
     for (int i = 1; i <= 2; ++i)
-        a.diagrams[i] = std::make_shared<clsSpInp>();
+        a.diagrams[i] = MakeShared<clsSpInp>();
     for (int i = 1; i <= 2; ++i) {
         const clsSpTry& w = *a.wedges[i];
         BuildStepped(*a.diagrams[i], w, *a.rows[i], stem ? w.YP : 0.0);

@@ -1,6 +1,7 @@
 #include "calc/earth_pressure/kh.h"
 
 #include "model/calc_fault.h"
+#include "model/object_pool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ constexpr double kWater = 10;
 std::shared_ptr<clsKhJiban> colKhJiban::Add(long lngNo, double dblEU, double dblH, double dblGs,
                                             double dblGsat, double dblGsd, long lngIndex, bool blnBefore)
 {
-    auto j = std::make_shared<clsKhJiban>();
+    auto j = MakeShared<clsKhJiban>();
     j->No = lngNo;
     j->EU = dblEU;
     j->EL = dblEU - dblH;
@@ -32,12 +33,12 @@ std::shared_ptr<clsKhJiban> colKhJiban::Add(long lngNo, double dblEU, double dbl
 
 std::shared_ptr<clsKhAddEL> colKhAddEL::Add(double dblEL)
 {
-    auto e = std::make_shared<clsKhAddEL>();
+    auto e = MakeShared<clsKhAddEL>();
     e->EL = dblEL;
     return Collection<clsKhAddEL>::Add(e);
 }
 
-CKh::CKh() : AddEL_(std::make_shared<colKhAddEL>()), Jiban_(std::make_shared<colKhJiban>()) {}
+CKh::CKh() : AddEL_(MakeShared<colKhAddEL>()), Jiban_(MakeShared<colKhJiban>()) {}
 
 void CKh::Siki(long value)
 {
@@ -48,14 +49,14 @@ void CKh::Siki(long value)
 const std::shared_ptr<colKhAddEL>& CKh::AddEL() const
 {
     if (!AddEL_)
-        AddEL_ = std::make_shared<colKhAddEL>();
+        AddEL_ = MakeShared<colKhAddEL>();
     return AddEL_;
 }
 
 const std::shared_ptr<colKhJiban>& CKh::Jiban() const
 {
     if (!Jiban_)
-        Jiban_ = std::make_shared<colKhJiban>();
+        Jiban_ = MakeShared<colKhJiban>();
     return Jiban_;
 }
 

@@ -1,6 +1,7 @@
 #include "calc/earth_pressure/polygon.h"
 
 #include "model/calc_fault.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 #include <utility>
@@ -9,18 +10,18 @@ namespace kelpo {
 
 std::shared_ptr<clsPolygon> colPolygon::Add(double dblX, double dblY, long lngIndex, bool blnBefore)
 {
-    auto v = std::make_shared<clsPolygon>();
+    auto v = MakeShared<clsPolygon>();
     v->X = dblX;
     v->y = dblY;
     return Collection<clsPolygon>::Add(v, lngIndex, blnBefore);
 }
 
-clsGetPolygonG::clsGetPolygonG() : Polygon_(std::make_shared<colPolygon>()) {}
+clsGetPolygonG::clsGetPolygonG() : Polygon_(MakeShared<colPolygon>()) {}
 
 const std::shared_ptr<colPolygon>& clsGetPolygonG::Polygon() const
 {
     if (!Polygon_)
-        Polygon_ = std::make_shared<colPolygon>();
+        Polygon_ = MakeShared<colPolygon>();
     return Polygon_;
 }
 

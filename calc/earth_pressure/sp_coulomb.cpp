@@ -3,6 +3,7 @@
 #include "calc/earth_pressure/angles.h"
 #include "model/calc_fault.h"
 #include "calc/earth_pressure/coulomb_coefficients.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace kelpo {
 using namespace calc_fault;
 
 CSpCoulomb::CSpCoulomb()
-    : Jiban_(std::make_shared<colSpJiban>()), Pressure_(std::make_shared<clsPressure>())
+    : Jiban_(MakeShared<colSpJiban>()), Pressure_(MakeShared<clsPressure>())
 {
 }
 
@@ -24,14 +25,14 @@ void CSpCoulomb::Stat(long value)
 const std::shared_ptr<colSpJiban>& CSpCoulomb::Jiban() const
 {
     if (!Jiban_)
-        Jiban_ = std::make_shared<colSpJiban>();
+        Jiban_ = MakeShared<colSpJiban>();
     return Jiban_;
 }
 
 const std::shared_ptr<clsPressure>& CSpCoulomb::Pressure() const
 {
     if (!Pressure_)
-        Pressure_ = std::make_shared<clsPressure>();
+        Pressure_ = MakeShared<clsPressure>();
     return Pressure_;
 }
 

@@ -3,6 +3,7 @@
 #include "calc/earth_pressure/angles.h"
 #include "model/calc_fault.h"
 #include "calc/earth_pressure/coulomb_coefficients.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 
@@ -10,12 +11,12 @@ namespace kelpo {
 
 using namespace calc_fault;
 
-SpDiagram::SpDiagram() : Pressure_(std::make_shared<clsPressure>()) {}
+SpDiagram::SpDiagram() : Pressure_(MakeShared<clsPressure>()) {}
 
 const std::shared_ptr<colSpJiban>& SpDiagram::Jiban() const
 {
     if (!Jiban_)
-        Jiban_ = std::make_shared<colSpJiban>();
+        Jiban_ = MakeShared<colSpJiban>();
     return Jiban_;
 }
 

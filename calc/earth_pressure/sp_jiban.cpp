@@ -1,4 +1,5 @@
 #include "calc/earth_pressure/sp_jiban.h"
+#include "model/object_pool.h"
 
 namespace kelpo {
 
@@ -6,7 +7,7 @@ std::shared_ptr<clsSpJiban> colSpJiban::Add(long lngNo, double dblEU, double dbl
                                             double dblGs, double dblFai, double dblCU, double dblCL,
                                             double dblKhU, double dblKhL, long lngIndex, bool blnBefore)
 {
-    auto j = std::make_shared<clsSpJiban>();
+    auto j = MakeShared<clsSpJiban>();
     j->No = lngNo;
     j->EU = dblEU;
     j->EL = dblEU - dblH;

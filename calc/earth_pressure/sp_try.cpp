@@ -4,6 +4,7 @@
 #include "model/calc_fault.h"
 #include "calc/earth_pressure/polygon.h"
 #include "model/geometry.h"
+#include "model/object_pool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr double kTol = 0.001;
 
 } // namespace
 
-clsSpTry::clsSpTry() : Omega_(std::make_shared<colSpTryOmega>()) {}
+clsSpTry::clsSpTry() : Omega_(MakeShared<colSpTryOmega>()) {}
 
 void clsSpTry::Calc()
 {

@@ -1,4 +1,5 @@
 #include "calc/earth_pressure/sp_try_phi.h"
+#include "model/object_pool.h"
 
 namespace kelpo {
 
@@ -7,7 +8,7 @@ std::shared_ptr<clsSpTryPhi> colSpTryPhi::Add(double dblY, double dblH, double d
                                               double dblDeltaPah, double dblPhi, long lngIndex,
                                               bool blnBefore)
 {
-    auto r = std::make_shared<clsSpTryPhi>();
+    auto r = MakeShared<clsSpTryPhi>();
     r->y = dblY;
     r->h = dblH;
     r->Omega = dblOmega;

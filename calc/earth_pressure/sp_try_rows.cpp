@@ -1,12 +1,13 @@
 #include "calc/earth_pressure/sp_try_rows.h"
 
 #include "calc/earth_pressure/angles.h"
+#include "model/object_pool.h"
 
 namespace kelpo {
 
 std::shared_ptr<clsPoint> colPolygonalLine::Add(double dblX, double dblY, long lngIndex, bool blnBefore)
 {
-    auto p = std::make_shared<clsPoint>();
+    auto p = MakeShared<clsPoint>();
     p->X = dblX;
     p->y = dblY;
     return Collection<clsPoint>::Add(p, lngIndex, blnBefore);
@@ -17,7 +18,7 @@ std::shared_ptr<clsSpTryOmega> colSpTryOmega::Add(double dblOmega, double dblWq,
                                                   double dblPa, double dblBeta, double dblDelta,
                                                   long lngIndex, bool blnBefore)
 {
-    auto r = std::make_shared<clsSpTryOmega>();
+    auto r = MakeShared<clsSpTryOmega>();
     r->Omega = Deg(dblOmega);
     r->Wq = dblWq;
     r->Wsa = dblWsa;

@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/input_groups.h"
 #include "model/rounding.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 #include <memory>
@@ -93,7 +94,7 @@ void CalcQa()
     factors.Fai = qa.Fai;
     factors.Calc();
 
-    auto res = std::make_shared<CQa>();
+    auto res = MakeShared<CQa>();
     Globals().ResQa = res;
     res->B = ((k.B1 + k.B2) + k.B3) + k.B4;
     res->C = qa.C;

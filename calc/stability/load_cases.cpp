@@ -13,6 +13,7 @@
 #include "model/load_toolkit.h"
 #include "model/rounding.h"
 #include "model/text_tools.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 
@@ -63,7 +64,7 @@ void CalcAnteiCase(const std::string& title, long condition, long buoyancy)
     if (g.AnteiCount >= 4)
         throw StepFailure(kStep, "荷重ケースが 4 を超えました。");
     ++g.AnteiCount;
-    auto a = std::make_shared<clsAntei>();
+    auto a = MakeShared<clsAntei>();
     g.ResAntei[static_cast<int>(g.AnteiCount)] = a;
     a->Kajyu.Clear();
 

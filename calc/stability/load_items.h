@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/collection.h"
+#include "model/object_pool.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ public:
                                        double dblMx, double dblMy, long lngIndex = 0,
                                        bool blnBefore = false)
     {
-        auto item = std::make_shared<clsAnteiKajyu>();
+        auto item = MakeShared<clsAnteiKajyu>();
         item->Title = strTitle;
         item->V = dblV;
         item->h = dblH;

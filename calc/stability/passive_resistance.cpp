@@ -5,6 +5,7 @@
 #include "calc/stability/calc_error.h"
 #include "calc/stability/inputs.h"
 #include "model/globals.h"
+#include "model/object_pool.h"
 
 #include <memory>
 
@@ -22,8 +23,8 @@ void CalcSpp()
     if (top < 0)
         top = 0;
 
-    g.ResKh[1] = std::make_shared<CKh>();
-    g.ResKh[2] = std::make_shared<CKh>();
+    g.ResKh[1] = MakeShared<CKh>();
+    g.ResKh[2] = MakeShared<CKh>();
     for (int c = 1; c <= 2; ++c) {
         CKh& kh = *g.ResKh[c];
         kh.Siki(0);
@@ -40,8 +41,8 @@ void CalcSpp()
             throw StepFailure(step, "前面土の層分けができません。");
     }
 
-    g.ResSpp[1] = std::make_shared<CSpCoulomb>();
-    g.ResSpp[2] = std::make_shared<CSpCoulomb>();
+    g.ResSpp[1] = MakeShared<CSpCoulomb>();
+    g.ResSpp[2] = MakeShared<CSpCoulomb>();
     for (int c = 1; c <= 2; ++c) {
         CSpCoulomb& sp = *g.ResSpp[c];
         sp.Stat(2);

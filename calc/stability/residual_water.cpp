@@ -3,6 +3,7 @@
 #include "calc/stability/calc_error.h"
 #include "calc/stability/inputs.h"
 #include "model/globals.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 
@@ -34,8 +35,8 @@ void CalcRWp()
     static const char* const step = "残留水圧の計算";
     const CInpKeijyo& k = InputKeijyo(step);
     const CInpZairyo& z = InputZairyo(step);
-    Globals().ResRWp[1] = std::make_shared<clsRWp>();
-    Globals().ResRWp[2] = std::make_shared<clsRWp>();
+    Globals().ResRWp[1] = MakeShared<clsRWp>();
+    Globals().ResRWp[2] = MakeShared<clsRWp>();
     for (int i = 1; i <= 2; ++i) {
         clsRWp& w = *Globals().ResRWp[i];
         w.ELLWL = i == 1 ? k.Hwf : k.Hwfe;

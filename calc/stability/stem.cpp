@@ -11,6 +11,7 @@
 #include "model/globals.h"
 #include "model/rounding.h"
 #include "model/text_tools.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 
@@ -61,7 +62,7 @@ void CalcTateWc()
     const CInpKeijyo& k = InputKeijyo(kStep);
     const CInpZairyo& z = InputZairyo(kStep);
     const CInpJyoken& j = InputJyoken(kStep);
-    auto wc = std::make_shared<clsWc>();
+    auto wc = MakeShared<clsWc>();
     Globals().ResTateWc = wc;
     wc->SetOrigin(0);
     wc->Kh = j.Kh;
@@ -87,8 +88,8 @@ void CalcTateRWp()
     const CInpKeijyo& k = InputKeijyo(kStep);
     const CInpZairyo& z = InputZairyo(kStep);
     ProgramRecord& g = Globals();
-    g.ResTateRWp[1] = std::make_shared<clsRWp>();
-    g.ResTateRWp[2] = std::make_shared<clsRWp>();
+    g.ResTateRWp[1] = MakeShared<clsRWp>();
+    g.ResTateRWp[2] = MakeShared<clsRWp>();
     for (int c = 1; c <= 2; ++c) {
         clsRWp& w = *g.ResTateRWp[c];
         w.ELLWL = c == 1 ? k.Hwf : k.Hwfe;
@@ -116,7 +117,7 @@ void CalcTateCase(const std::string& title, long condition)
     if (g.TateCount >= 2)
         throw StepFailure(kStep, "たて壁のケースが 2 を超えました。");
     ++g.TateCount;
-    auto t = std::make_shared<CTate>();
+    auto t = MakeShared<CTate>();
     g.ResTate[static_cast<int>(g.TateCount)] = t;
     t->Stat = condition;
     t->Title = title;

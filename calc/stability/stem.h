@@ -5,6 +5,7 @@
 #include "calc/stability/calc_error.h"
 #include "calc/stability/load_items.h"
 #include "calc/stability/stress.h"
+#include "model/object_pool.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ public:
     const std::shared_ptr<CStress>& Stress()
     {
         if (!stress_)
-            stress_ = std::make_shared<CStress>();
+            stress_ = MakeShared<CStress>();
         return stress_;
     }
     const std::shared_ptr<CStress>& StressIfMade() const { return stress_; }

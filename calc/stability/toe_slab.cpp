@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "model/load_toolkit.h"
 #include "model/rounding.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ void CalcMaeLoad()
     const double hw[3] = {0, k.Hwf, k.Hwfe};
 
     for (int i = 1; i <= 4; ++i)
-        g.ResMaeLd[i] = std::make_shared<clsCalcLd>();
+        g.ResMaeLd[i] = MakeShared<clsCalcLd>();
     for (long i = 1; i <= g.AnteiCount; ++i) {
         const clsAntei& a = LoadCase(i);
         const int s = static_cast<int>(a.Stat);
@@ -82,7 +83,7 @@ void CalcMaeLoad()
     }
 
     for (int i = 1; i <= 4; ++i)
-        g.ResMaePressure[i] = std::make_shared<clsPressure>();
+        g.ResMaePressure[i] = MakeShared<clsPressure>();
     for (long i = 1; i <= g.AnteiCount; ++i) {
         clsPressure& P = *g.ResMaePressure[static_cast<int>(i)];
         P.Qdi()->Clear();
@@ -105,7 +106,7 @@ void CalcMaeStress()
     const CInpZairyo& z = InputZairyo(kStep);
     ProgramRecord& g = Globals();
     for (int i = 1; i <= 4; ++i)
-        g.ResMaeStress[i] = std::make_shared<CStress>();
+        g.ResMaeStress[i] = MakeShared<CStress>();
     for (long i = 1; i <= g.AnteiCount; ++i) {
         const int n = static_cast<int>(i);
         const auto& P = g.ResMaePressure[n];

@@ -4,6 +4,7 @@
 #include "calc/stability/calc_error.h"
 #include "calc/stability/inputs.h"
 #include "model/globals.h"
+#include "model/object_pool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,7 @@ void CalcTokki()
         const auto& a = g.ResAntei[static_cast<int>(k)];
         if (!a)
             throw StepFailure(step, "安定計算の結果がありません。");
-        auto tk = std::make_shared<CTokki>();
+        auto tk = MakeShared<CTokki>();
         g.ResTokki[static_cast<int>(k)] = tk;
         tk->SetHo(a->h);
         tk->X = t.X;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/stability/stress.h"
+#include "model/object_pool.h"
 
 #include <memory>
 
@@ -49,7 +50,7 @@ public:
     const std::shared_ptr<CStress>& Stress()
     {
         if (!stress_)
-            stress_ = std::make_shared<CStress>();
+            stress_ = MakeShared<CStress>();
         return stress_;
     }
     const std::shared_ptr<CStress>& StressIfMade() const { return stress_; }

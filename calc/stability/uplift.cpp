@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/load_toolkit.h"
 #include "model/rounding.h"
+#include "model/object_pool.h"
 
 #include <cmath>
 #include <memory>
@@ -38,8 +39,8 @@ void CalcUp()
     const double hwb[3] = {0, k.Hwb, k.Hwbe};
     const double Gw = z.Gw;
 
-    Globals().ResUpLd[1] = std::make_shared<clsCalcLd>();
-    Globals().ResUpLd[2] = std::make_shared<clsCalcLd>();
+    Globals().ResUpLd[1] = MakeShared<clsCalcLd>();
+    Globals().ResUpLd[2] = MakeShared<clsCalcLd>();
     for (int i = 1; i <= 2; ++i) {
         double lev = k.H1;
         if (k.Hs > k.H1) {
@@ -79,8 +80,8 @@ void CalcUp()
             throw StepFailure(kStep, "揚圧力の荷重を重ね合わせられません。");
     }
 
-    Globals().ResUp[1] = std::make_shared<clsPressure>();
-    Globals().ResUp[2] = std::make_shared<clsPressure>();
+    Globals().ResUp[1] = MakeShared<clsPressure>();
+    Globals().ResUp[2] = MakeShared<clsPressure>();
     for (int i = 1; i <= 2; ++i) {
         clsPressure& up = *Globals().ResUp[i];
         up.Qdi()->Clear();

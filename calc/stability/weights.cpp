@@ -3,6 +3,7 @@
 #include "calc/stability/calc_error.h"
 #include "calc/stability/inputs.h"
 #include "model/globals.h"
+#include "model/object_pool.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,7 +24,7 @@ std::shared_ptr<clsWeightItem> colWeightItem::Add(const std::string& strTitle, l
                                                   double dblMx, double dblMy, long lngIndex,
                                                   bool blnBefore)
 {
-    auto item = std::make_shared<clsWeightItem>();
+    auto item = MakeShared<clsWeightItem>();
     item->Title = strTitle;
     item->SectType = lngSectType;
     item->Size1 = dblSize1;
@@ -110,8 +111,9 @@ void WeightTable::SumItems(colWeightItem& items, int volDigits)
 void clsWc::MakeWcItems()
 {
     Weight.Clear();
+    const char* const titles[] = {"(1)", "(2)", "(3)", "(4)"};
     int n = 0;
-    auto title = [&n] { return "(" + std::to_string(++n) + ")"; };
+    auto title = [&] { return titles[n++]; };
     if (B2 > 0.001)
         Weight.Add(title(), 2, B2, H2, L, 1, 0, Gc, 0, Rnd(2.0 / 3 * B2 + B1, 3), Rnd(H2 / 3 + H1, 3), 0, 0);
     if (B3 > 0.001)
@@ -188,7 +190,7 @@ void CalcWc()
     const CInpZairyo& z = InputZairyo(step);
     const CInpJyoken& j = InputJyoken(step);
     for (int i = 1; i <= 2; ++i) {
-        auto wc = std::make_shared<clsWc>();
+        auto wc = MakeShared<clsWc>();
         Globals().ResWc[i] = wc;
         SetWeightInputs(*wc, i, i == 1 ? 0.0 : j.Kh, k, z);
         wc->Calc();
@@ -202,8 +204,8 @@ void CalcWsf()
     static const char* const step = "前面土砂重量の計算";
     const CInpKeijyo& k = InputKeijyo(step);
     const CInpZairyo& z = InputZairyo(step);
-    Globals().ResWsf[1] = std::make_shared<clsWsf>();
-    Globals().ResWsf[2] = std::make_shared<clsWsf>();
+    Globals().ResWsf[1] = MakeShared<clsWsf>();
+    Globals().ResWsf[2] = MakeShared<clsWsf>();
     if (!(k.Hs - k.H1 >= 0.001 && k.B1 >= 0.001))
         return;
     for (int i = 1; i <= 2; ++i) {
