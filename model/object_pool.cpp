@@ -122,6 +122,15 @@ struct ThreadEnd {
 
 } // namespace
 
+bool Pooling() noexcept
+{
+#ifdef KELPO_POOL_USES_HEAP
+    return false;
+#else
+    return true;
+#endif
+}
+
 void* Allocate(std::size_t bytes)
 {
 #ifdef KELPO_POOL_USES_HEAP

@@ -23,6 +23,9 @@ inline constexpr std::size_t kMaxPooledBytes = 512;
 [[gnu::malloc, gnu::alloc_size(1), gnu::returns_nonnull]] void* Allocate(std::size_t bytes);
 void Deallocate(void* p, std::size_t bytes) noexcept;
 
+// Whether small blocks come from the pool (false in sanitizer builds).
+bool Pooling() noexcept;
+
 } // namespace object_pool
 
 // Standard allocator over the pool, for shared objects and containers.

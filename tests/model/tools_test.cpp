@@ -94,8 +94,8 @@ TEST(RoundHalfUp, AgreesWithTheRuleOverPrintfText)
     }
 }
 
-// The rounding decides plain cases on the double and goes to the decimal text only
-// near a fraction of 0, 1/2 or 1 of the scaled value. Around those points and around
+// The rounding decides plain cases on the double, in line, and goes to the decimal text
+// only near a fraction of 0, 1/2 or 1 of the scaled value. Around those points and around
 // the edges of the band where it goes to the text, it agrees with the text rule.
 TEST(RoundHalfUp, AgreesWithTheTextRuleAroundTheDecisionPoints)
 {
@@ -122,6 +122,9 @@ TEST(RoundHalfUp, AgreesWithTheTextRuleAroundTheDecisionPoints)
                             << "x=" << x << " n=" << n;
                         ASSERT_EQ(RoundHalfUp(-x, n), expected == 0.0 ? 0.0 : -expected)
                             << "x=" << -x << " n=" << n;
+                        // The rule without the shortcut for plain cases gives the same.
+                        ASSERT_EQ(RoundHalfUpByText(x, n), expected == 0.0 ? 0.0 : expected)
+                            << "x=" << x << " n=" << n;
                         ++checked;
                     }
                 }
