@@ -58,11 +58,12 @@ P Present(P item, long code = kMissing)
     return item;
 }
 
-// RoundHalfUp, failing where the rounding overflows.
+// RoundHalfUp, failing where the rounding overflows (RoundHalfUp gives NaN there, and
+// never an infinity).
 inline double Round(double value, int digits)
 {
     const double r = RoundHalfUp(value, digits);
-    if (std::isnan(r))
+    if (!std::isfinite(r))
         throw CalcFault{kOverflow};
     return r;
 }

@@ -36,8 +36,11 @@ public:
     {
         if (!item)
             return nullptr;
-        if (lngIndex == 0)
+        if (lngIndex == 0) {
+            if (items_.capacity() == 0)
+                items_.reserve(kFirstCapacity);
             return items_.emplace_back(std::move(item));
+        }
         if (lngIndex < 1 || lngIndex > Count())
             return nullptr;
         const long at = blnBefore ? lngIndex - 1 : lngIndex; // 0-based insertion point
@@ -72,6 +75,8 @@ public:
     const_iterator end() const { return items_.end(); }
 
 private:
+    // Most lists of a run hold a handful of rows; they then grow once, not three times.
+    static constexpr std::size_t kFirstCapacity = 8;
     std::vector<std::shared_ptr<T>, PoolAllocator<std::shared_ptr<T>>> items_;
 };
 

@@ -66,8 +66,9 @@ inline double RoundHalfUp(double value, int digits)
 {
     using rounding::kScales;
     const double a = std::fabs(value);
-    if (digits >= 0 && digits < rounding::Scales::kCount && a >= kScales.smallest[digits] &&
-        a < 1e300) {
+    if (digits >= 0 && digits < rounding::Scales::kCount && a < 1e300) {
+        if (a < kScales.smallest[digits])
+            return 0.0;
         const double p = kScales.power[digits];
         double whole = 0.0;
         if (rounding::DecideOnTheDouble(a * p + 0.00001, whole)) {

@@ -59,9 +59,9 @@ bool RunDriver(const char* step, CalcFailure* failure, Steps&& steps)
 using ClassFault = calc_fault::CalcFault;
 
 // RoundHalfUp that raises ClassFault for a result that is not a finite number.
-double Rnd(double value, int digits);
+inline double Rnd(double value, int digits) { return calc_fault::Round(value, digits); }
 
 // a / b, raising ClassFault for a zero divisor or a result that is not finite.
-double Div(double a, double b);
+inline double Div(double a, double b) { return calc_fault::Div(a, b); }
 
 } // namespace kelpo
