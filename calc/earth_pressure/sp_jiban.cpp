@@ -1,4 +1,5 @@
 #include "calc/earth_pressure/sp_jiban.h"
+
 #include "model/object_pool.h"
 
 namespace kelpo {

@@ -46,16 +46,14 @@ std::string ReplacePathMacro(std::string_view path, std::string_view macro, std:
 bool PrintInterpreter::DoControlCode(std::size_t& i, const std::vector<Cp932Char>& line)
 {
     const std::size_t n = line.size();
-    if (i >= n)
+    const std::string code = ControlCodeAt(line, i);
+    if (code.empty())
         return false;
-    if (line[i].text == "\f") {
+    if (code == "\f") {
         FormFeed();
         i += 1;
         return true;
     }
-    if (line[i].text != "?" || i + 2 >= n)
-        return false;
-    const std::string code = line[i + 1].text + line[i + 2].text;
     const PageSettings& settings = context_.settings;
 
     if (code == "PF") {

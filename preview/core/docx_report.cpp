@@ -232,16 +232,14 @@ void WordBuilder::PageBreak()
 bool WordBuilder::DoWordControlCode(std::size_t& i, const std::vector<Cp932Char>& line)
 {
     const std::size_t n = line.size();
-    if (i >= n)
+    const std::string code = ControlCodeAt(line, i);
+    if (code.empty())
         return false;
-    if (line[i].text == "\f") {
+    if (code == "\f") {
         PageBreak();
         i += 1;
         return true;
     }
-    if (line[i].text != "?" || i + 2 >= n)
-        return false;
-    const std::string code = line[i + 1].text + line[i + 2].text;
 
     if (code == kPaperCode) {
         pending_orientation_ = LineChars(line, i + 4, 3) == "A4T" ? Orientation::Portrait : Orientation::Landscape;

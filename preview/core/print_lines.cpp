@@ -28,4 +28,15 @@ std::string LineChars(const std::vector<Cp932Char>& line, std::size_t from, std:
     return out;
 }
 
+std::string ControlCodeAt(const std::vector<Cp932Char>& line, std::size_t i)
+{
+    if (i >= line.size())
+        return {};
+    if (line[i].text == "\f")
+        return "\f";
+    if (line[i].text != "?" || i + 2 >= line.size())
+        return {};
+    return line[i + 1].text + line[i + 2].text;
+}
+
 } // namespace preview

@@ -18,4 +18,8 @@ std::vector<std::string_view> SplitPrintLines(std::string_view bytes);
 // (0-based); fewer, or none, past the line's end.
 std::string LineChars(const std::vector<Cp932Char>& line, std::size_t from, std::size_t count);
 
+// The control code that starts at position i of the line: "\f" for a form feed, the
+// two characters behind a "?" for a code, or empty text when none starts there.
+std::string ControlCodeAt(const std::vector<Cp932Char>& line, std::size_t i);
+
 } // namespace preview
