@@ -144,7 +144,7 @@ void frmMenuMain::StartUp()
     const std::string exeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
     std::string settings = UserSettingsFilePath(exeName.empty() ? "Kelpo" : exeName, "Kelpo.INI");
     g.IniFilePath = settings.empty() ? (programFolder + QStringLiteral("/Kelpo.INI")).toStdString() : settings;
-    g.FormatFilePath = (programFolder + QStringLiteral("/Kelpo.FMT")).toStdString();
+    g.FormatFilePath = ProgramDataFilePath("Kelpo.FMT");
     g.CurrentFileName.clear();
     // The file dialogs start where the user's files are: the folder of the last file
     // confirmed in one, else the home folder.

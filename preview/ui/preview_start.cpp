@@ -1,6 +1,7 @@
 #include "preview/ui/preview_start.h"
 
 #include "preview/core/command_line.h"
+#include "preview/core/figure_render.h"
 #include "preview/core/path_tools.h"
 #include "preview/ui/frm_preview.h"
 #include "preview/ui/version_info.h"
@@ -26,7 +27,7 @@ std::unique_ptr<frmPreview> StartPreview(const std::string& arguments)
     auto window = std::make_unique<frmPreview>();
     window->setPreviewIniPath(cl.preview_ini_path);
     window->setPrintFileFolder(cl.print_file_folder);
-    window->setProgramFolder(programFolder);
+    window->setProgramFolder(kelpo::ProgramDataFolder(kLineStyleFileName));
     window->setUsrCaption(QString::fromStdString(PreviewCaption(kVersionMajor, kVersionMinor, kVersionRevision)));
     window->setUsrPreviewFile(QString::fromStdString(cl.file));
     window->setUsrHelpFile(QString::fromStdString(JoinPath(programFolder, kHelpFileName)));
