@@ -33,21 +33,7 @@ std::vector<double> Numbers(const std::string& line)
     return out;
 }
 
-std::vector<std::string> TextLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    lines.push_back(line);
-    return lines;
-}
+using test::TextLines;
 
 TEST(AntAntei, TheSlidingFormulaGivesThePrintedFactor)
 {
