@@ -192,6 +192,7 @@ TEST(ReportRows, EachGroundReactionOfTheSummaryFacesTheAllowableValue)
     for (const WallReport& r : Reports()) {
         const test::ChapterText& summary = r.Chapters.back();
         ASSERT_EQ(summary.Entry, "WriteIchiran");
+        EXPECT_EQ(summary.Text.find("**"), std::string::npos) << r.Name << ": a value wider than its field";
         const std::vector<std::string> lines = test::TextLines(summary.Text);
         std::size_t next = 0;
         for (const std::string& line : lines) {
