@@ -2,8 +2,16 @@
 
 #include "model/qt/ui_services.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QSplitter>
 #include <QStringList>
+#include <QStyle>
+#include <QTreeView>
 
 namespace kelpo {
 
@@ -24,7 +32,80 @@ QString Suffix(const std::string& defaultExt)
     return ext;
 }
 
+// Columns of the detail view: name, size, type, date.
+constexpr int kFirstDetailColumn = 1;
+constexpr int kLastDetailColumn = 3;
+// The dialog's size in average character widths and line heights: room for the
+// folder list, a name of some thirty characters and the three detail columns.
+constexpr int kWidthInCharacters = 140;
+constexpr int kHeightInLines = 28;
+
+// The list of places at the left is made as wide as its entries when it is narrower.
+void FitSidebar(QFileDialog& dialog)
+{
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!sidebar || !splitter)
+        return;
+    QList<int> sizes = splitter->sizes();
+    const int needed = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
+                       sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (sizes.size() != 2 || sizes[0] >= needed || sizes[1] <= needed - sizes[0])
+        return;
+    sizes[1] -= needed - sizes[0];
+    sizes[0] = needed;
+    splitter->setSizes(sizes);
+}
+
+// The size, type and date columns of the detail view take the width of their contents
+// whenever a folder has been read; the name column keeps the rest.
+void FitDetailColumns(QFileDialog& dialog)
+{
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!tree || !model)
+        return;
+    auto fit = [tree, &dialog] {
+        FitSidebar(dialog);
+        for (int c = kFirstDetailColumn; c <= kLastDetailColumn; ++c)
+            tree->resizeColumnToContents(c);
+    };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, fit);
+    fit();
+}
+
+void SizeDialog(QFileDialog& dialog, QWidget* parent)
+{
+    const QFontMetrics metrics(dialog.font());
+    QSize size(metrics.averageCharWidth() * kWidthInCharacters, metrics.height() * kHeightInLines);
+    const QScreen* screen = parent ? parent->screen() : dialog.screen();
+    if (screen)
+        size = size.boundedTo(screen->availableSize());
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+}
+
 } // namespace
+
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& r)
+{
+    QString start = r.directory;
+    if (!r.fileName.isEmpty())
+        start = r.directory.isEmpty() ? r.fileName : r.directory + QLatin1Char('/') + r.fileName;
+    auto dialog = std::make_unique<QFileDialog>(parent, r.title, start, r.filter);
+    dialog->setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+    if (!r.fileName.isEmpty())
+        dialog->selectFile(start);
+    const QStringList filters = dialog->nameFilters();
+    if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+        dialog->selectNameFilter(filters[r.filterIndex - 1]);
+    if (r.save && !r.defaultSuffix.isEmpty())
+        dialog->setDefaultSuffix(r.defaultSuffix);
+    SizeDialog(*dialog, parent);
+    FitDetailColumns(*dialog);
+    return dialog;
+}
 
 QString CFileDialog::QtFilter(const std::string& filter)
 {
