@@ -4,11 +4,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
 #include <QScreen>
-#include <QSplitter>
 #include <QStringList>
 #include <QStyle>
 #include <QTreeView>
@@ -33,45 +31,34 @@ QString Suffix(const std::string& defaultExt)
 }
 
 // Columns of the detail view: name, size, type, date.
+constexpr int kNameColumn = 0;
 constexpr int kFirstDetailColumn = 1;
 constexpr int kLastDetailColumn = 3;
 // The dialog's size in average character widths and line heights: room for the
 // folder list, a name of some thirty characters and the three detail columns.
 constexpr int kWidthInCharacters = 140;
-constexpr int kHeightInLines = 28;
+constexpr int kHeightInLines = 32;
 
-// The list of places at the left is made as wide as its entries when it is narrower.
+// The list of places at the left is never narrower than its entries.
 void FitSidebar(QFileDialog& dialog)
 {
     auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
-    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
-    if (!sidebar || !splitter)
+    if (!sidebar)
         return;
-    QList<int> sizes = splitter->sizes();
-    const int needed = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
-                       sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (sizes.size() != 2 || sizes[0] >= needed || sizes[1] <= needed - sizes[0])
-        return;
-    sizes[1] -= needed - sizes[0];
-    sizes[0] = needed;
-    splitter->setSizes(sizes);
+    sidebar->setMinimumWidth(sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
+                             sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
-// The size, type and date columns of the detail view take the width of their contents
-// whenever a folder has been read; the name column keeps the rest.
+// The size, type and date columns of the detail view always take the width of what the
+// folder shown holds, as its entries arrive; the name column takes the rest.
 void FitDetailColumns(QFileDialog& dialog)
 {
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    if (!tree || !model)
+    if (!tree)
         return;
-    auto fit = [tree, &dialog] {
-        FitSidebar(dialog);
-        for (int c = kFirstDetailColumn; c <= kLastDetailColumn; ++c)
-            tree->resizeColumnToContents(c);
-    };
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, fit);
-    fit();
+    tree->header()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    for (int c = kFirstDetailColumn; c <= kLastDetailColumn; ++c)
+        tree->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 }
 
 void SizeDialog(QFileDialog& dialog, QWidget* parent)
@@ -103,6 +90,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogReq
     if (r.save && !r.defaultSuffix.isEmpty())
         dialog->setDefaultSuffix(r.defaultSuffix);
     SizeDialog(*dialog, parent);
+    FitSidebar(*dialog);
     FitDetailColumns(*dialog);
     return dialog;
 }

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QSettings>
@@ -213,8 +214,9 @@ TEST_F(QtFileDialog, IsSetUpAsAsked)
 
 TEST_F(FileDialogColumns, SizeTypeAndDateShowWhole)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir, empty;
     ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(empty.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("設計データ")));
     {
         QFile f(QDir(dir.path()).filePath(QStringLiteral("擁壁の設計.klp")));
@@ -225,9 +227,10 @@ TEST_F(FileDialogColumns, SizeTypeAndDateShowWhole)
     QDir().mkpath(out);
     for (const bool save : {false, true}) {
         SCOPED_TRACE(save ? "save" : "open");
+        // The dialog starts in an empty folder; the user goes to the one with files.
         FileDialogRequest r;
         r.title = save ? QStringLiteral("ﾌｧｲﾙに名前を付けて保存...") : QStringLiteral("ﾌｧｲﾙを開く...");
-        r.directory = dir.path();
+        r.directory = empty.path();
         r.filter = CFileDialog::QtFilter("入力ﾃﾞｰﾀ(*.klp)|*.klp");
         r.save = save;
         const auto dialog = MakeFileDialog(nullptr, r);
@@ -237,28 +240,50 @@ TEST_F(FileDialogColumns, SizeTypeAndDateShowWhole)
         ASSERT_NE(tree, nullptr);
         auto* model = dialog->findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
-        // The folder is read in the background.
-        const QModelIndex folder = model->index(dir.path());
-        QDeadlineTimer deadline(10000);
-        while (model->rowCount(folder) < 2 && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_EQ(model->rowCount(folder), 2);
-
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(dir.path() + QLatin1Char('/'));
+        QMetaObject::invokeMethod(dialog.get(), "accept"); // a folder typed and confirmed is entered
+        ASSERT_TRUE(dialog->isVisible());
+        // The folder is read in the background, and followed while it is shown.
+        const QModelIndex folder = model->index(dir.path());
         const QFontMetrics metrics(tree->font());
-        for (int row = 0; row < 2; ++row) {
-            for (int column = 1; column <= 3; ++column) {
-                const QModelIndex index = model->index(row, column, folder);
-                const QString text = index.data().toString();
-                ASSERT_FALSE(text.isEmpty() && column != 1) << row << " " << column;
-                EXPECT_LE(metrics.horizontalAdvance(text) + 6, tree->columnWidth(column))
-                    << text.toStdString() << " in column " << column;
+        auto expectWhole = [&](int rows) {
+            QDeadlineTimer deadline(10000);
+            while (model->rowCount(folder) < rows && !deadline.hasExpired())
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            ASSERT_EQ(model->rowCount(folder), rows);
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 1; column <= 3; ++column) {
+                    const QModelIndex index = model->index(row, column, folder);
+                    const QString text = index.data().toString();
+                    ASSERT_FALSE(text.isEmpty() && column != 1) << row << " " << column;
+                    EXPECT_LE(metrics.horizontalAdvance(text) + 6, tree->columnWidth(column))
+                        << text.toStdString() << " in column " << column;
+                }
             }
-        }
-        // No column lies beyond the view's right edge.
+        };
+        expectWhole(2);
+        // A file that comes while the folder is shown, with a longer size.
+        QFile big(QDir(dir.path()).filePath(QStringLiteral("大きな擁壁.klp")));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(1073731174)); // sparse: 1023.99 MiB
+        big.close();
+        expectWhole(3);
+        ASSERT_TRUE(big.remove());
+        // The columns fill the view, and no column lies beyond its right edge. They
+        // follow the contents as they come, not only once when a folder is read: under a
+        // window system the entries arrive later than here.
         const QHeaderView* header = tree->header();
+        EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Stretch);
+        for (int column = 1; column <= 3; ++column)
+            EXPECT_EQ(header->sectionResizeMode(column), QHeaderView::ResizeToContents) << column;
         EXPECT_LE(header->sectionViewportPosition(3) + header->sectionSize(3), tree->viewport()->width());
+        EXPECT_GE(header->sectionViewportPosition(3) + header->sectionSize(3), tree->viewport()->width() - 2);
         EXPECT_GE(header->sectionSize(0), metrics.horizontalAdvance(QStringLiteral("擁壁の設計.klp")));
         // The places at the left show their names whole.
         auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
