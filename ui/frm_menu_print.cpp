@@ -2,7 +2,6 @@
 
 #include "model/globals.h"
 #include "model/qt/ui_services.h"
-#include "report/report_state.h"
 #include "ui/ini_settings.h"
 #include "ui/product_info.h"
 #include "ui/start_preview.h"
@@ -142,7 +141,7 @@ void frmMenuPrint::cmdPreview_Click()
         return;
     }
     // A Preview started earlier may still read the joined file: join into a new one.
-    const std::string target = joinFileInUse_ ? NewPrintFile() : files_.JoinFile;
+    const std::string target = joinFileInUse_ ? NewReportPrintFile() : files_.JoinFile;
     const JoinResult joined = JoinPrintFiles(ticked, files_, target);
     if (joined.Status != JoinStatus::Joined) {
         Ui().messageBox(this, QString::fromStdString(joined.FailureText), ProductInfo::Title(), MsgButtons::Ok,

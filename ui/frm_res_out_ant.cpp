@@ -77,8 +77,11 @@ void frmResOutAnt::Load()
         const QString key = QString::fromStdString(tab.Key);
         auto* page = new MarginChartPage(ChartOfTab(tab.Key), TabStrip1);
         page->setObjectName(key);
-        const int index = TabStrip1->addTab(page, QString::fromStdString(tab.Caption));
+        // A tab with a failing check says so in its title.
+        const int index = TabStrip1->addTab(page, QString::fromStdString(tab.Title()));
         TabStrip1->tabBar()->setTabData(index, key);
+        if (tab.Fails)
+            TabStrip1->tabBar()->setTabTextColor(index, Qt::red);
     }
     TabStrip1->setCurrentIndex(0);
 }

@@ -1,5 +1,7 @@
 #include "model/qt/ui_services.h"
 
+#include "model/qt/file_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -50,23 +52,10 @@ public:
 
     QString fileDialog(QWidget* parent, const FileDialogRequest& r) override
     {
-        QString start = r.directory;
-        if (!r.fileName.isEmpty())
-            start = r.directory.isEmpty() ? r.fileName : r.directory + QLatin1Char('/') + r.fileName;
-        QFileDialog dialog(parent, r.title, start, r.filter);
-        dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
-        if (!r.fileName.isEmpty())
-            dialog.selectFile(start);
-        const QStringList filters = dialog.nameFilters();
-        if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
-            dialog.selectNameFilter(filters[r.filterIndex - 1]);
-        if (r.save && !r.defaultSuffix.isEmpty())
-            dialog.setDefaultSuffix(r.defaultSuffix);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(parent, r);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return {};
-        return dialog.selectedFiles().constFirst();
+        return dialog->selectedFiles().constFirst();
     }
 
     void beep() override { QApplication::beep(); }

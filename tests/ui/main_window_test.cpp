@@ -359,15 +359,16 @@ TEST_F(MainWindow, SaveAsOpenAndTheRecentList)
     EXPECT_TRUE(main->mnuFileName[0]->isEnabled());
     EXPECT_EQ(main->mnuFileName[0]->text(), QStringLiteral("&1 ") + a);
 
-    // New keeps InputModified and the list; the input becomes fresh and untitled.
+    // New keeps the list; the input becomes fresh, untitled and unmodified.
     Globals().InputModified = true;
     main->FileNew();
     EXPECT_EQ(Globals().InpJyoken->Title, "(未定義)");
-    EXPECT_TRUE(Globals().InputModified);
+    EXPECT_FALSE(Globals().InputModified);
     EXPECT_TRUE(Globals().CurrentFileName.empty());
     EXPECT_EQ(main->windowTitle(), ProductInfo::Title());
 
     // Open with unsaved input asks first; answering No opens without saving.
+    Globals().InputModified = true;
     services().messages.clear();
     services().messageAnswers = {MsgResult::No};
     services().fileAnswers = {a};
@@ -377,12 +378,13 @@ TEST_F(MainWindow, SaveAsOpenAndTheRecentList)
     EXPECT_EQ(Globals().InpJyoken->Title, "壁A");
     EXPECT_TRUE(Globals().InpJyoken->InpFlg);
     EXPECT_EQ(Globals().CurrentFileName, a.toStdString());
-    EXPECT_TRUE(Globals().InputModified); // Open leaves it as it was
+    EXPECT_FALSE(Globals().InputModified); // the design is the file's
 
     // Cancel at the question keeps everything.
     services().messages.clear();
     services().messageAnswers = {MsgResult::Cancel};
     Globals().InpJyoken->Title = "編集中";
+    Globals().InputModified = true;
     main->FileOpen();
     EXPECT_EQ(Globals().InpJyoken->Title, "編集中");
     EXPECT_TRUE(services().fileRequests.size() == 2u);
@@ -547,23 +549,69 @@ TEST_F(MainWindow, OpenAcceptsAnUpperCaseEndingAndPutsTheFileFirst)
     EXPECT_EQ(services().fileRequests[0].title, QStringLiteral("ﾌｧｲﾙを開く..."));
 }
 
-TEST_F(MainWindow, ClosingAfterAnOpenStillAsksWhenAnInputHadChanged)
+TEST_F(MainWindow, EditsDiscardedAtAnOpenAreNotAskedAboutAtQuitting)
 {
-    const QString file = path(QStringLiteral("w.klp"));
+    const QString a = path(QStringLiteral("a.klp"));
+    const QString b = path(QStringLiteral("b.klp"));
     long code = 0;
-    ASSERT_TRUE(SaveInputFile(file.toStdString(), code));
-    Globals().InputModified = true;
+    ASSERT_TRUE(SaveInputFile(a.toStdString(), code));
+    ASSERT_TRUE(SaveInputFile(b.toStdString(), code));
+    struct Case {
+        const char* name;
+        bool recent; // the second file is opened from the recent list
+    } const cases[] = {{"Open", false}, {"recent entry", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services().fileAnswers = {a};
+        main->FileOpen();
+        ASSERT_EQ(Globals().CurrentFileName, a.toStdString());
+        // An edit: the design-conditions dialog confirmed.
+        main->cmdMenu_Click(0);
+        ASSERT_TRUE(Globals().InputModified);
+        // Open: いいえ to the save question, and the file chosen.
+        services().messages.clear();
+        services().messageAnswers = {MsgResult::No};
+        services().fileAnswers = {b};
+        main->FileOpen();
+        ASSERT_EQ(services().messages.size(), 1u);
+        EXPECT_EQ(services().messages[0].buttons, MsgButtons::YesNoCancel);
+        ASSERT_EQ(Globals().CurrentFileName, b.toStdString());
+        // Another file opened, then the program closed: no question.
+        services().messages.clear();
+        if (c.recent) {
+            IniSetString("FileName", "FileName2", a.toStdString());
+            main->FileOpenRecent(1);
+        } else {
+            services().fileAnswers = {a};
+            main->FileOpen();
+        }
+        ASSERT_EQ(Globals().CurrentFileName, a.toStdString());
+        EXPECT_TRUE(main->QueryClose());
+        EXPECT_TRUE(services().messages.empty());
+        EXPECT_FALSE(Globals().InputModified);
+    }
+}
+
+TEST_F(MainWindow, NewAndAFailedOpenAfterAnEdit)
+{
+    const QString missing = path(QStringLiteral("missing.klp"));
+    // A failed open keeps the edited design, and the question at quitting.
+    main->cmdMenu_Click(0);
     services().messageAnswers = {MsgResult::No};
-    services().fileAnswers = {file};
+    services().fileAnswers = {missing};
     main->FileOpen();
-    ASSERT_EQ(Globals().CurrentFileName, file.toStdString());
     EXPECT_TRUE(Globals().InputModified);
     services().messages.clear();
     services().messageAnswers = {MsgResult::Cancel};
     EXPECT_FALSE(main->QueryClose());
-    ASSERT_EQ(services().messages.size(), 1u);
-    EXPECT_TRUE(services().messages[0].text.endsWith(QStringLiteral("編集中のﾌｧｲﾙ名：") + file));
-    EXPECT_EQ(services().messages[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(services().messages.size(), 1u);
+    // New discards the edits after its own question: quitting then asks nothing.
+    services().messages.clear();
+    services().messageAnswers = {MsgResult::Ok};
+    main->FileNew();
+    EXPECT_FALSE(Globals().InputModified);
+    EXPECT_TRUE(main->QueryClose());
+    EXPECT_EQ(services().messages.size(), 1u);
 }
 
 TEST_F(MainWindow, CaptionsOfTheMenusToolbarAndButtons)
