@@ -79,6 +79,11 @@ std::string ProgramDataFilePath(std::string_view fileName)
     return Join(ProgramFolder(), fileName);
 }
 
+std::string ProgramDataFolderPath(std::string_view folderName)
+{
+    return ProgramDataFilePath(folderName);
+}
+
 std::string UserDataFolderPath(std::string_view programName)
 {
     return Join(Join(GetLocalAppDataPath(), "Morvenda"), programName);

@@ -1,5 +1,7 @@
 #include "model/qt/ui_services.h"
 
+#include "model/qt/help_window.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -75,6 +77,8 @@ public:
     {
         return QProcess::startDetached(program, arguments);
     }
+
+    void showHelp(QWidget* parent, const QString& topic) override { HelpWindow::ShowTopic(parent, topic); }
 };
 
 QtUiServices& qtServices()
@@ -124,6 +128,11 @@ bool ScriptedUiServices::startProcess(const QString& program, const QStringList&
 {
     started.push_back({program, arguments});
     return startSucceeds;
+}
+
+void ScriptedUiServices::showHelp(QWidget*, const QString& topic)
+{
+    helpTopics.push_back(topic);
 }
 
 } // namespace kelpo

@@ -1,7 +1,6 @@
 #include "preview/ui/preview_start.h"
 
 #include "preview/core/command_line.h"
-#include "preview/core/path_tools.h"
 #include "preview/ui/frm_preview.h"
 #include "preview/ui/version_info.h"
 #include "model/folders.h"
@@ -10,7 +9,7 @@
 namespace preview {
 
 namespace {
-const char* const kHelpFileName = "Preview.chm";
+const char* const kViewerHelpTopic = "preview/viewer.html";
 } // namespace
 
 std::unique_ptr<frmPreview> StartPreview(const std::string& arguments)
@@ -29,8 +28,7 @@ std::unique_ptr<frmPreview> StartPreview(const std::string& arguments)
     window->setProgramFolder(programFolder);
     window->setUsrCaption(QString::fromStdString(PreviewCaption(kVersionMajor, kVersionMinor, kVersionRevision)));
     window->setUsrPreviewFile(QString::fromStdString(cl.file));
-    window->setUsrHelpFile(QString::fromStdString(JoinPath(programFolder, kHelpFileName)));
-    window->setUsrHelpContextID(kViewerHelpContext);
+    window->setUsrHelpTopic(QString::fromLatin1(kViewerHelpTopic));
     window->Form_Load();
     return window;
 }
