@@ -92,8 +92,11 @@ void frmAbout::StartSysInfo()
     facts.programFolder = QCoreApplication::applicationDirPath();
     const QString settings = QString::fromStdString(Globals().IniFilePath);
     facts.settingsFolder = settings.isEmpty() ? QString() : QFileInfo(settings).absolutePath();
+    // The face of the windows, then the one that stands in for the characters it lacks.
     for (const QString& family : ProgramFont(QApplication::font()).families())
-        facts.fonts.push_back({QStringLiteral("画面の文字"), family});
+        facts.fonts.push_back(
+            {facts.fonts.empty() ? QStringLiteral("画面の文字") : QStringLiteral("画面の文字（補助）"),
+             family});
     kelpo::StartSysInfo(this, facts, FindExecutable);
 }
 

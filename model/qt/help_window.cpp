@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace kelpo {
 
@@ -145,10 +148,20 @@ void HelpWindow::showTitle()
 
 void HelpWindow::keepInFrontOf(QWidget* from)
 {
+    QWidget* owner = from ? from->window() : nullptr;
+    // The first time at the right edge of the screen, beside the window that asked
+    // rather than over it; afterwards where the user left it.
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(std::max(area.left(), area.right() + 1 - width()),
+                 std::max(area.top(), area.top() + (area.height() - height()) / 2));
+        }
+    }
     show();
     // A window that runs modally blocks every other window but its own transient ones:
     // the help window becomes one of the window that asked.
-    QWidget* owner = from ? from->window() : nullptr;
     if (owner && owner->windowHandle() && windowHandle() && owner->windowHandle() != windowHandle())
         windowHandle()->setTransientParent(owner->windowHandle());
     raise();

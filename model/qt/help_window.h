@@ -45,6 +45,7 @@ private:
     void showTitle();
 
     QUrl contents_;
+    bool placed_ = false;
 };
 
 } // namespace kelpo

@@ -767,6 +767,7 @@ TEST_F(MainWindow, AboutBox)
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("設定ﾌｧｲﾙのﾌｫﾙﾀﾞ：") + dir.path()));
     EXPECT_TRUE(info.contains(QStringLiteral("画面の文字：IPAGothic")));
+    EXPECT_TRUE(info.contains(QStringLiteral("画面の文字（補助）：Noto Sans CJK JP")));
     EXPECT_EQ(services().started.size(), 1u);
     EXPECT_TRUE(services().messages.empty());
     windows[0]->close();

@@ -139,7 +139,7 @@ TEST(HelpPages, AreCopiedBesideThePrograms)
         const fs::path copy = copied / fs::relative(entry.path(), kSourceHelp);
         SCOPED_TRACE(copy.string());
         ASSERT_TRUE(fs::is_regular_file(copy));
-        EXPECT_EQ(ReadBytes(copy), ReadBytes(entry.path()));
+        EXPECT_TRUE(ReadBytes(copy) == ReadBytes(entry.path())) << "the copy differs from data/help";
     }
     EXPECT_GT(files, 0);
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -58,6 +59,10 @@ TEST_F(HelpWindowTest, ShowsThePageGoesBackAndForthAndToTheContents)
     HelpWindow* w = HelpWindow::ShowTopic(nullptr, QStringLiteral("kelpo/inp_qa.html"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
+    // It stands at the right edge of the screen, not over the window that asked.
+    const QRect area = w->screen()->availableGeometry();
+    EXPECT_EQ(w->pos().x(), std::max(area.left(), area.right() + 1 - w->width()));
+    EXPECT_GE(w->pos().y(), area.top());
     EXPECT_EQ(w->browser->source().toLocalFile(), Page(QStringLiteral("kelpo/inp_qa.html")));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ﾍﾙﾌﾟ - 地盤の許容支持力度の入力"));
     EXPECT_TRUE(w->browser->toPlainText().contains(QStringLiteral("テルツァギーの修正支持力公式による")));
