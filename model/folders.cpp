@@ -103,6 +103,11 @@ std::string ProgramDataFolder(std::string_view name)
     return std::filesystem::path(path).parent_path().string();
 }
 
+std::string ProgramDataFolderPath(std::string_view folderName)
+{
+    return ProgramDataFilePath(folderName);
+}
+
 std::string UserDataFolderPath(std::string_view programName)
 {
     return Join(Join(GetLocalAppDataPath(), "Morvenda"), programName);

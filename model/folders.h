@@ -37,6 +37,10 @@ std::string ProgramDataFilePath(std::string_view name, const std::string& progra
 // cannot be found.
 std::string ProgramDataFolder(std::string_view name);
 
+// The path of a read-only data folder installed beside the program: "help". Found
+// the way ProgramDataFilePath finds a file. "" when the program folder cannot be found.
+std::string ProgramDataFolderPath(std::string_view folderName);
+
 // The per-user folder of a program: the local application-data folder, then
 // "Morvenda", then programName (the program's file name without extension). Not
 // created here. "" when the local application-data folder cannot be found.

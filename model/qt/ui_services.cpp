@@ -1,6 +1,7 @@
 #include "model/qt/ui_services.h"
 
 #include "model/qt/file_dialog.h"
+#include "model/qt/help_window.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -64,6 +65,8 @@ public:
     {
         return QProcess::startDetached(program, arguments);
     }
+
+    void showHelp(QWidget* parent, const QString& topic) override { HelpWindow::ShowTopic(parent, topic); }
 };
 
 QtUiServices& qtServices()
@@ -113,6 +116,11 @@ bool ScriptedUiServices::startProcess(const QString& program, const QStringList&
 {
     started.push_back({program, arguments});
     return startSucceeds;
+}
+
+void ScriptedUiServices::showHelp(QWidget*, const QString& topic)
+{
+    helpTopics.push_back(topic);
 }
 
 } // namespace kelpo

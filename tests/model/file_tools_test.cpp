@@ -231,6 +231,7 @@ TEST(Folders, ProgramFolderHoldsTheRunningProgram)
     ASSERT_FALSE(folder.empty());
     EXPECT_TRUE(std::filesystem::exists(folder + "/test_model"));
     EXPECT_EQ(ProgramDataFilePath("Kelpo.FMT"), folder + "/Kelpo.FMT");
+    EXPECT_EQ(ProgramDataFolderPath("help"), folder + "/help");
 }
 
 TEST(SelectedOptionIndex, FirstSelectedElementOrOne)

@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -794,19 +795,30 @@ TEST_F(MainWindow, AboutBox)
     frmAbout about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_EQ(about.lblTitle->text(), ProductInfo::Title());
-    about.StartSysInfo();
-    ASSERT_EQ(services().messages.size(), 1u);
-    EXPECT_EQ(services().messages[0].text, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
-    EXPECT_EQ(services().messages[0].icon, MsgIcon::None);
-    EXPECT_TRUE(services().started.empty());
-    about.FindSysInfoTool = [] { return QStringLiteral("/usr/bin/sysinfo"); };
-    about.StartSysInfo();
+    // A system-information tool on the search path is started through the seam.
+    about.FindExecutable = [](const QString& name) {
+        return name == QLatin1String("kinfocenter") ? QStringLiteral("/usr/bin/kinfocenter") : QString();
+    };
+    about.cmdSysInfo->click();
     ASSERT_EQ(services().started.size(), 1u);
-    EXPECT_EQ(services().started[0].program, QStringLiteral("/usr/bin/sysinfo"));
-    EXPECT_EQ(services().messages.size(), 1u);
-    services().startSucceeds = false;
-    about.StartSysInfo();
-    EXPECT_EQ(services().messages.size(), 2u);
+    EXPECT_EQ(services().started[0].program, QStringLiteral("/usr/bin/kinfocenter"));
+    EXPECT_TRUE(services().started[0].arguments.isEmpty());
+    EXPECT_TRUE(about.findChildren<SystemInfoWindow*>().isEmpty());
+    // None installed: the window with the facts, and no message.
+    about.FindExecutable = [](const QString&) { return QString(); };
+    about.cmdSysInfo->click();
+    const auto windows = about.findChildren<SystemInfoWindow*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    const QString info = windows[0]->txtInfo->toPlainText();
+    EXPECT_TRUE(info.contains(ProductInfo::Title() + QStringLiteral(" Version 1.0.000(2014/09/27)")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("設定ﾌｧｲﾙのﾌｫﾙﾀﾞ：") + dir.path()));
+    EXPECT_TRUE(info.contains(QStringLiteral("画面の文字：IPAGothic")));
+    EXPECT_TRUE(info.contains(QStringLiteral("画面の文字（補助）：Noto Sans CJK JP")));
+    EXPECT_EQ(services().started.size(), 1u);
+    EXPECT_TRUE(services().messages.empty());
+    windows[0]->close();
 }
 
 } // namespace

@@ -318,6 +318,7 @@ TEST_F(ReportWindows, ResultWindowTabsByThePartsPresent)
         EXPECT_EQ(captions, c.captions);
         EXPECT_EQ(w.TabStrip1->currentIndex(), 0);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("結果の確認"));
+        // Opened without a help topic: no help.
         EXPECT_FALSE(w.cmdHelp->isEnabled());
     }
 }
