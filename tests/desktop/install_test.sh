@@ -43,6 +43,8 @@ for f in share/kelpo/Kelpo.FMT share/kelpo/LINE_PRN.DEF share/kelpo/STR_PRN.DEF 
   [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 cmp -s "$build/Kelpo.FMT" "$prefix/share/kelpo/Kelpo.FMT" || fail "share/kelpo/Kelpo.FMT is not the built one"
+# The help pages keep their folders, every page of the source tree.
+diff -r "$source_dir/data/help" "$prefix/share/kelpo/help" > /dev/null || fail "share/kelpo/help is not data/help"
 for icon in kelpo kelpo-preview; do
   [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "scalable $icon.svg is missing"
   for size in 16 24 32 48 64 128 256; do
