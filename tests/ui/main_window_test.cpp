@@ -795,6 +795,8 @@ TEST_F(MainWindow, AboutBox)
     frmAbout about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_EQ(about.lblTitle->text(), ProductInfo::Title());
+    // Every text of the box is Japanese, as in the rest of the program.
+    EXPECT_EQ(about.lblCopyright->text(), QStringLiteral("著作権所有 (C) Morvenda"));
     // A system-information tool on the search path is started through the seam.
     about.FindExecutable = [](const QString& name) {
         return name == QLatin1String("kinfocenter") ? QStringLiteral("/usr/bin/kinfocenter") : QString();
