@@ -27,6 +27,19 @@ Line MakeLine(double x1, double y1, double x2, double y2)
     return {x1, y1, x2, y2, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+// Whether two segments cross each other at a point inside both.
+bool SegmentsCross(const Line& a, const Line& b)
+{
+    auto side = [](double x1, double y1, double x2, double y2, double x, double y) {
+        return (x2 - x1) * (y - y1) - (y2 - y1) * (x - x1);
+    };
+    const double d1 = side(a.X1, a.Y1, a.X2, a.Y2, b.X1, b.Y1);
+    const double d2 = side(a.X1, a.Y1, a.X2, a.Y2, b.X2, b.Y2);
+    const double d3 = side(b.X1, b.Y1, b.X2, b.Y2, a.X1, a.Y1);
+    const double d4 = side(b.X1, b.Y1, b.X2, b.Y2, a.X2, a.Y2);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
 const std::vector<FigPointEntry>& SearchSteps()
 {
     static const std::vector<FigPointEntry> steps = [] {
@@ -44,8 +57,9 @@ const std::vector<FigPointEntry>& SearchSteps()
             }
         };
         ring(0.25, 0.0, 2.0);
-        ring(0.5, 2.0, 8.0);
-        ring(1.0, 8.0, kSearchRadius);
+        ring(0.5, 2.0, 6.0);
+        ring(1.0, 6.0, 14.0);
+        ring(2.0, 14.0, kSearchRadius);
         std::stable_sort(s.begin(), s.end(), [](const FigPointEntry& a, const FigPointEntry& b) {
             return std::hypot(a.X, a.Y) < std::hypot(b.X, b.Y);
         });
@@ -271,6 +285,18 @@ public:
         });
     }
 
+    // The number of lines of the drawing that a leader from (x, y) to `end` crosses.
+    int LinesCrossed(double x, double y, const FigPointEntry& end) const
+    {
+        const Line leader = MakeLine(x, y, end.X, end.Y);
+        int n = 0;
+        lineCells_.Any({leader.Left, leader.Bottom, leader.Right, leader.Top}, [&](int i) {
+            n += SegmentsCross(leader, lines_[static_cast<std::size_t>(i)]) ? 1 : 0;
+            return false;
+        });
+        return n;
+    }
+
     void Keep(const TextBox& box)
     {
         kept_.push_back(box);
@@ -317,49 +343,88 @@ public:
         });
     }
 
-    // Moves text `self` to the first free place among its own, its other anchors and,
-    // when `search` is set, the places around its own; with a leader where it stands
-    // away from its lead point. False, and nothing changed, when none is free.
+    // Moves text `self` to a free place: the first free one of its own and its other
+    // anchors; else, when `search` is set, the place around its own that is nearest and
+    // whose leader crosses the fewest lines of the drawing. A text standing away from
+    // its lead point is joined to it by a leader. False, and nothing changed, when no
+    // place is free.
     bool Place(long self, bool search)
     {
         FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
-        std::vector<FigPointEntry> tries;
-        tries.push_back({e.X, e.Y});
-        tries.insert(tries.end(), e.OtherAnchors.begin(), e.OtherAnchors.end());
-        if (search) {
-            for (const FigPointEntry& d : SearchSteps())
-                tries.push_back({e.X + d.X, e.Y + d.Y});
-        }
         const TextBox own = BoxAt(e, e.X, e.Y);
         auto leadDistance = [&e](const TextBox& b) {
             const FigPointEntry near = NearestOnBox(b, e.LeadX, e.LeadY);
             return std::hypot(near.X - e.LeadX, near.Y - e.LeadY);
         };
         const double ownDistance = e.Led ? leadDistance(own) : 0.0;
-        for (const FigPointEntry& at : tries) {
+        // The box of the text moved to `at`, and its leader's far end where it needs one;
+        // nothing where the place is not free.
+        struct Spot {
+            TextBox Box;
+            std::optional<FigPointEntry> LeaderEnd;
+        };
+        auto spotAt = [&](const FigPointEntry& at) -> std::optional<Spot> {
             const double dx = at.X - e.X;
             const double dy = at.Y - e.Y;
             const TextBox box{own.Left + dx, own.Bottom + dy, own.Right + dx, own.Top + dy};
-            if (!Free(box) || CoversLeadPoint(box, self) || EntersOtherHome(box, self))
-                continue;
-            std::optional<FigPointEntry> leaderEnd;
+            // Its own place is the figure's, whatever piece it lies in; a text that moves
+            // goes into no other text's piece.
+            const bool moved = dx != 0.0 || dy != 0.0;
+            if (!Free(box) || CoversLeadPoint(box, self) || (moved && EntersOtherHome(box, self)))
+                return std::nullopt;
+            Spot spot{box, std::nullopt};
             if (e.Led) {
                 const double d = leadDistance(box);
                 if (d > ownDistance + kLeaderSlack) {
                     const FigPointEntry near = NearestOnBox(box, e.LeadX, e.LeadY);
                     if (d < kShortestLeader || !LeaderFree(e.LeadX, e.LeadY, near.X, near.Y))
-                        continue;
-                    leaderEnd = near;
+                        return std::nullopt;
+                    spot.LeaderEnd = near;
                 }
             }
+            return spot;
+        };
+        auto take = [&](const FigPointEntry& at, const Spot& spot) {
             e.X = at.X;
             e.Y = at.Y;
-            Keep(box);
-            if (leaderEnd)
-                AddLeader(e.LeadX, e.LeadY, leaderEnd->X, leaderEnd->Y);
-            return true;
+            Keep(spot.Box);
+            if (spot.LeaderEnd)
+                AddLeader(e.LeadX, e.LeadY, spot.LeaderEnd->X, spot.LeaderEnd->Y);
+        };
+        std::vector<FigPointEntry> anchors{{e.X, e.Y}};
+        anchors.insert(anchors.end(), e.OtherAnchors.begin(), e.OtherAnchors.end());
+        for (const FigPointEntry& at : anchors) {
+            if (const auto spot = spotAt(at)) {
+                take(at, *spot);
+                return true;
+            }
         }
-        return false;
+        if (!search)
+            return false;
+        // Each line a leader crosses costs as much as standing this much (mm) farther.
+        constexpr double kCrossingCost = 4.0;
+        std::optional<std::pair<FigPointEntry, Spot>> best;
+        double bestCost = INFINITY;
+        for (const FigPointEntry& d : SearchSteps()) {
+            const double distance = std::hypot(d.X, d.Y);
+            if (distance >= bestCost)
+                break; // the steps come nearest first
+            const FigPointEntry at{e.X + d.X, e.Y + d.Y};
+            const auto spot = spotAt(at);
+            if (!spot)
+                continue;
+            const double cost =
+                distance +
+                (spot->LeaderEnd ? kCrossingCost * LinesCrossed(e.LeadX, e.LeadY, *spot->LeaderEnd) : 0.0);
+            if (cost < bestCost) {
+                bestCost = cost;
+                best.emplace(at, *spot);
+            }
+        }
+        if (!best)
+            return false;
+        take(best->first, best->second);
+        return true;
     }
 
 private:

@@ -333,11 +333,12 @@ TEST_F(PressureDiagramTest, ContinuousValueIsWrittenOnce)
 TEST_F(PressureDiagramTest, ThinLayerMovesItsTextsAside)
 {
     const double t = T();
-    // Layer 1 drawn less than 2t tall, layer 2 tall.
+    // Layer 1 drawn less than 2t tall, layer 2 tall; layer 1 40 mm wide, so that its
+    // label stands clear of the bottom value.
     const double ls = 10.0;
     const double thin = 1.9 * t / ls;
     const LayerTable table = Table({{5, 5 - thin, thin, 10, 10}, {5 - thin, 0, 5 - thin, 10, 20}});
-    DrawPressureBunpu(table, {20, false}, 60, 1, ls);
+    DrawPressureBunpu(table, {20, false}, 60, 4, ls);
     const DrawingBuffers& f = Figs();
     // Bottom value of the thin layer left of its corner (P3 = point 5).
     const auto tens = Texts("10.00");
@@ -354,7 +355,7 @@ TEST_F(PressureDiagramTest, ThinLayerMovesItsTextsAside)
     // stays right-aligned.
     const auto twenty = Texts("20.00");
     ASSERT_EQ(twenty.size(), 1u);
-    EXPECT_NEAR(twenty[0].X, 20.0 + 1.0, kTol);
+    EXPECT_NEAR(twenty[0].X, 80.0 + 1.0, kTol);
     EXPECT_NEAR(Texts("+0.000")[0].X, 90.0 - W("+0.000") - 1.0, kTol);
 }
 
@@ -399,7 +400,7 @@ TEST_F(PressureDiagramTest, PieceWithoutAreaIsLabelledAtTheOrigin)
     const LayerTable t = Table({{0.05, 0, 0.05, 0, 0.02}});
     DrawPressureBunpu(t, {20, false}, 60, 100, 10);
     ASSERT_EQ(Texts("①").size(), 1u);
-    const FigTextEntry& label = Texts("①")[0];
+    const FigTextEntry label = Texts("①")[0];
     EXPECT_TRUE(label.Led);
     EXPECT_EQ(label.LeadX, 0.0);
     EXPECT_EQ(label.LeadY, 0.0);
