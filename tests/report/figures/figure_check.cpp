@@ -145,7 +145,7 @@ std::vector<std::string> FigureFaults(const std::string& layoutPath, const std::
     for (std::size_t i = 0; i < d.Texts.size(); ++i) {
         for (std::size_t j = i + 1; j < d.Texts.size(); ++j) {
             const double gap = BoxDistance(d.Texts[i].Where, d.Texts[j].Where);
-            if (gap < kTextClearance - 1e-6)
+            if (gap < kLeastTextGap - 1e-6)
                 faults.push_back("texts \"" + d.Texts[i].Text + "\" and \"" + d.Texts[j].Text + "\" stand " +
                                  Mm(gap) + " mm apart");
         }

@@ -27,7 +27,7 @@
 namespace kelpo::test {
 
 // Texts this close together (mm) stand apart; closer is a fault.
-inline constexpr double kTextClearance = 0.5;
+inline constexpr double kLeastTextGap = 0.5;
 // A line this far inside a text's box (mm) or less only touches it.
 inline constexpr double kLineTouch = 0.05;
 // The extents and offsets are written with two decimals.
