@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "report/figures/cell_index.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_file.h"
 
@@ -77,113 +78,6 @@ TextBox BoxAt(const FigTextEntry& e, double x, double y)
     return {x, y, x + w, y + h};
 }
 
-// Whether the box, shrunk by kTouchDepth, and the convex polygon share any area: no
-// axis of the box or normal of the polygon's edges separates them.
-bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon)
-{
-    if (polygon.size() < 3)
-        return false;
-    const std::vector<FigPointEntry> corners{{b.Left + kTouchDepth, b.Bottom + kTouchDepth},
-                                             {b.Right - kTouchDepth, b.Bottom + kTouchDepth},
-                                             {b.Right - kTouchDepth, b.Top - kTouchDepth},
-                                             {b.Left + kTouchDepth, b.Top - kTouchDepth}};
-    // The shadow of the points on the axis (ax, ay).
-    auto shadow = [](const std::vector<FigPointEntry>& points, double ax, double ay) {
-        std::pair<double, double> range{INFINITY, -INFINITY};
-        for (const FigPointEntry& p : points) {
-            const double v = p.X * ax + p.Y * ay;
-            range = {std::min(range.first, v), std::max(range.second, v)};
-        }
-        return range;
-    };
-    auto separates = [&](double ax, double ay) {
-        const auto box = shadow(corners, ax, ay);
-        const auto piece = shadow(polygon, ax, ay);
-        return box.second <= piece.first || piece.second <= box.first;
-    };
-    if (separates(1.0, 0.0) || separates(0.0, 1.0))
-        return false;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const FigPointEntry& a = polygon[i];
-        const FigPointEntry& c = polygon[(i + 1) % polygon.size()];
-        const double ex = c.X - a.X;
-        const double ey = c.Y - a.Y;
-        if (std::hypot(ex, ey) < 1e-9)
-            continue; // a repeated vertex has no edge
-        if (separates(-ey, ex))
-            return false;
-    }
-    return true;
-}
-
-// Items with a bounding box, found by the cells of a grid they reach: a box asks
-// only the items near it.
-class CellIndex {
-public:
-    // A grid over the area; items and questions beyond it go to its edge cells.
-    CellIndex(const TextBox& area, double cell) : area_(area), cell_(cell)
-    {
-        columns_ = std::max(1, static_cast<int>(std::ceil((area.Right - area.Left) / cell)));
-        rows_ = std::max(1, static_cast<int>(std::ceil((area.Top - area.Bottom) / cell)));
-        cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
-    }
-
-    void Insert(int item, const TextBox& b)
-    {
-        const Range r = RangeOf(b);
-        for (int j = r.Row0; j <= r.Row1; ++j)
-            for (int i = r.Column0; i <= r.Column1; ++i)
-                cells_[Cell(i, j)].push_back(item);
-    }
-
-    // Whether test(item) holds for an item whose cells the box reaches (an item may
-    // be asked more than once).
-    template <class Test> bool Any(const TextBox& b, Test test) const
-    {
-        const Range r = RangeOf(b);
-        for (int j = r.Row0; j <= r.Row1; ++j)
-            for (int i = r.Column0; i <= r.Column1; ++i)
-                for (const int item : cells_[Cell(i, j)])
-                    if (test(item))
-                        return true;
-        return false;
-    }
-
-private:
-    struct Range {
-        int Column0, Column1, Row0, Row1;
-    };
-
-    int Column(double x) const
-    {
-        return std::clamp(static_cast<int>(std::floor((x - area_.Left) / cell_)), 0, columns_ - 1);
-    }
-    int Row(double y) const
-    {
-        return std::clamp(static_cast<int>(std::floor((y - area_.Bottom) / cell_)), 0, rows_ - 1);
-    }
-    Range RangeOf(const TextBox& b) const
-    {
-        return {Column(b.Left), Column(b.Right), Row(b.Bottom), Row(b.Top)};
-    }
-    std::size_t Cell(int i, int j) const
-    {
-        return static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(i);
-    }
-
-    TextBox area_;
-    double cell_;
-    int columns_ = 1;
-    int rows_ = 1;
-    std::vector<std::vector<int>> cells_;
-};
-
-// The point of the box nearest to (x, y).
-FigPointEntry NearestOnBox(const TextBox& b, double x, double y)
-{
-    return {std::clamp(x, b.Left, b.Right), std::clamp(y, b.Bottom, b.Top)};
-}
-
 // The head the preview program draws for an arrow, as two lines from its tip.
 void AddArrowHead(const FigArrowEntry& a, std::vector<Line>& lines)
 {
@@ -209,11 +103,6 @@ void AddArrowHead(const FigArrowEntry& a, std::vector<Line>& lines)
     }
     for (const auto& c : back)
         lines.push_back(MakeLine(tip.X, tip.Y, tip.X + c[0], tip.Y + c[1]));
-}
-
-TextBox Widened(const TextBox& b, double by)
-{
-    return {b.Left - by, b.Bottom - by, b.Right + by, b.Top + by};
 }
 
 // The area a figure's texts may reach: its points and texts, and as far again as a
@@ -530,43 +419,6 @@ TextBox TextBoxOf(long number)
 {
     const FigTextEntry& e = Figs().TextTable[static_cast<int>(number)];
     return BoxAt(e, e.X, e.Y);
-}
-
-double BoxDistance(const TextBox& a, const TextBox& b)
-{
-    const double dx = std::max({0.0, b.Left - a.Right, a.Left - b.Right});
-    const double dy = std::max({0.0, b.Bottom - a.Top, a.Bottom - b.Top});
-    return std::hypot(dx, dy);
-}
-
-bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& box, double touch)
-{
-    const double left = box.Left + touch;
-    const double right = box.Right - touch;
-    const double bottom = box.Bottom + touch;
-    const double top = box.Top - touch;
-    if (!(left < right) || !(bottom < top))
-        return false;
-    // Liang-Barsky: the part t0..t1 of the segment that lies inside the box.
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - left, right - x1, y1 - bottom, top - y1};
-    double t0 = 0.0;
-    double t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] <= 0.0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-    }
-    return t0 < t1;
 }
 
 TextRoom RoomAroundDrawing(double W, double H)

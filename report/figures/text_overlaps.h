@@ -6,6 +6,8 @@
 // it names by a leader when it stands away from it. No text is left out.
 #pragma once
 
+#include "report/figures/text_geometry.h"
+
 namespace kelpo {
 
 // Texts stand at least this far apart, mm (0.5 mm, and a little for the rounding of
@@ -23,27 +25,8 @@ inline constexpr long kLeaderLineStyle = 1;
 inline constexpr double kArrowHeadLength = 1.5;
 inline constexpr double kArrowHeadHalfWidth = 0.5;
 
-// The box of text `number` in the drawing buffers (mm): horizontal texts from their
-// anchor to the right and up, vertical ones from their anchor to the left and up.
-struct TextBox {
-    double Left = 0.0;
-    double Bottom = 0.0;
-    double Right = 0.0;
-    double Top = 0.0;
-};
+// The box of text `number` in the drawing buffers (mm).
 TextBox TextBoxOf(long number);
-
-// Shortest distance between two boxes (mm); 0 where they touch or overlap.
-double BoxDistance(const TextBox& a, const TextBox& b);
-
-// A line this far inside a text's box (mm) or less only touches it.
-inline constexpr double kTouchDepth = 0.04;
-
-// Whether the segment from (x1, y1) to (x2, y2) passes through the inside of the box,
-// more than `touch` mm within its edges; a segment that only touches the box, ends on
-// its edge or runs along it does not.
-bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& box,
-                    double touch = kTouchDepth);
 
 // The room a figure's texts may take (mm, in the figure's own coordinates).
 struct TextRoom {

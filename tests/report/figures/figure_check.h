@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "report/figures/text_overlaps.h"
+#include "report/figures/text_geometry.h"
 
 namespace kelpo::test {
 
@@ -33,7 +33,7 @@ inline constexpr double kLineTouch = 0.05;
 // The extents and offsets are written with two decimals.
 inline constexpr double kFrameTolerance = 0.011;
 
-// The boxes are measured with the figures' own geometry (report/figures/text_overlaps.h:
+// The boxes are measured with the figures' own geometry (report/figures/text_geometry.h:
 // BoxDistance, LineCrossesBox with kLineTouch), which has tests of its own.
 
 // Every fault of the figure that the layout file places, each as one line naming the

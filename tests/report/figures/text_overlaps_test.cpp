@@ -83,34 +83,6 @@ void Pieces(const std::vector<std::pair<double, std::string>>& pieces)
     }
 }
 
-TEST(TextGeometryTest, LinesCrossBoxesOnlyThroughTheirInside)
-{
-    const TextBox box{0.0, 0.0, 4.0, 2.0};
-    struct Case {
-        const char* what;
-        double x1, y1, x2, y2;
-        bool crosses;
-    };
-    const Case cases[] = {
-        {"through the middle", -1, 1, 5, 1, true},
-        {"diagonal over a corner", 3.0, 2.5, 4.5, 1.0, true},
-        {"touching a corner", 3.5, 2.5, 4.5, 1.5, false},
-        {"ending inside", 2, 1, 2, 5, true},
-        {"along the bottom edge", -1, 0, 5, 0, false},
-        {"a hair inside the edge", -1, 0.03, 5, 0.03, false},
-        {"ending on the left edge", -3, 1, 0, 1, false},
-        {"past a corner", 4.5, 1, 5, 3, false},
-        {"wholly outside", 5, 5, 6, 6, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LineCrossesBox(c.x1, c.y1, c.x2, c.y2, box), c.crosses) << c.what;
-    // The shortest distance between boxes, 0 where they touch or overlap.
-    EXPECT_DOUBLE_EQ(BoxDistance(box, {4.3, 0.0, 6.0, 2.0}), 0.3);
-    EXPECT_DOUBLE_EQ(BoxDistance(box, {7.0, 6.0, 8.0, 7.0}), 5.0);
-    EXPECT_DOUBLE_EQ(BoxDistance(box, {4.0, 2.0, 5.0, 3.0}), 0.0);
-    EXPECT_DOUBLE_EQ(BoxDistance(box, {1.0, 1.0, 2.0, 5.0}), 0.0);
-}
-
 TEST_F(TextOverlapsTest, SliverDimensionTextMovesBeyondItsPiece)
 {
     // A sliver of 0.050 between two pieces of 0.400: its text, centred over 1 mm,
