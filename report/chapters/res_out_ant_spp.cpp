@@ -85,6 +85,13 @@ void WriteSppForceTable(const SppCase& t, long c)
     SectionWriter w("受働抵抗_水平力");
     w.Begin(PageStart::NewPage);
     w.Fixed(1);
+    if (t.Pieces.empty()) {
+        // No front soil below the depth left out (or no pressure in it): nothing to
+        // draw or add up. Say so instead of an empty figure and table.
+        w.Blank(1);
+        w.Fixed(15);
+        return;
+    }
     w.Figure(MakeZuSpp(c, kFigureWidth, kFigureHeight), 2, 2, true);
     PagedTable paged;
     paged.HeaderFirst = 3;

@@ -1,5 +1,6 @@
 // The passive-resistance sections: the order of their lines, the layer tables of
-// both conditions, a front soil left out entirely, and the explicit failures.
+// both conditions, a front soil left out entirely (said in words, without an empty
+// figure), and the explicit failures.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -49,7 +50,9 @@ TEST(SppSections, AFrontSoilLeftOutPrintsNoPieces)
     });
     const test::EntryRun r = test::RunChecked([] { return WriteAntSpp(); });
     ASSERT_TRUE(r.Answer);
-    EXPECT_EQ(r.LinesOf("受働抵抗_水平力"), (std::vector<long>{1, 3, 4, 5, 6, 7}));
+    // No empty figure and no empty table: the line that says the force is zero.
+    EXPECT_EQ(r.LinesOf("受働抵抗_水平力"), (std::vector<long>{1, 15}));
+    EXPECT_EQ(r.Text.find("?FG;"), std::string::npos);
     EXPECT_EQ(r.Count("受働抵抗_常時(1)", 1), 0);
 }
 
