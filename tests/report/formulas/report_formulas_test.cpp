@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "tests/report/formulas/formula_check.h"
 #include "tests/report/formulas/whole_report.h"
@@ -15,10 +17,24 @@
 namespace kelpo {
 namespace {
 
-// What the reports of a run of walls hold, summed.
+// What the reports of a run of walls hold, summed, with the equations of each kind
+// of formula counted by what their expressions hold.
 struct Tally {
     long Equations = 0;
     long FormulaLines = 0;
+    std::map<std::string, long> Kinds;
+
+    void Count(const std::string& expression)
+    {
+        const std::pair<const char*, const char*> kinds[] = {
+            {"product", "×"},     {"quotient", "/"},  {"sum", "＋"},   {"difference", "－"},
+            {"sine", "sin("},     {"cosine", "cos"},  {"tangent", "tan("}, {"bearing capacity", "×(1.0×"},
+            {"plus-minus", "±"},
+        };
+        for (const auto& [kind, mark] : kinds)
+            if (expression.find(mark) != std::string::npos)
+                ++Kinds[kind];
+    }
 };
 
 void ExpectFormulasRedo(const std::string& wall, Tally& tally)
@@ -28,6 +44,7 @@ void ExpectFormulasRedo(const std::string& wall, Tally& tally)
         tally.FormulaLines += static_cast<long>(found.Lines.size());
         tally.Equations += static_cast<long>(found.Equations.size());
         for (const test::RedoneEquation& q : found.Equations) {
+            tally.Count(q.Expression);
             EXPECT_TRUE(q.Holds()) << wall << " " << chapter.Name << " line " << q.Line + 1 << ":\n"
                                    << chapter.Lines[static_cast<std::size_t>(q.Line)] << "\n  " << q.Expression
                                    << " = " << q.Redone << ", printed " << q.Printed << " (off by "
@@ -50,6 +67,9 @@ TEST(ReportFormulas, EveryFormulaOfTheExampleWallsRedoesFromItsPrintedOperands)
     }
     EXPECT_GT(tally.FormulaLines, 150);
     EXPECT_GE(tally.Equations, tally.FormulaLines);
+    for (const char* kind : {"product", "quotient", "sum", "difference", "sine", "cosine", "tangent",
+                             "bearing capacity", "plus-minus"})
+        EXPECT_GT(tally.Kinds[kind], 0) << kind;
 }
 
 TEST(ReportFormulas, EveryFormulaOfFiftyGeneratedWallsRedoesFromItsPrintedOperands)
