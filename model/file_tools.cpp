@@ -21,6 +21,15 @@ std::string TempFolder()
     return folder;
 }
 
+// "<temporary folder>/~MTXXXXXX<suffix>" with its NUL, for the mk*temp calls to fill in.
+std::vector<char> TempNameTemplate(const char* suffix)
+{
+    const std::string pattern = TempFolder() + "/~MTXXXXXX" + suffix;
+    std::vector<char> tmpl(pattern.begin(), pattern.end());
+    tmpl.push_back('\0');
+    return tmpl;
+}
+
 // Closes a FILE on every way out; a failed close of a written file is a failure.
 class File {
 public:
@@ -48,9 +57,7 @@ private:
 
 std::string GetTempFilePath()
 {
-    std::string pattern = TempFolder() + "/~MTXXXXXX.tmp";
-    std::vector<char> tmpl(pattern.begin(), pattern.end());
-    tmpl.push_back('\0');
+    std::vector<char> tmpl = TempNameTemplate(".tmp");
     const int fd = ::mkostemps(tmpl.data(), 4, O_CLOEXEC);
     if (fd < 0)
         return "";
@@ -58,9 +65,32 @@ std::string GetTempFilePath()
     return std::string(tmpl.data());
 }
 
+std::string MakeTempFolder()
+{
+    std::vector<char> tmpl = TempNameTemplate("");
+    if (::mkdtemp(tmpl.data()) == nullptr)
+        return "";
+    return std::string(tmpl.data());
+}
+
+bool CreateNewFile(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    return ::close(fd) == 0;
+}
+
 bool KillFile(const std::string& path)
 {
     return !path.empty() && ::unlink(path.c_str()) == 0;
+}
+
+bool RemoveDir(const std::string& path)
+{
+    return !path.empty() && ::rmdir(path.c_str()) == 0;
 }
 
 bool MakeDir(const std::string& path)

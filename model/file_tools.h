@@ -11,8 +11,19 @@ namespace kelpo {
 // so no other process can take it in between. "" when no file could be made.
 std::string GetTempFilePath();
 
+// Creates a new, empty folder "~MT??????" in the user's temporary folder that only the
+// user may enter, and gives its full path; "" when no folder could be made.
+std::string MakeTempFolder();
+
+// Creates a new, empty file at path; false when something is there already or the file
+// cannot be made.
+bool CreateNewFile(const std::string& path);
+
 // Deletes the file at path; true when that succeeded.
 bool KillFile(const std::string& path);
+
+// Removes the folder at path when it is empty; true when that succeeded.
+bool RemoveDir(const std::string& path);
 
 // Creates the one folder path (its parent must exist); true when it was created, false
 // when it exists already or cannot be made.

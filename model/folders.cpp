@@ -1,6 +1,7 @@
 #include "model/folders.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -74,9 +75,37 @@ std::string ProgramFolder()
     }
 }
 
-std::string ProgramDataFilePath(std::string_view fileName)
+std::string ProgramDataFilePath(std::string_view name)
 {
-    return Join(ProgramFolder(), fileName);
+    return ProgramDataFilePath(name, ProgramFolder());
+}
+
+std::string ProgramDataFilePath(std::string_view name, const std::string& programFolder)
+{
+    if (programFolder.empty())
+        return "";
+    const std::string beside = Join(programFolder, name);
+    std::error_code ec;
+    if (std::filesystem::exists(beside, ec))
+        return beside;
+    const std::filesystem::path installed =
+        (std::filesystem::path(programFolder) / kInstalledDataFolder / name).lexically_normal();
+    if (std::filesystem::exists(installed, ec))
+        return installed.string();
+    return beside;
+}
+
+std::string ProgramDataFolder(std::string_view name)
+{
+    const std::string path = ProgramDataFilePath(name);
+    if (path.empty())
+        return "";
+    return std::filesystem::path(path).parent_path().string();
+}
+
+std::string ProgramDataFolderPath(std::string_view folderName)
+{
+    return ProgramDataFilePath(folderName);
 }
 
 std::string UserDataFolderPath(std::string_view programName)

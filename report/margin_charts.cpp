@@ -1,9 +1,11 @@
 #include "report/margin_charts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "calc/stability/antei.h"
 #include "calc/stability/stem.h"
@@ -30,6 +32,15 @@ double Capped(double v)
     return v > kMarginCap ? kMarginCap : v;
 }
 
+// One bar: the margin as the chart counts it (not yet capped) and the check's verdict.
+// A point without a margin has no bar; its verdict still counts.
+struct Point {
+    std::optional<double> Margin;
+    bool Passes = true;
+};
+
+using PointReader = std::function<Point(long)>;
+
 // The case count, kept within the entries the result arrays have.
 long Cases(long count, long max)
 {
@@ -49,9 +60,9 @@ std::vector<std::string> AnteiTitles()
 }
 
 // A chart whose series are read per case from one result entry; a reader answers
-// the hole value when the entry is missing.
+// no margin when the entry is missing.
 MarginChart Chart(const std::string& header, std::vector<std::string> titles,
-                  const std::vector<std::pair<const char*, std::function<double(long)>>>& series)
+                  const std::vector<std::pair<const char*, PointReader>>& series)
 {
     MarginChart chart;
     chart.Header = header;
@@ -60,41 +71,78 @@ MarginChart Chart(const std::string& header, std::vector<std::string> titles,
         MarginSeries out;
         out.Label = series[s].first;
         out.Colour = kSeriesColours[s];
-        for (long i = 1; i <= static_cast<long>(chart.CaseTitles.size()); ++i)
-            out.Values.push_back(series[s].second(i));
+        for (long i = 1; i <= static_cast<long>(chart.CaseTitles.size()); ++i) {
+            const Point p = series[s].second(i);
+            out.Values.push_back(p.Margin ? Capped(*p.Margin) : kMarginHole);
+            out.ValueLabels.push_back(p.Margin ? MarginLabel(*p.Margin) : std::string());
+            out.Fails.push_back(!p.Passes);
+        }
         chart.Series.push_back(std::move(out));
     }
     return chart;
 }
 
-// The three stress margins of a section, unchanged in sign and capped.
-double StressMargin(const CStress* s, double CStress::*member)
+// The three stress checks of a section, margins unchanged in sign.
+PointReader StressPoint(std::function<const CStress*(long)> stress, double CStress::*margin,
+                        bool CStress::*verdict)
 {
-    return s ? Capped(s->*member) : kMarginHole;
+    return [stress = std::move(stress), margin, verdict](long i) {
+        const CStress* s = stress(i);
+        return s ? Point{s->*margin, s->*verdict} : Point{};
+    };
+}
+
+std::vector<std::pair<const char*, PointReader>> StressSeries(const std::function<const CStress*(long)>& stress)
+{
+    return {{kCompression, StressPoint(stress, &CStress::Fsc, &CStress::HanteiSc)},
+            {kTension, StressPoint(stress, &CStress::Fsct, &CStress::HanteiSct)},
+            {kShear, StressPoint(stress, &CStress::Ftc, &CStress::HanteiTc)}};
 }
 
 } // namespace
 
+std::string MarginLabel(double margin)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, margin, std::chars_format::fixed, 2);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
+}
+
+bool MarginChart::AnyFails() const
+{
+    return std::any_of(Series.begin(), Series.end(), [](const MarginSeries& s) {
+        return std::find(s.Fails.begin(), s.Fails.end(), true) != s.Fails.end();
+    });
+}
+
+std::string ResultTab::Title() const
+{
+    return Fails ? Caption + kFailMark : Caption;
+}
+
 MarginChart AnteiChart()
 {
     auto antei = [](long i) { return Globals().ResAntei[static_cast<int>(i)].get(); };
-    auto margin = [antei](double clsAntei::*member) {
-        return [antei, member](long i) {
+    auto check = [antei](double clsAntei::*margin, bool clsAntei::*verdict) {
+        return [antei, margin, verdict](long i) {
             const clsAntei* a = antei(i);
-            return a ? Capped(std::fabs(a->*member)) : kMarginHole;
+            return a ? Point{std::fabs(a->*margin), a->*verdict} : Point{};
         };
     };
     auto bearing = [antei](long i) {
         const clsAntei* a = antei(i);
-        if (!a || a->Pa < 0.001)
-            return kMarginHole;
+        if (!a)
+            return Point{};
+        const bool passes = a->HanteiP1 && a->HanteiP2;
+        if (a->Pa < 0.001)
+            return Point{std::nullopt, passes};
         // The margin of the larger reaction, which is the smaller margin.
         const double governing = a->p1 > a->p2 ? a->YudoP1 : a->YudoP2;
-        return Capped(std::fabs(governing));
+        return Point{std::fabs(governing), passes};
     };
     return Chart("安定計算　裕度表", AnteiTitles(),
-                 {{"転倒に対する裕度", margin(&clsAntei::YudoFt)},
-                  {kSliding, margin(&clsAntei::YudoFk)},
+                 {{"転倒に対する裕度", check(&clsAntei::YudoFt, &clsAntei::HanteiFt)},
+                  {kSliding, check(&clsAntei::YudoFk, &clsAntei::HanteiFk)},
                   {"許容支持力に対する裕度", bearing}});
 }
 
@@ -106,13 +154,11 @@ MarginChart TokkiChart()
     };
     auto sliding = [](long i) {
         const auto& t = Globals().ResTokki[static_cast<int>(i)];
-        return t ? Capped(t->YudoFk) : kMarginHole;
+        return t ? Point{t->YudoFk, t->HanteiFk} : Point{};
     };
-    return Chart("突起の照査　裕度表", AnteiTitles(),
-                 {{kSliding, sliding},
-                  {kCompression, [stress](long i) { return StressMargin(stress(i), &CStress::Fsc); }},
-                  {kTension, [stress](long i) { return StressMargin(stress(i), &CStress::Fsct); }},
-                  {kShear, [stress](long i) { return StressMargin(stress(i), &CStress::Ftc); }}});
+    auto series = StressSeries(stress);
+    series.insert(series.begin(), {kSliding, sliding});
+    return Chart("突起の照査　裕度表", AnteiTitles(), series);
 }
 
 MarginChart TateChart()
@@ -127,19 +173,13 @@ MarginChart TateChart()
         const auto& t = Globals().ResTate[static_cast<int>(i)];
         return t ? t->StressIfMade().get() : nullptr;
     };
-    return Chart("たて壁の設計　裕度表", std::move(titles),
-                 {{kCompression, [stress](long i) { return StressMargin(stress(i), &CStress::Fsc); }},
-                  {kTension, [stress](long i) { return StressMargin(stress(i), &CStress::Fsct); }},
-                  {kShear, [stress](long i) { return StressMargin(stress(i), &CStress::Ftc); }}});
+    return Chart("たて壁の設計　裕度表", std::move(titles), StressSeries(stress));
 }
 
 MarginChart MaeChart()
 {
     auto stress = [](long i) -> const CStress* { return Globals().ResMaeStress[static_cast<int>(i)].get(); };
-    return Chart("つま先版の設計　裕度表", AnteiTitles(),
-                 {{kCompression, [stress](long i) { return StressMargin(stress(i), &CStress::Fsc); }},
-                  {kTension, [stress](long i) { return StressMargin(stress(i), &CStress::Fsct); }},
-                  {kShear, [stress](long i) { return StressMargin(stress(i), &CStress::Ftc); }}});
+    return Chart("つま先版の設計　裕度表", AnteiTitles(), StressSeries(stress));
 }
 
 std::vector<ResultTab> ResultTabs()
@@ -151,6 +191,8 @@ std::vector<ResultTab> ResultTabs()
         tabs.push_back({"Tate", "たて壁の設計"});
     if (HasMae())
         tabs.push_back({"Mae", "つま先の設計"});
+    for (ResultTab& tab : tabs)
+        tab.Fails = ChartOfTab(tab.Key).AnyFails();
     return tabs;
 }
 

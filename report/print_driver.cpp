@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "model/input_groups.h"
 #include "report/print_writer.h"
+#include "report/report_file_name.h"
 #include "report/report_state.h"
 
 namespace kelpo {
@@ -120,6 +121,11 @@ bool HasMae()
     return k && k->B1 > 0.001 && k->H1 > 0.001;
 }
 
+std::string NewReportPrintFile()
+{
+    return NewNamedPrintFile(DesignPrintFileName(Globals().CurrentFileName));
+}
+
 PrintFiles MakePrintFiles(const std::string& iniPath, const ChapterWriters& writers)
 {
     BeginReportRun(iniPath);
@@ -138,7 +144,7 @@ PrintFiles MakePrintFiles(const std::string& iniPath, const ChapterWriters& writ
             files.FailureText += "\n" + ChapterFailureLine(chapter);
         }
     }
-    files.JoinFile = NewPrintFile();
+    files.JoinFile = NewReportPrintFile();
     Report().CurrentPrintFile = files.JoinFile;
     if (files.JoinFile.empty())
         files.FailureText += std::string("\n") + kJoinFileFailureLine;
@@ -190,7 +196,7 @@ SummaryFile MakeSummaryFile(const std::string& iniPath, const ChapterWriters& wr
 {
     BeginReportRun(iniPath);
     SummaryFile summary;
-    summary.Path = NewPrintFile();
+    summary.Path = NewReportPrintFile();
     Report().CurrentPrintFile = summary.Path;
     summary.Written = !summary.Path.empty() && Run(writers.WriteIchiran);
     return summary;
@@ -200,14 +206,16 @@ void OwnedReportFiles::TakeRunFiles()
 {
     const ReportState& r = Report();
     const ProgramRecord& g = Globals();
-    auto take = [this](const std::string& path) {
-        if (!path.empty() && std::find(files_.begin(), files_.end(), path) == files_.end())
-            files_.push_back(path);
+    auto take = [](std::vector<std::string>& list, const std::string& path) {
+        if (!path.empty() && std::find(list.begin(), list.end(), path) == list.end())
+            list.push_back(path);
     };
     for (long i = 1; i <= r.PrintFileCount && i <= kMaxPrintFiles; ++i)
-        take(g.PrintFileNames[static_cast<int>(i)]);
+        take(files_, g.PrintFileNames[static_cast<int>(i)]);
     for (long i = 1; i <= r.FigureFileCount && i <= kMaxFigureFiles; ++i)
-        take(g.FigureFileNames[static_cast<int>(i)]);
+        take(files_, g.FigureFileNames[static_cast<int>(i)]);
+    for (const std::string& folder : r.FolderNames)
+        take(folders_, folder);
 }
 
 void OwnedReportFiles::DeleteAll()
@@ -217,6 +225,9 @@ void OwnedReportFiles::DeleteAll()
         KillFile(path);
     files_.clear();
     DeleteReportFiles();
+    for (const std::string& folder : folders_)
+        RemoveDir(folder);
+    folders_.clear();
 }
 
 PreviewStart PreviewCommand(const std::string& programFolder, const std::string& userDataFolder,

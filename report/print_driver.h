@@ -69,10 +69,16 @@ struct PrintFiles {
     bool CanJoin() const { return !JoinFile.empty(); }
 };
 
+// A new print file for the joined report or the summary, in a folder of its own and
+// named after the current design (DesignPrintFileName of CurrentFileName), so that
+// Preview's page header names the design; "" when none could be made.
+std::string NewReportPrintFile();
+
 // Starts a report run with the numbering of [Chapter] in iniPath, writes
 // chapters 1 to 5 in order, each into its own new print file (a chapter that
 // does not apply leaves its file empty), every writer of a chapter running even
-// after an earlier one failed, and allocates print file 6 as the join target.
+// after an earlier one failed, and allocates print file 6 as the join target
+// (NewReportPrintFile).
 PrintFiles MakePrintFiles(const std::string& iniPath, const ChapterWriters& writers);
 
 // What JoinPrintFiles did.
@@ -97,28 +103,32 @@ JoinResult JoinPrintFiles(const std::array<bool, kChapterCount>& ticked, const P
                           const std::string& target);
 
 // The result window's summary: starts a report run with the numbering of
-// [Chapter] in iniPath, allocates a print file and writes the summary into it.
+// [Chapter] in iniPath, allocates a print file (NewReportPrintFile) and writes the
+// summary into it.
 struct SummaryFile {
     std::string Path;     // "" when no print file could be allocated
     bool Written = false; // WriteIchiran answered true
 };
 SummaryFile MakeSummaryFile(const std::string& iniPath, const ChapterWriters& writers);
 
-// The print, figure and layout files that a window's report runs made. A new run
-// forgets the files of the one before (its counts start from 0), so a window
-// that starts several runs takes each run's files here before the next one, and
-// deletes them all when it closes, none earlier: a Preview may still read them.
+// The print, figure and layout files, and the folders, that a window's report runs
+// made. A new run forgets the files of the one before (its counts start from 0), so
+// a window that starts several runs takes each run's files here before the next
+// one, and deletes them all when it closes, none earlier: a Preview may still read
+// them.
 class OwnedReportFiles {
 public:
-    // Takes the files listed by the current run.
+    // Takes the files and folders listed by the current run.
     void TakeRunFiles();
-    // Deletes every file taken and every file of the current run, ignoring
-    // failures; the run's counts become 0.
+    // Deletes every file taken and every file of the current run, then the folders,
+    // ignoring failures; the run's counts become 0.
     void DeleteAll();
     const std::vector<std::string>& Files() const { return files_; }
+    const std::vector<std::string>& Folders() const { return folders_; }
 
 private:
     std::vector<std::string> files_;
+    std::vector<std::string> folders_;
 };
 
 // The start of Preview on a print file: a program and its arguments, never one

@@ -18,6 +18,7 @@ void BeginReportRun(const std::string& iniPath)
     ReportState& r = Report();
     r.PrintFileCount = 0;
     r.FigureFileCount = 0;
+    r.FolderNames.clear();
     r.PageLineCount = 0;
     r.HeadingLevel = 1;
     ClearFormatSectionCache();
@@ -26,14 +27,14 @@ void BeginReportRun(const std::string& iniPath)
 
 namespace {
 
-// Lists a new temporary file at the next number of names; "" when the list is full
-// or no file could be made.
-template <class Names>
-std::string NewListedFile(long& count, long max, Names& names)
+// Lists a new temporary file, made by makeFile, at the next number of names; "" when
+// the list is full or no file could be made.
+template <class Names, class MakeFile>
+std::string NewListedFile(long& count, long max, Names& names, MakeFile makeFile)
 {
     if (count < 0 || count >= max)
         return "";
-    std::string path = GetTempFilePath();
+    std::string path = makeFile();
     if (path.empty())
         return "";
     ++count;
@@ -45,12 +46,28 @@ std::string NewListedFile(long& count, long max, Names& names)
 
 std::string NewPrintFile()
 {
-    return NewListedFile(Report().PrintFileCount, kMaxPrintFiles, Globals().PrintFileNames);
+    return NewListedFile(Report().PrintFileCount, kMaxPrintFiles, Globals().PrintFileNames, GetTempFilePath);
+}
+
+std::string NewNamedPrintFile(const std::string& name)
+{
+    // A name that would lead anywhere but into the new folder is refused.
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return "";
+    ReportState& r = Report();
+    return NewListedFile(r.PrintFileCount, kMaxPrintFiles, Globals().PrintFileNames, [&r, &name]() -> std::string {
+        const std::string folder = MakeTempFolder();
+        if (folder.empty())
+            return "";
+        r.FolderNames.push_back(folder);
+        const std::string path = folder + "/" + name;
+        return CreateNewFile(path) ? path : "";
+    });
 }
 
 std::string NewFigureFile()
 {
-    return NewListedFile(Report().FigureFileCount, kMaxFigureFiles, Globals().FigureFileNames);
+    return NewListedFile(Report().FigureFileCount, kMaxFigureFiles, Globals().FigureFileNames, GetTempFilePath);
 }
 
 long FigureFileCount()
@@ -75,6 +92,9 @@ void DeleteReportFiles()
         KillFile(g.FigureFileNames[static_cast<int>(i)]);
         g.FigureFileNames[static_cast<int>(i)].clear();
     }
+    for (const std::string& folder : r.FolderNames)
+        RemoveDir(folder);
+    r.FolderNames.clear();
     r.PrintFileCount = 0;
     r.FigureFileCount = 0;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/array1.h"
 
@@ -26,6 +27,8 @@ struct ReportState {
     long PrintFileCount = 0;
     long FigureFileCount = 0;
     long HeadingLevel = 1;
+    // The folders the run made for its named print files (NewNamedPrintFile).
+    std::vector<std::string> FolderNames;
 
     // Heading numbering, levels 1 to 5 (level 5 has no setting: style and margin 0).
     long RenbanMethod = 0;
@@ -37,8 +40,8 @@ struct ReportState {
 // The one report state of the program.
 ReportState& Report();
 
-// Starts a report run: print and figure file counts 0, HeadingLevel 1, the
-// numbering settings read afresh from the [Chapter] section of iniPath (missing
+// Starts a report run: print and figure file counts 0, no folders, HeadingLevel 1,
+// the numbering settings read afresh from the [Chapter] section of iniPath (missing
 // keys read 0) with the counters at 0, and the format file cache emptied.
 void BeginReportRun(const std::string& iniPath);
 
@@ -47,14 +50,19 @@ void BeginReportRun(const std::string& iniPath);
 // already or no temporary file could be made (the count is then unchanged).
 std::string NewPrintFile();
 
+// The same for a print file of the given name (a plain file name), made in a new
+// temporary folder of its own so that no other file of that name can be in the way;
+// the folder is listed in FolderNames.
+std::string NewNamedPrintFile(const std::string& name);
+
 // The same for the figure and layout files, in Globals().FigureFileNames.
 std::string NewFigureFile();
 
 long FigureFileCount();
 long PrintFileCount();
 
-// Deletes every listed print, figure and layout file of the run, ignoring
-// failures, and sets both counts to 0.
+// Deletes every listed print, figure and layout file of the run, then its folders,
+// ignoring failures, and sets both counts to 0.
 void DeleteReportFiles();
 
 // Sets the figure count back to 0 without deleting (tests of the figure builders).

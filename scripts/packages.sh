@@ -9,6 +9,7 @@ KELPO_PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fontconfig
   locales xvfb xauth poppler-utils
   libreoffice-writer-nogui
+  librsvg2-bin desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin inotify-tools
 )
 
 # Prints the packages of KELPO_PACKAGES that are not installed, one a line. A name

@@ -1,5 +1,6 @@
 #include "ui/dialog_frame.h"
 
+#include "model/qt/help_key.h"
 #include "ui/ini_settings.h"
 #include "ui/number_field.h"
 
@@ -39,6 +40,7 @@ InputDialogFrame::InputDialogFrame(const std::string& section, const QString& ca
     grid->addLayout(buttons_, 0, 1, Qt::AlignTop);
     connect(cmdOK, &QPushButton::clicked, this, &InputDialogFrame::ClickOK);
     connect(cmdCancel, &QPushButton::clicked, this, &InputDialogFrame::ClickCancel);
+    InstallHelp(this, cmdHelp, [this] { return UsrHelpTopic; });
 }
 
 QPushButton* InputDialogFrame::addSideButton(const QString& text)
@@ -73,8 +75,7 @@ void InputDialogFrame::Load()
     if (!UsrCaption.isEmpty())
         setWindowTitle(UsrCaption);
     placeWindow();
-    // There is no help viewer here: a dialog without a help file has no help to offer.
-    cmdHelp->setEnabled(!UsrHelpFile.isEmpty());
+    cmdHelp->setEnabled(!UsrHelpTopic.isEmpty());
     prepareGrid();
     emit LoadData();
     applyRulesAfterLoad();

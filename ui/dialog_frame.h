@@ -26,8 +26,9 @@ public:
     InputDialogFrame(const std::string& section, const QString& caption, QWidget* parent = nullptr);
 
     QString UsrCaption;
-    QString UsrHelpFile;
-    long UsrHelpContextID = 0;
+    // The dialog's help page ("kelpo/inp_jyoken.html"); empty: no help, the Help button
+    // is disabled.
+    QString UsrHelpTopic;
     QString UsrTag;
 
     const std::string& section() const { return section_; }

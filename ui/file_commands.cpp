@@ -109,6 +109,8 @@ void frmMenuMain::FileNew()
         return;
     ResetInputData();
     Globals().CurrentFileName.clear();
+    // The edits were discarded with the input: the fresh design has none.
+    Globals().InputModified = false;
     setCaptionForFile(QString());
     MenuRefresh();
 }
@@ -162,6 +164,8 @@ void frmMenuMain::FileOpen()
         if (readInputFile(path)) {
             setCaptionForFile(QString::fromStdString(dlg.FileTitle));
             Globals().CurrentFileName = dlg.FileName;
+            // The design is the file's as read: nothing of it is unsaved.
+            Globals().InputModified = false;
             AddRecentFile(dlg.FileName);
         }
     }
@@ -232,6 +236,7 @@ void frmMenuMain::FileOpenRecent(int index)
     }
     setCaptionForFile(QFileInfo(p).fileName());
     Globals().CurrentFileName = path;
+    Globals().InputModified = false;
     rememberFolderOf(p);
     writeInitDir();
 }

@@ -1,8 +1,11 @@
 #include "ui/frm_about.h"
 
-#include "model/qt/ui_services.h"
+#include "model/globals.h"
 #include "ui/product_info.h"
+#include "ui/program_font.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -14,9 +17,6 @@
 namespace kelpo {
 
 namespace {
-
-// This platform has no system-information tool of its own; the lookup finds none.
-QString noSysInfoTool() { return QString(); }
 
 QFrame* line(QWidget* parent)
 {
@@ -36,7 +36,7 @@ QString frmAbout::VersionLine(int major, int minor, int revision)
         .arg(revision, 3, 10, QLatin1Char('0'));
 }
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent), FindSysInfoTool(noSysInfoTool)
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent), FindExecutable(FindOnPath)
 {
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     auto* g = new QGridLayout(this);
@@ -87,11 +87,17 @@ void frmAbout::showEvent(QShowEvent* e)
 
 void frmAbout::StartSysInfo()
 {
-    QString path = FindSysInfoTool ? FindSysInfoTool() : QString();
-    if (!path.isEmpty() && Ui().startProcess(path, {}))
-        return;
-    Ui().messageBox(this, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"), ProductInfo::Title(), MsgButtons::Ok,
-                    MsgIcon::None);
+    ProgramFacts facts;
+    facts.program = ProductInfo::Title() + QLatin1Char(' ') + lblVersion->text();
+    facts.programFolder = QCoreApplication::applicationDirPath();
+    const QString settings = QString::fromStdString(Globals().IniFilePath);
+    facts.settingsFolder = settings.isEmpty() ? QString() : QFileInfo(settings).absolutePath();
+    // The face of the windows, then the one that stands in for the characters it lacks.
+    for (const QString& family : ProgramFont(QApplication::font()).families())
+        facts.fonts.push_back(
+            {facts.fonts.empty() ? QStringLiteral("画面の文字") : QStringLiteral("画面の文字（補助）"),
+             family});
+    kelpo::StartSysInfo(this, facts, FindExecutable);
 }
 
 } // namespace kelpo

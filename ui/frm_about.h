@@ -2,10 +2,10 @@
 // system-information tool.
 #pragma once
 
+#include "model/qt/system_info.h"
+
 #include <QDialog>
 #include <QString>
-
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -20,10 +20,10 @@ public:
     // "Version " major "." minor "." revision as "000", then "(2014/09/27)".
     static QString VersionLine(int major, int minor, int revision);
 
-    // Starts the system-information tool, or says that it cannot.
+    // Starts the desktop's system-information tool, or shows the system-information window.
     void StartSysInfo();
-    // Where the tool is looked for: empty when there is none. Tests replace it.
-    std::function<QString()> FindSysInfoTool;
+    // How the tool is looked for on the search path. Tests replace it.
+    ExecutableFinder FindExecutable;
 
     QLabel* picIcon = nullptr;
     QLabel* lblTitle = nullptr;

@@ -117,6 +117,8 @@ void frmInpMorido::optMorido_Click(int i)
     auto* pictures = static_cast<QStackedLayout*>(Image1->parentWidget()->layout());
     auto* frames = static_cast<QStackedLayout*>(Frame1->parentWidget()->layout());
     if (i == 1 || i == 2) {
+        // Image1 shows level ground or the constant slope, as chosen.
+        Image1->setSketch(i == 1 ? Sketch::EmbankmentLevel : Sketch::EmbankmentSlope);
         pictures->setCurrentWidget(Image1);
         frames->setCurrentWidget(Frame1);
         Frame1->setEnabled(true);

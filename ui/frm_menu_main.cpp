@@ -4,6 +4,7 @@
 #include "model/folders.h"
 #include "model/globals.h"
 #include "model/input_groups.h"
+#include "model/qt/help_key.h"
 #include "model/qt/ui_services.h"
 #include "ui/dialog_frame.h"
 #include "ui/frm_inp_jyoken.h"
@@ -52,6 +53,15 @@ const char* const MenuCaptions[13] = {"設計条件の入力",       "地盤の�
 
 const char* const SectionMenuMain = "MenuMain";
 
+// The help page of the main window, and of the window each main-menu element opens with
+// its help topic (the print dialog has its own).
+const char* const HelpTopicMenuMain = "kelpo/menu_main.html";
+const char* const HelpTopics[13] = {
+    "kelpo/inp_jyoken.html", "kelpo/inp_qa.html",     "kelpo/inp_zairyo.html",    "kelpo/inp_keijyo.html",
+    "kelpo/inp_morido.html", "kelpo/inp_tokki.html",  "kelpo/inp_sp_method.html", "kelpo/inp_sp.html",
+    "kelpo/inp_sp.html",     "kelpo/inp_sonota.html", "kelpo/res_out_ant.html",   "",
+    "kelpo/inp_renban.html"};
+
 } // namespace
 
 frmMenuMain::frmMenuMain(QWidget* parent) : QMainWindow(parent)
@@ -72,6 +82,7 @@ frmMenuMain::frmMenuMain(QWidget* parent) : QMainWindow(parent)
     mnuFileExit = mnuFile->addAction(QStringLiteral("ﾌﾟﾛｸﾞﾗﾑ終了(&X)"), this, &QWidget::close);
     mnuAbout = menuBar()->addAction(QStringLiteral("&?"));
     connect(mnuAbout, &QAction::triggered, this, &frmMenuMain::ShowAbout);
+    InstallHelp(this, nullptr, [] { return QString::fromLatin1(HelpTopicMenuMain); });
 
     tbrMenu = addToolBar(QStringLiteral("tbrMenu"));
     tbrMenu->setMovable(false);
@@ -144,7 +155,7 @@ void frmMenuMain::StartUp()
     const std::string exeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
     std::string settings = UserSettingsFilePath(exeName.empty() ? "Kelpo" : exeName, "Kelpo.INI");
     g.IniFilePath = settings.empty() ? (programFolder + QStringLiteral("/Kelpo.INI")).toStdString() : settings;
-    g.FormatFilePath = (programFolder + QStringLiteral("/Kelpo.FMT")).toStdString();
+    g.FormatFilePath = ProgramDataFilePath("Kelpo.FMT");
     g.CurrentFileName.clear();
     // The file dialogs start where the user's files are: the folder of the last file
     // confirmed in one, else the home folder.
@@ -259,14 +270,13 @@ int frmMenuMain::runModal(QDialog& dlg) { return RunModal ? RunModal(dlg) : dlg.
 namespace {
 
 template <class Form, class... Extra>
-void openInputDialog(frmMenuMain& main, const QString& caption, long recMax, const std::function<int(QDialog&)>& run,
-                     Extra... extra)
+void openInputDialog(frmMenuMain& main, const QString& caption, const QString& helpTopic, long recMax,
+                     const std::function<int(QDialog&)>& run, Extra... extra)
 {
     auto dlg = std::make_unique<Form>(&main);
     Attach(*dlg, extra...);
     dlg->UsrCaption = caption;
-    dlg->UsrHelpFile.clear();
-    dlg->UsrHelpContextID = 0;
+    dlg->UsrHelpTopic = helpTopic;
     if constexpr (std::is_base_of_v<GridDialogFrame, Form>)
         dlg->UsrRecMax = recMax;
     dlg->Load();
@@ -282,30 +292,31 @@ void frmMenuMain::cmdMenu_Click(int index)
     setEnabled(false);
     const QString tag = cmdMenu[static_cast<size_t>(index)]->property("Tag").toString();
     auto run = [this](QDialog& d) { return runModal(d); };
+    const QString topic = QString::fromLatin1(HelpTopics[index]);
     if (tag == QLatin1String("InpJyoken"))
-        openInputDialog<frmInpJyoken>(*this, QString(), 0, run);
+        openInputDialog<frmInpJyoken>(*this, QString(), topic, 0, run);
     else if (tag == QLatin1String("InpQa"))
-        openInputDialog<frmInpQa>(*this, QString(), 0, run);
+        openInputDialog<frmInpQa>(*this, QString(), topic, 0, run);
     else if (tag == QLatin1String("InpZairyo"))
-        openInputDialog<frmInpZairyo>(*this, QString(), 0, run);
+        openInputDialog<frmInpZairyo>(*this, QString(), topic, 0, run);
     else if (tag == QLatin1String("InpKeijyo"))
-        openInputDialog<frmInpKeijyo>(*this, QString(), 0, run);
+        openInputDialog<frmInpKeijyo>(*this, QString(), topic, 0, run);
     else if (tag == QLatin1String("InpMorido"))
-        openInputDialog<frmInpMorido>(*this, QString(), 0, run);
+        openInputDialog<frmInpMorido>(*this, QString(), topic, 0, run);
     else if (tag == QLatin1String("InpTokki"))
-        openInputDialog<frmInpTokki>(*this, QString(), 0, run);
+        openInputDialog<frmInpTokki>(*this, QString(), topic, 0, run);
     else if (tag == QLatin1String("InpSpMethod"))
-        openInputDialog<frmInpSpMethod>(*this, QString(), 0, run);
+        openInputDialog<frmInpSpMethod>(*this, QString(), topic, 0, run);
     else if (tag == QLatin1String("InpSp1"))
-        openInputDialog<frmInpSp>(*this, QStringLiteral("常時土圧分布の入力"), 10, run, 1);
+        openInputDialog<frmInpSp>(*this, QStringLiteral("常時土圧分布の入力"), topic, 10, run, 1);
     else if (tag == QLatin1String("InpSp2"))
-        openInputDialog<frmInpSp>(*this, QStringLiteral("地震時土圧分布の入力"), 10, run, 2);
+        openInputDialog<frmInpSp>(*this, QStringLiteral("地震時土圧分布の入力"), topic, 10, run, 2);
     else if (tag == QLatin1String("InpSonota"))
-        openInputDialog<frmInpSonota>(*this, QString(), 10, run);
+        openInputDialog<frmInpSonota>(*this, QString(), topic, 10, run);
     else if (tag == QLatin1String("InpKekka") || tag == QLatin1String("MenuPrint"))
         runCalculation(index);
     else if (tag == QLatin1String("InpRenban"))
-        openInputDialog<frmInpRenban>(*this, QString(), 0, run);
+        openInputDialog<frmInpRenban>(*this, QString(), topic, 0, run);
     setEnabled(true);
     MenuRefresh();
 }
@@ -325,8 +336,7 @@ void frmMenuMain::runCalculation(int index)
     if (index == 10) {
         frmResOutAnt result(ReportWriters, this);
         result.UsrCaption.clear();
-        result.UsrHelpFile.clear();
-        result.UsrHelpContextID = 0;
+        result.UsrHelpTopic = QString::fromLatin1(HelpTopics[index]);
         result.Load();
         runModal(result);
     } else {

@@ -1,8 +1,8 @@
 #include "ui/frm_menu_print.h"
 
 #include "model/globals.h"
+#include "model/qt/help_key.h"
 #include "model/qt/ui_services.h"
-#include "report/report_state.h"
 #include "ui/ini_settings.h"
 #include "ui/product_info.h"
 #include "ui/start_preview.h"
@@ -21,6 +21,7 @@ namespace kelpo {
 namespace {
 
 const char* const kSection = "MenuPrint";
+const char* const kHelpTopic = "kelpo/menu_print.html";
 const char* const kChapterCaptions[kChapterCount] = {"設計条件", "安定計算", "突起の照査", "たて壁の設計",
                                                      "つま先版の設計"};
 
@@ -65,14 +66,13 @@ frmMenuPrint::frmMenuPrint(ChapterWriters writers, QWidget* parent) : QDialog(pa
     cmdPreview = Button(QStringLiteral("印刷(&P)"), this);
     cmdClose = Button(QStringLiteral("閉じる(&C)"), this);
     cmdHelp = Button(QStringLiteral("ﾍﾙﾌﾟ(&H)"), this);
-    // No help file comes with the program.
-    cmdHelp->setEnabled(false);
     for (QPushButton* b : {cmdPreview, cmdClose, cmdHelp})
         column->addWidget(b);
     column->addStretch(1);
     grid->addLayout(column, 0, 1, Qt::AlignTop);
     connect(cmdPreview, &QPushButton::clicked, this, &frmMenuPrint::cmdPreview_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    InstallHelp(this, cmdHelp, [] { return QString::fromLatin1(kHelpTopic); });
 }
 
 frmMenuPrint::~frmMenuPrint()
@@ -142,7 +142,7 @@ void frmMenuPrint::cmdPreview_Click()
         return;
     }
     // A Preview started earlier may still read the joined file: join into a new one.
-    const std::string target = joinFileInUse_ ? NewPrintFile() : files_.JoinFile;
+    const std::string target = joinFileInUse_ ? NewReportPrintFile() : files_.JoinFile;
     const JoinResult joined = JoinPrintFiles(ticked, files_, target);
     if (joined.Status != JoinStatus::Joined) {
         Ui().messageBox(this, QString::fromStdString(joined.FailureText), ProductInfo::Title(), MsgButtons::Ok,

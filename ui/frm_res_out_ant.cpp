@@ -1,6 +1,7 @@
 #include "ui/frm_res_out_ant.h"
 
 #include "model/globals.h"
+#include "model/qt/help_key.h"
 #include "model/qt/ui_services.h"
 #include "report/margin_charts.h"
 #include "ui/ini_settings.h"
@@ -51,6 +52,7 @@ frmResOutAnt::frmResOutAnt(ChapterWriters writers, QWidget* parent) : QDialog(pa
     h->addLayout(column);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdPreview, &QPushButton::clicked, this, &frmResOutAnt::cmdPreview_Click);
+    InstallHelp(this, cmdHelp, [this] { return UsrHelpTopic; });
     resize(kClientWidthTwips / TwipsPerPixel, kClientHeightTwips / TwipsPerPixel);
 }
 
@@ -64,8 +66,7 @@ void frmResOutAnt::Load()
     if (!UsrCaption.isEmpty())
         setWindowTitle(UsrCaption);
     PlaceWindow(*this, kSection);
-    // No help viewer comes with the program: without a help file there is no help.
-    cmdHelp->setEnabled(!UsrHelpFile.isEmpty());
+    cmdHelp->setEnabled(!UsrHelpTopic.isEmpty());
     emit LoadData();
 
     while (TabStrip1->count() > 0) {
@@ -77,8 +78,11 @@ void frmResOutAnt::Load()
         const QString key = QString::fromStdString(tab.Key);
         auto* page = new MarginChartPage(ChartOfTab(tab.Key), TabStrip1);
         page->setObjectName(key);
-        const int index = TabStrip1->addTab(page, QString::fromStdString(tab.Caption));
+        // A tab with a failing check says so in its title.
+        const int index = TabStrip1->addTab(page, QString::fromStdString(tab.Title()));
         TabStrip1->tabBar()->setTabData(index, key);
+        if (tab.Fails)
+            TabStrip1->tabBar()->setTabTextColor(index, Qt::red);
     }
     TabStrip1->setCurrentIndex(0);
 }

@@ -25,8 +25,8 @@ public:
     ~frmResOutAnt() override;
 
     QString UsrCaption;
-    QString UsrHelpFile;
-    long UsrHelpContextID = 0;
+    // The window's help page; empty: no help, the Help button is disabled.
+    QString UsrHelpTopic;
 
     // The opening: caption, position, help, LoadData, the tabs with their charts.
     void Load();

@@ -6,8 +6,11 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLegend>
+#include <QLineSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -15,6 +18,17 @@
 #include <cmath>
 
 namespace kelpo {
+
+namespace {
+
+// Share of a group's width that its bars take.
+constexpr double kBarWidth = 0.8;
+// Room above the cap for the labels of the highest bars.
+constexpr double kLabelRoom = 0.5;
+// The labels lie in front of the bars and the limit line.
+constexpr double kLabelZ = 10.0;
+
+} // namespace
 
 MarginChartPage::MarginChartPage(const MarginChart& data, QWidget* parent) : QWidget(parent)
 {
@@ -26,22 +40,53 @@ MarginChartPage::MarginChartPage(const MarginChart& data, QWidget* parent) : QWi
     chart_->setTitleFont(font);
     chart_->setAnimationOptions(QChart::NoAnimation);
 
-    auto* series = new QBarSeries;
+    bars_ = new QBarSeries;
+    bars_->setBarWidth(kBarWidth);
+    QFont labelFont = font;
+    labelFont.setPointSize(8);
+    QFont failFont = labelFont;
+    failFont.setBold(true);
     double lowest = 0.0;
-    for (const MarginSeries& s : data.Series) {
-        auto* set = new QBarSet(QString::fromStdString(s.Label));
-        const QColor colour(s.Colour.Red, s.Colour.Green, s.Colour.Blue);
+    const int seriesCount = static_cast<int>(data.Series.size());
+    for (int s = 0; s < seriesCount; ++s) {
+        const MarginSeries& series = data.Series[static_cast<size_t>(s)];
+        auto* set = new QBarSet(QString::fromStdString(series.Label));
+        const QColor colour(series.Colour.Red, series.Colour.Green, series.Colour.Blue);
         set->setColor(colour);
         set->setBorderColor(Qt::black);
-        for (double v : s.Values) {
+        for (size_t i = 0; i < series.Values.size(); ++i) {
+            const double v = series.Values[i];
             // A hole has no bar.
             const double shown = v == kMarginHole ? 0.0 : v;
             set->append(shown);
             lowest = std::min(lowest, shown);
+            const std::string& text = i < series.ValueLabels.size() ? series.ValueLabels[i] : std::string();
+            if (text.empty())
+                continue;
+            const bool fails = i < series.Fails.size() && series.Fails[i];
+            // On a white ground in front of the limit line, which may run through it.
+            auto* ground = new QGraphicsRectItem(chart_);
+            ground->setBrush(Qt::white);
+            ground->setPen(Qt::NoPen);
+            ground->setZValue(kLabelZ);
+            auto* item = new QGraphicsSimpleTextItem(QString::fromStdString(text), ground);
+            item->setFont(fails ? failFont : labelFont);
+            item->setBrush(fails ? QColor(Qt::red) : QColor(Qt::black));
+            ground->setRect(item->boundingRect());
+            labels_.push_back({item, s, static_cast<int>(i), fails});
+            values_.push_back(shown);
         }
-        series->append(set);
+        bars_->append(set);
     }
-    chart_->addSeries(series);
+    chart_->addSeries(bars_);
+
+    const auto cases = static_cast<double>(data.CaseTitles.size());
+    limit_ = new QLineSeries;
+    limit_->setName(QString::fromUtf8(kMarginLimitLabel));
+    limit_->setPen(QPen(Qt::red, 1.5, Qt::DashLine));
+    limit_->append(-0.5, kMarginLimit);
+    limit_->append(cases - 0.5, kMarginLimit);
+    chart_->addSeries(limit_);
 
     auto* x = new QBarCategoryAxis;
     for (const std::string& title : data.CaseTitles)
@@ -49,7 +94,8 @@ MarginChartPage::MarginChartPage(const MarginChart& data, QWidget* parent) : QWi
     x->setTitleText(QString());
     x->setLabelsFont(font);
     chart_->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
+    bars_->attachAxis(x);
+    limit_->attachAxis(x);
 
     auto* y = new QValueAxis;
     y->setTitleText(QString::fromUtf8(kMarginAxisTitle));
@@ -57,12 +103,14 @@ MarginChartPage::MarginChartPage(const MarginChart& data, QWidget* parent) : QWi
     y->setLabelsFont(font);
     // Every value is at most the cap; a negative margin (key, stem, toe slab) reaches
     // below 0 and is shown whole.
-    const double bottom = std::floor(lowest);
-    y->setRange(bottom, kMarginCap);
-    y->setTickCount(std::min(static_cast<int>(kMarginCap - bottom), 20) + 1);
+    y->setRange(std::floor(lowest), kMarginCap + kLabelRoom);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0.0);
+    y->setTickInterval(std::max(1.0, std::ceil((kMarginCap - std::floor(lowest)) / 20.0)));
     y->setLabelFormat(QStringLiteral("%.1f"));
     chart_->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
+    bars_->attachAxis(y);
+    limit_->attachAxis(y);
 
     chart_->legend()->setVisible(true);
     chart_->legend()->setAlignment(Qt::AlignBottom);
@@ -78,6 +126,27 @@ MarginChartPage::MarginChartPage(const MarginChart& data, QWidget* parent) : QWi
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(view_, 1);
     v->addWidget(footer_);
+
+    connect(chart_, &QChart::plotAreaChanged, this, &MarginChartPage::placeBarLabels);
+    placeBarLabels();
+}
+
+void MarginChartPage::placeBarLabels()
+{
+    const int seriesCount = bars_->count();
+    if (seriesCount == 0)
+        return;
+    const double step = kBarWidth / seriesCount;
+    for (size_t k = 0; k < labels_.size(); ++k) {
+        const BarLabel& label = labels_[k];
+        const double value = values_[k];
+        // The bars of a group share its width in series order.
+        const double centre = label.Case - kBarWidth / 2 + (label.Series + 0.5) * step;
+        const QPointF end = chart_->mapToPosition(QPointF(centre, value), bars_);
+        const QRectF box = label.Item->boundingRect();
+        const double top = value >= 0 ? end.y() - box.height() - 1 : end.y() + 1;
+        label.Item->parentItem()->setPos(end.x() - box.width() / 2, top);
+    }
 }
 
 } // namespace kelpo

@@ -10,7 +10,7 @@ struct ProductInfo {
     static constexpr int Major = 1;
     static constexpr int Minor = 0;
     static constexpr int Revision = 0;
-    static QString Copyright() { return QStringLiteral("Copyright (C) Morvenda. All rights reserved."); }
+    static QString Copyright() { return QStringLiteral("著作権所有 (C) Morvenda"); }
 };
 
 } // namespace kelpo

@@ -142,6 +142,28 @@ void drawEmbankmentLevel(QPainter& p)
     text(p, QPointF(178, 28), QStringLiteral("Q"));
 }
 
+void drawEmbankmentSlope(QPainter& p)
+{
+    // The ground rises from the top of the wall's back face at 1 : n (here n = 5).
+    const double x0 = 55, y0 = 60, n = 5;
+    auto ground = [&](double x) { return y0 - (x - x0) / n; };
+    QPolygonF soil;
+    soil << QPointF(x0, y0) << QPointF(227, ground(227)) << QPointF(227, 140) << QPointF(x0, 140);
+    polygon(p, soil, kSoil);
+    polygon(p, wall(20, 140, 0, 15, 20, 20, 0, 80), kConcrete);
+    // The slope triangle: n along, 1 up.
+    const double a = 66, b = 106;
+    p.drawLine(QPointF(a, ground(a)), QPointF(b, ground(a)));
+    p.drawLine(QPointF(b, ground(a)), QPointF(b, ground(b)));
+    text(p, QPointF((a + b) / 2, ground(a) + 7), QStringLiteral("n"));
+    text(p, QPointF(b + 6, (ground(a) + ground(b)) / 2), QStringLiteral("1"));
+    dim(p, QPointF(x0, 22), QPointF(130, 22), QStringLiteral("X"));
+    for (double x = 135; x <= 220; x += 14)
+        arrow(p, QPointF(x, ground(x) - 18), QPointF(x, ground(x) - 2));
+    p.drawLine(QPointF(130, ground(130) - 18), QPointF(227, ground(227) - 18));
+    text(p, QPointF(178, ground(178) - 26), QStringLiteral("Q"));
+}
+
 void drawEmbankmentTrapezoid(QPainter& p)
 {
     QPolygonF soil;
@@ -229,6 +251,12 @@ SketchWidget::SketchWidget(Sketch sketch, QWidget* parent, QSize size) : QWidget
     setFixedSize(size);
 }
 
+void SketchWidget::setSketch(Sketch sketch)
+{
+    sketch_ = sketch;
+    update();
+}
+
 void SketchWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -246,6 +274,7 @@ void SketchWidget::paintEvent(QPaintEvent*)
     case Sketch::Bearing: drawBearing(p); break;
     case Sketch::WallShape: drawWallShape(p); break;
     case Sketch::EmbankmentLevel: drawEmbankmentLevel(p); break;
+    case Sketch::EmbankmentSlope: drawEmbankmentSlope(p); break;
     case Sketch::EmbankmentTrapezoid: drawEmbankmentTrapezoid(p); break;
     case Sketch::ShearKey: drawShearKey(p, size()); break;
     case Sketch::Distribution: drawDistribution(p); break;

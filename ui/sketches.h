@@ -10,6 +10,7 @@ enum class Sketch {
     Bearing,         // bearing capacity: Df, γ2, C, φ, γ1
     WallShape,       // wall shape: B1..B4, H1, H2, water levels, Hs
     EmbankmentLevel, // embankment: level ground, X and Q
+    EmbankmentSlope, // embankment: ground rising at 1 : n, X and Q
     EmbankmentTrapezoid, // embankment: X1, X2, Ho, Q1, Q2, Q3
     ShearKey,        // shear key: B, X, b, h, shear planes ① and ②
     Distribution,    // given distribution: layer H, PUi, PLi
@@ -21,6 +22,7 @@ class SketchWidget : public QWidget {
 public:
     SketchWidget(Sketch sketch, QWidget* parent = nullptr, QSize size = QSize(227, 151));
     Sketch sketch() const { return sketch_; }
+    void setSketch(Sketch sketch);
 
 protected:
     void paintEvent(QPaintEvent*) override;

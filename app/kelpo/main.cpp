@@ -6,6 +6,7 @@
 #include "ui/program_font.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kelpo.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelpo"));
     kelpo::InstallJapaneseQtTexts(app);
     QApplication::setFont(kelpo::ProgramFont(QApplication::font()));
     kelpo::frmMenuMain window;

@@ -5,10 +5,13 @@
 #include "preview/ui/preview_start.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kelpo-preview.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelpo-preview"));
     kelpo::InstallJapaneseQtTexts(app);
     // The application object has taken its own options out of the arguments.
     auto window = preview::StartPreview(preview::JoinArguments(argc, argv));

@@ -7,6 +7,7 @@
 #include "model/rounding.h"
 #include "model/object_pool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -16,65 +17,82 @@ namespace {
 
 const char* const kStep = "揚圧力の計算";
 
-double R3(double v)
-{
-    const double r = RoundHalfUp(v, 3);
-    if (!std::isfinite(r))
-        throw StepFailure(kStep, "水位または形状が数値になりません。");
-    return r;
-}
+double R3(double v) { return RoundHalfUp(v, 3); }
 
 } // namespace
+
+double UpliftWater::DownLength() const
+{
+    double length = 0;
+    for (const UpliftDownSegment& s : Down)
+        length += s.Width;
+    return length;
+}
+
+UpliftWater UpliftWaterOf(const CInpKeijyo& k, double Gw, int condition)
+{
+    UpliftWater u;
+    u.Gw = Gw;
+    u.Hwf = condition == 1 ? k.Hwf : k.Hwfe;
+    u.Hwb = condition == 1 ? k.Hwb : k.Hwbe;
+    u.B = k.B1 + k.B2 + k.B3 + k.B4;
+    const double tanF = std::tan(std::atan(k.B2 / k.H2));
+    const double tanB = std::tan(std::atan(k.B4 / k.H2));
+
+    u.Lev = k.H1;
+    if (k.Hs > k.H1) {
+        if (u.Hwf > k.Hs)
+            u.Lev = k.Hs;
+        else if (u.Hwf < k.H1)
+            u.Lev = k.H1;
+        else
+            u.Lev = u.Hwf;
+    }
+    u.Xt = R3((u.Lev - k.H1) * tanF + k.B1);
+    u.Df = std::max(u.Hwf - u.Lev, 0.0);
+    u.Db = std::max(u.Hwb - k.H1, 0.0);
+    u.WFront = R3(u.Df * tanF);
+    u.WBack = R3(u.Db * tanB);
+    const double w1 = u.Xt;
+    const double w3 = u.B - (w1 + u.WFront + u.WBack);
+
+    if (!(u.Df > 0.001) && !(u.Db > 0.001)) {
+        u.Down.push_back({UpliftStretch::Middle, u.B, 0, 0});
+        return u;
+    }
+    if (w1 > 0.001)
+        u.Down.push_back({UpliftStretch::Toe, w1, -Gw * u.Df, -Gw * u.Df});
+    if (u.WFront > 0.001)
+        u.Down.push_back({UpliftStretch::FrontFace, u.WFront, -Gw * u.Df, 0});
+    if (w3 > 0.001)
+        u.Down.push_back({UpliftStretch::Middle, w3, 0, 0});
+    if (u.WBack > 0.001)
+        u.Down.push_back({UpliftStretch::BackFace, u.WBack, 0, -Gw * u.Db});
+    return u;
+}
 
 void CalcUp()
 {
     const CInpKeijyo& k = InputKeijyo(kStep);
     const CInpZairyo& z = InputZairyo(kStep);
-    const double B = k.B1 + k.B2 + k.B3 + k.B4;
     if (k.H2 == 0)
         throw StepFailure(kStep, "たて壁の高さが 0 のため、前面・背面の勾配が求まりません。");
-    const double tanF = std::tan(std::atan(k.B2 / k.H2));
-    const double tanB = std::tan(std::atan(k.B4 / k.H2));
-    const double hwf[3] = {0, k.Hwf, k.Hwfe};
-    const double hwb[3] = {0, k.Hwb, k.Hwbe};
-    const double Gw = z.Gw;
 
     Globals().ResUpLd[1] = MakeShared<clsCalcLd>();
     Globals().ResUpLd[2] = MakeShared<clsCalcLd>();
+    double B = 0;
     for (int i = 1; i <= 2; ++i) {
-        double lev = k.H1;
-        if (k.Hs > k.H1) {
-            if (hwf[i] > k.Hs)
-                lev = k.Hs;
-            else if (hwf[i] < k.H1)
-                lev = k.H1;
-            else
-                lev = hwf[i];
-        }
-        const double xt = R3((lev - k.H1) * tanF + k.B1);
-        const double df = std::max(hwf[i] - lev, 0.0);
-        const double db = std::max(hwb[i] - k.H1, 0.0);
-        const double w1 = xt;
-        const double w2 = R3(df * tanF);
-        const double w4 = R3(db * tanB);
-        const double w3 = B - (w1 + w2 + w4);
+        const UpliftWater u = UpliftWaterOf(k, z.Gw, i);
+        if (!std::isfinite(u.Xt) || !std::isfinite(u.WFront) || !std::isfinite(u.WBack))
+            throw StepFailure(kStep, "水位または形状が数値になりません。");
+        B = u.B;
 
         clsCalcLd& ld = *Globals().ResUpLd[i];
         auto down = ld.Qi()->Add("下向き");
-        if (!(df > 0.001) && !(db > 0.001)) {
-            down->Add(B, 0, 0);
-        } else {
-            if (w1 > 0.001)
-                down->Add(w1, -Gw * df, -Gw * df);
-            if (w2 > 0.001)
-                down->Add(w2, -Gw * df, 0);
-            if (w3 > 0.001)
-                down->Add(w3, 0, 0);
-            if (w4 > 0.001)
-                down->Add(w4, 0, -Gw * db);
-        }
+        for (const UpliftDownSegment& s : u.Down)
+            down->Add(s.Width, s.Left, s.Right);
         auto up = ld.Qi()->Add("上向き");
-        up->Add(B, Gw * hwf[i], Gw * hwb[i]);
+        up->Add(u.B, u.UpToe(), u.UpHeel());
         ld.Calc();
         if (ld.Error() != 0)
             throw StepFailure(kStep, "揚圧力の荷重を重ね合わせられません。");

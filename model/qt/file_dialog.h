@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 
+class QFileDialog;
 class QWidget;
 
 namespace kelpo {
@@ -35,5 +37,12 @@ public:
     // joined by ";;"; a description already ending with its patterns is kept as it is.
     static QString QtFilter(const std::string& filter);
 };
+
+struct FileDialogRequest;
+
+// Qt's file dialog for a request, set up but not shown. Its detail view shows the
+// size, type and date of every file whole: the dialog opens wide enough for them, and
+// those columns take the width of what each folder holds once it is read.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& request);
 
 } // namespace kelpo

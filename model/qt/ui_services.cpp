@@ -1,5 +1,8 @@
 #include "model/qt/ui_services.h"
 
+#include "model/qt/file_dialog.h"
+#include "model/qt/help_window.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -50,23 +53,10 @@ public:
 
     QString fileDialog(QWidget* parent, const FileDialogRequest& r) override
     {
-        QString start = r.directory;
-        if (!r.fileName.isEmpty())
-            start = r.directory.isEmpty() ? r.fileName : r.directory + QLatin1Char('/') + r.fileName;
-        QFileDialog dialog(parent, r.title, start, r.filter);
-        dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
-        if (!r.fileName.isEmpty())
-            dialog.selectFile(start);
-        const QStringList filters = dialog.nameFilters();
-        if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
-            dialog.selectNameFilter(filters[r.filterIndex - 1]);
-        if (r.save && !r.defaultSuffix.isEmpty())
-            dialog.setDefaultSuffix(r.defaultSuffix);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(parent, r);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return {};
-        return dialog.selectedFiles().constFirst();
+        return dialog->selectedFiles().constFirst();
     }
 
     void beep() override { QApplication::beep(); }
@@ -75,6 +65,8 @@ public:
     {
         return QProcess::startDetached(program, arguments);
     }
+
+    void showHelp(QWidget* parent, const QString& topic) override { HelpWindow::ShowTopic(parent, topic); }
 };
 
 QtUiServices& qtServices()
@@ -124,6 +116,11 @@ bool ScriptedUiServices::startProcess(const QString& program, const QStringList&
 {
     started.push_back({program, arguments});
     return startSucceeds;
+}
+
+void ScriptedUiServices::showHelp(QWidget*, const QString& topic)
+{
+    helpTopics.push_back(topic);
 }
 
 } // namespace kelpo

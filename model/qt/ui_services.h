@@ -1,6 +1,7 @@
-// The one seam through which windows reach message boxes, file dialogs, the beep and
-// process start. The program uses the Qt implementation; tests install a scripted one,
-// answered in advance, so that no modal box ever blocks a test run.
+// The one seam through which windows reach message boxes, file dialogs, the beep,
+// process start and the help window. The program uses the Qt implementation; tests
+// install a scripted one, answered in advance, so that no modal box ever blocks a test
+// run.
 #pragma once
 
 #include <QString>
@@ -38,6 +39,9 @@ public:
     virtual void beep() = 0;
     // Starts a program with an argument list (never through a shell), without waiting.
     virtual bool startProcess(const QString& program, const QStringList& arguments) = 0;
+    // Shows a help topic (a page below the help folder, "kelpo/inp_jyoken.html") in the
+    // help window, usable while parent runs modally.
+    virtual void showHelp(QWidget* parent, const QString& topic) = 0;
 };
 
 // The services in force; the Qt implementation unless a test installed another.
@@ -66,6 +70,7 @@ public:
     std::vector<Message> messages;
     std::vector<FileDialogRequest> fileRequests;
     std::vector<Started> started;
+    std::vector<QString> helpTopics;
     int beeps = 0;
 
     MsgResult messageBox(QWidget* parent, const QString& text, const QString& title,
@@ -73,6 +78,7 @@ public:
     QString fileDialog(QWidget* parent, const FileDialogRequest& request) override;
     void beep() override;
     bool startProcess(const QString& program, const QStringList& arguments) override;
+    void showHelp(QWidget* parent, const QString& topic) override;
 };
 
 // Installs scripted services for the lifetime of a test scope.

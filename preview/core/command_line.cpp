@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 
 #include "model/folders.h"
 #include "preview/core/path_tools.h"
@@ -88,9 +89,12 @@ CommandLine StartUp(std::string_view args)
     if (cl.show_message)
         return cl;
     if (!cl.settings_from_argument && !cl.default_folder.empty()) {
-        // The local application-data folder itself may be missing on a fresh account.
-        if (!cl.default_folder_parent.empty())
-            MakeFolder(GetFolderName(cl.default_folder_parent));
+        // The local application-data folder itself may be missing on a fresh account,
+        // and the folders above it too (~/.local/share without ~/.local).
+        if (!cl.default_folder_parent.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(GetFolderName(cl.default_folder_parent), ec);
+        }
         MakeFolder(cl.default_folder_parent);
         MakeFolder(cl.default_folder);
     }

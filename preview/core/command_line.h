@@ -11,8 +11,6 @@ inline constexpr std::string_view kProgramTitle = "印刷ﾌﾟﾚﾋﾞｭｰ";
 inline constexpr std::string_view kEmptyCommandLineMessage =
     "印刷ﾌｧｲﾙを印刷ﾌﾟﾚﾋﾞｭｰｱｲｺﾝにｴｸｽﾌﾟﾛｰﾗなどからDrag & Dropで指定して下さい。";
 inline constexpr std::string_view kSettingsFileName = "Preview.ini";
-inline constexpr int kViewerHelpContext = 3010;
-inline constexpr int kPageSetupHelpContext = 3020;
 
 struct CommandLine {
     // True when the program is to show kEmptyCommandLineMessage (titled

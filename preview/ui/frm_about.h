@@ -1,7 +1,12 @@
-// The About box: product name, version and legal notice.
+// The About box: product name, version and legal notice, and a button for the system
+// information.
 #pragma once
 
+#include "model/qt/system_info.h"
+
 #include <QDialog>
+
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -13,10 +18,22 @@ class frmAbout : public QDialog {
 public:
     explicit frmAbout(QWidget* parent = nullptr);
 
+    // The settings file of the run, whose folder the system information names.
+    void setPreviewIniPath(const std::string& v) { previewIniPath_ = v; }
+
+    // Starts the desktop's system-information tool, or shows the system-information window.
+    void StartSysInfo();
+    // How the tool is looked for on the search path. Tests replace it.
+    kelpo::ExecutableFinder FindExecutable;
+
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblCopyright = nullptr;
     QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+
+private:
+    std::string previewIniPath_;
 };
 
 } // namespace preview

@@ -1,8 +1,8 @@
 #include "preview/ui/frm_page_setup.h"
 
 #include "model/private_profile.h"
+#include "model/qt/help_key.h"
 #include "preview/core/font_substitute.h"
-#include "preview/ui/help_viewer.h"
 #include "preview/ui/int_field.h"
 
 #include <QCheckBox>
@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -172,8 +171,7 @@ frmPageSetup::frmPageSetup(QWidget* parent) : QDialog(parent)
 
     connect(btnOk, &QPushButton::clicked, this, &frmPageSetup::btnOk_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmPageSetup::btnCancel_Click);
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this]() { ShowHelp(this, usrHelpContextID_); });
+    kelpo::InstallHelp(this, nullptr, [this]() { return usrHelpTopic_; });
 }
 
 QWidget* frmPageSetup::makePaperPage()
@@ -376,8 +374,6 @@ void frmPageSetup::Form_Load()
     if (!usrCaption_.isEmpty())
         setWindowTitle(usrCaption_);
     placeWindow();
-    if (!usrHelpFile_.isEmpty())
-        SetAppHelpFile(usrHelpFile_);
     TabStrip1->setCurrentIndex(0);
     pages->setCurrentIndex(0);
 

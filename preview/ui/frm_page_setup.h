@@ -46,10 +46,9 @@ public:
 
     QString UsrCaption() const { return usrCaption_; }
     void setUsrCaption(const QString& v) { usrCaption_ = v; }
-    QString UsrHelpFile() const { return usrHelpFile_; }
-    void setUsrHelpFile(const QString& v) { usrHelpFile_ = v; }
-    long UsrHelpContextID() const { return usrHelpContextID_; }
-    void setUsrHelpContextID(long v) { usrHelpContextID_ = v; }
+    // The dialog's help page, shown by F1; empty: no help.
+    QString UsrHelpTopic() const { return usrHelpTopic_; }
+    void setUsrHelpTopic(const QString& v) { usrHelpTopic_ = v; }
 
     // The program state the dialog reads: the settings file and the applied printer.
     void setPreviewIniPath(const std::string& v) { previewIniPath_ = v; }
@@ -131,8 +130,7 @@ private:
     void Form_Unload();
 
     QString usrCaption_;
-    QString usrHelpFile_;
-    long usrHelpContextID_ = 0;
+    QString usrHelpTopic_;
     std::string previewIniPath_;
     QString printerDeviceName_;
     std::array<FontSlot, 2> slots_{};

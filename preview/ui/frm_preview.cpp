@@ -10,13 +10,13 @@
 #include "preview/ui/frm_inp_pdf_option.h"
 #include "preview/ui/frm_inp_word_option.h"
 #include "preview/ui/frm_page_setup.h"
-#include "preview/ui/help_viewer.h"
 #include "preview/ui/inp_pdf_option.h"
 #include "preview/ui/modal_runner.h"
 #include "preview/ui/pdf_export.h"
 #include "preview/ui/print_document.h"
 #include "preview/ui/version_info.h"
 #include "preview/ui/word_report.h"
+#include "model/qt/help_key.h"
 #include "model/qt/ui_services.h"
 
 #include <QAction>
@@ -33,7 +33,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -78,7 +77,7 @@ const ToolDesign kTools[] = {
     {"ID_Forward", "次ﾍﾟｰｼﾞ", "次ﾍﾟｰｼﾞ", false},
     {"ID_Bottom", "最終ﾍﾟｰｼﾞ", "最終ﾍﾟｰｼﾞ", false},
     {"ID_Close", "閉じる(&C)", "閉じる", true},
-    {"ID_About", "About...", "ﾊﾞｰｼﾞｮﾝ情報...", false},
+    {"ID_About", "ﾊﾞｰｼﾞｮﾝ情報...", "ﾊﾞｰｼﾞｮﾝ情報...", false},
 };
 
 // Zoom box entries by index, and what each sets.
@@ -97,6 +96,10 @@ const ZoomEntry kZoomEntries[] = {
 constexpr int kZoomEntry100 = 6;
 
 const char* const kHelpHint = "　ﾍﾙﾌﾟを表示するには[F1]を押して下さい。";
+// The help pages of the page-setup dialog and of the two notices before an export.
+const char* const kPageSetupHelpTopic = "preview/page_setup.html";
+const char* const kPdfNoticeHelpTopic = "preview/export_pdf.html";
+const char* const kWordNoticeHelpTopic = "preview/export_word.html";
 const char* const kExportFailed = "ﾌｧｲﾙを保存できませんでした。";
 const char* const kPrintFailed = "印刷できませんでした。";
 
@@ -139,8 +142,7 @@ frmPreview::frmPreview(QWidget* parent) : QMainWindow(parent)
     connect(VSPrinter1, &PageView::zoomChanged, this, &frmPreview::UpdateZoomDisplay);
     // A page chosen in the view itself (a click on a thumbnail) shows in the page box too.
     connect(VSPrinter1, &PageView::pageChanged, this, &frmPreview::UpdatePageDisplay);
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this]() { ShowHelp(this, usrHelpContextID_); });
+    kelpo::InstallHelp(this, nullptr, [this]() { return usrHelpTopic_; });
 }
 
 frmPreview::~frmPreview() = default;
@@ -240,8 +242,6 @@ void frmPreview::Form_Load()
     if (!usrCaption_.isEmpty())
         setWindowTitle(usrCaption_);
     restoreGeometry();
-    if (!usrHelpFile_.isEmpty())
-        SetAppHelpFile(usrHelpFile_);
     VSPrinter1->setZoomRange(25, 150, 25);
     VSPrinter1->setZoom(100);
     zoomBox->setCurrentIndex(kZoomEntry100);
@@ -335,8 +335,7 @@ void frmPreview::toolClick(const QString& id)
         // The dialog changes only Preview.ini; the document shows the new settings when
         // it is next built.
         frmPageSetup setup(this);
-        setup.setUsrHelpFile(usrHelpFile_);
-        setup.setUsrHelpContextID(kPageSetupHelpContext);
+        setup.setUsrHelpTopic(QString::fromLatin1(kPageSetupHelpTopic));
         setup.setPreviewIniPath(previewIniPath_);
         setup.setPrinterDeviceName(printerDevice_);
         RunModal(setup);
@@ -368,6 +367,7 @@ void frmPreview::toolClick(const QString& id)
         close();
     } else if (id == QLatin1String("ID_About")) {
         frmAbout about(this);
+        about.setPreviewIniPath(previewIniPath_);
         RunModal(about);
     }
 }
@@ -519,8 +519,7 @@ void frmPreview::exportPdf()
         frmInpPDFOption notice(this);
         objInpPDFOption = &notice;
         notice.setUsrCaption(QString());
-        notice.setUsrHelpFile(QString());
-        notice.setUsrHelpContextID(0);
+        notice.setUsrHelpTopic(QString::fromLatin1(kPdfNoticeHelpTopic));
         connect(&notice, &frmInpPDFOption::LoadData, this, &frmPreview::objInpPDFOption_LoadData);
         connect(&notice, &frmInpPDFOption::SaveData, this, &frmPreview::objInpPDFOption_SaveData);
         RunModal(notice);
@@ -551,8 +550,7 @@ void frmPreview::exportWord()
     {
         frmInpWordOption notice(this);
         notice.setUsrCaption(QString());
-        notice.setUsrHelpFile(QString());
-        notice.setUsrHelpContextID(0);
+        notice.setUsrHelpTopic(QString::fromLatin1(kWordNoticeHelpTopic));
         RunModal(notice);
         tag = notice.UsrTag();
     }

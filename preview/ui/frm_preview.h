@@ -36,10 +36,9 @@ public:
     void setUsrCaption(const QString& v) { usrCaption_ = v; }
     QString UsrPreviewFile() const { return usrPreviewFile_; }
     void setUsrPreviewFile(const QString& v) { usrPreviewFile_ = v; }
-    QString UsrHelpFile() const { return usrHelpFile_; }
-    void setUsrHelpFile(const QString& v) { usrHelpFile_ = v; }
-    long UsrHelpContextID() const { return usrHelpContextID_; }
-    void setUsrHelpContextID(long v) { usrHelpContextID_ = v; }
+    // The window's help page ("preview/viewer.html"), shown by F1; empty: no help.
+    QString UsrHelpTopic() const { return usrHelpTopic_; }
+    void setUsrHelpTopic(const QString& v) { usrHelpTopic_ = v; }
 
     // The program state the start-up decided: the settings file, the value of
     // "%TMPDIR%" and the folder of the style files and of "%APPDIR%".
@@ -99,8 +98,7 @@ private:
 
     QString usrCaption_;
     QString usrPreviewFile_;
-    QString usrHelpFile_;
-    long usrHelpContextID_ = 0;
+    QString usrHelpTopic_;
     QString previewFileKind_;
     std::string previewIniPath_;
     std::string printFileFolder_;

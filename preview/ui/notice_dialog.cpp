@@ -1,6 +1,6 @@
 #include "preview/ui/notice_dialog.h"
 
-#include "preview/ui/help_viewer.h"
+#include "model/qt/help_key.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -21,9 +21,8 @@ NoticeDialog::NoticeDialog(const QString& caption, QWidget* parent) : QDialog(pa
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &NoticeDialog::onOk);
     connect(btnCancel, &QPushButton::clicked, this, &NoticeDialog::onCancel);
-    // The button shows only when a help file was given; it opens the help at the
-    // dialog's context as F1 does.
-    connect(btnHelp, &QPushButton::clicked, this, [this]() { ShowHelp(this, usrHelpContextID_); });
+    // The button shows only when a help topic was given; it opens the topic as F1 does.
+    kelpo::InstallHelp(this, btnHelp, [this]() { return usrHelpTopic_; });
 }
 
 QPlainTextEdit* NoticeDialog::NoticeBox(QWidget* parent, const QStringList& lines, const QString& text)
@@ -56,9 +55,7 @@ void NoticeDialog::loadForm()
         const int top = std::max(0, (area.height() - height()) / 2);
         move(area.left() + left, area.top() + top);
     }
-    if (!usrHelpFile_.isEmpty())
-        SetAppHelpFile(usrHelpFile_);
-    btnHelp->setVisible(!usrHelpFile_.isEmpty());
+    btnHelp->setVisible(!usrHelpTopic_.isEmpty());
     emit LoadData();
 }
 

@@ -1,5 +1,5 @@
-// What Preview's notice dialogs before an export share: the caller's caption, help file
-// and help context, the tag the closing button leaves, centring on the screen as they
+// What Preview's notice dialogs before an export share: the caller's caption and help
+// topic, the tag the closing button leaves, centring on the screen as they
 // load, OK, Cancel and Help buttons, and the load and save notifications.
 #pragma once
 
@@ -19,10 +19,10 @@ public:
 
     QString UsrCaption() const { return usrCaption_; }
     void setUsrCaption(const QString& v) { usrCaption_ = v; }
-    QString UsrHelpFile() const { return usrHelpFile_; }
-    void setUsrHelpFile(const QString& v) { usrHelpFile_ = v; }
-    long UsrHelpContextID() const { return usrHelpContextID_; }
-    void setUsrHelpContextID(long v) { usrHelpContextID_ = v; }
+    // The dialog's help page, shown by the Help button and F1; empty: no help, and the
+    // Help button is hidden.
+    QString UsrHelpTopic() const { return usrHelpTopic_; }
+    void setUsrHelpTopic(const QString& v) { usrHelpTopic_ = v; }
     // "OK" after the OK button, "ｷｬﾝｾﾙ" after the Cancel button, else unchanged ("").
     QString UsrTag() const { return usrTag_; }
     void setUsrTag(const QString& v) { usrTag_ = v; }
@@ -50,8 +50,7 @@ private:
     void onCancel();
 
     QString usrCaption_;
-    QString usrHelpFile_;
-    long usrHelpContextID_ = 0;
+    QString usrHelpTopic_;
     QString usrTag_;
     bool loaded_ = false;
 };

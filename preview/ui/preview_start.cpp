@@ -1,7 +1,7 @@
 #include "preview/ui/preview_start.h"
 
 #include "preview/core/command_line.h"
-#include "preview/core/path_tools.h"
+#include "preview/core/figure_render.h"
 #include "preview/ui/frm_preview.h"
 #include "preview/ui/version_info.h"
 #include "model/folders.h"
@@ -10,7 +10,7 @@
 namespace preview {
 
 namespace {
-const char* const kHelpFileName = "Preview.chm";
+const char* const kViewerHelpTopic = "preview/viewer.html";
 } // namespace
 
 std::unique_ptr<frmPreview> StartPreview(const std::string& arguments)
@@ -22,15 +22,13 @@ std::unique_ptr<frmPreview> StartPreview(const std::string& arguments)
                                ProductTitle(), kelpo::MsgButtons::Ok, kelpo::MsgIcon::Information);
         return nullptr;
     }
-    const std::string programFolder = kelpo::ProgramFolder();
     auto window = std::make_unique<frmPreview>();
     window->setPreviewIniPath(cl.preview_ini_path);
     window->setPrintFileFolder(cl.print_file_folder);
-    window->setProgramFolder(programFolder);
+    window->setProgramFolder(kelpo::ProgramDataFolder(kLineStyleFileName));
     window->setUsrCaption(QString::fromStdString(PreviewCaption(kVersionMajor, kVersionMinor, kVersionRevision)));
     window->setUsrPreviewFile(QString::fromStdString(cl.file));
-    window->setUsrHelpFile(QString::fromStdString(JoinPath(programFolder, kHelpFileName)));
-    window->setUsrHelpContextID(kViewerHelpContext);
+    window->setUsrHelpTopic(QString::fromLatin1(kViewerHelpTopic));
     window->Form_Load();
     return window;
 }

@@ -11,7 +11,7 @@ class frmPreview;
 
 // Reads the argument text. An empty (or unusable) one shows the drag-and-drop message and
 // gives nullptr: the program then ends. Otherwise the settings file is made ready and the
-// viewer window is created, given its caption, file, help file and help context, loaded
+// viewer window is created, given its caption, file and help topic, loaded
 // and shown; the caller runs the event loop while it lives.
 std::unique_ptr<frmPreview> StartPreview(const std::string& arguments);
 

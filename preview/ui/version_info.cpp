@@ -19,7 +19,7 @@ QString VersionText()
 
 QString LegalNotice()
 {
-    return QStringLiteral("Copyright (C) Morvenda. All rights reserved.");
+    return QStringLiteral("著作権所有 (C) Morvenda　無断複製・転載を禁じます。");
 }
 
 } // namespace preview

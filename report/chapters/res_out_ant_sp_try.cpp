@@ -121,6 +121,13 @@ void WriteSpTryBunpu(const SpTryCase& t)
     SectionWriter w("安定計算_試行くさび_土圧分布");
     w.Begin(PageStart::Continue, 1);
     w.Fixed(1);
+    // The layers carry the horizontal coefficient, not the back-figured Ka: the step
+    // between the two stands before the table.
+    if (!t.Layers.empty()) {
+        w.Blank(1);
+        w.Fixed(12);
+        w.Filled(13, {t.Ka, t.DeltaMax, t.Jei, t.Layers.front().KaU});
+    }
     PagedTable paged;
     paged.HeaderFirst = 2;
     paged.HeaderLast = 6;

@@ -13,5 +13,6 @@ namespace kelpo {
 
 inline const CInpJyoken& JyokenInput() { return Required(Globals().InpJyoken, "設計条件の入力"); }
 inline const CInpKeijyo& KeijyoInput() { return Required(Globals().InpKeijyo, "形状の入力"); }
+inline const CInpZairyo& ZairyoInput() { return Required(Globals().InpZairyo, "材料の入力"); }
 
 } // namespace kelpo

@@ -34,7 +34,7 @@ std::string JoinPath(const std::string& folder, const char* name)
 
 std::string StyleFolder()
 {
-    return ProgramFolder();
+    return ProgramDataFolder(kLineStyleFileName);
 }
 
 void BeginFigure(FigureKind kind, const std::string& styleFolder)

@@ -26,7 +26,8 @@ enum class FigureKind { Distribution, Shape };
 // style file that cannot be read.
 void BeginFigure(FigureKind kind, const std::string& styleFolder);
 
-// The folder of the style files: the program folder.
+// The folder of the style files: beside the program, or the data folder of an
+// installed prefix (ProgramDataFolder).
 std::string StyleFolder();
 
 // Adds a figure file to SubFigTable with a path from NewFigureFile and gives its

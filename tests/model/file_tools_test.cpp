@@ -81,6 +81,59 @@ TEST(MakeDir, CreatesOneLevel)
     EXPECT_FALSE(Exists(dir.File("no")));
 }
 
+TEST(MakeTempFolder, MakesDistinctPrivateFoldersInTheTemporaryFolder)
+{
+    ScratchFolder dir;
+    ScopedEnv tmp("TMPDIR", dir.Path());
+    const std::string a = MakeTempFolder();
+    const std::string b = MakeTempFolder();
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    EXPECT_NE(a, b);
+    for (const auto& p : {a, b}) {
+        const std::filesystem::path path(p);
+        EXPECT_EQ(path.parent_path().string(), dir.Path());
+        EXPECT_EQ(path.filename().string().rfind("~MT", 0), 0u) << p;
+        EXPECT_TRUE(std::filesystem::is_empty(path)) << p;
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all);
+    }
+    ScopedEnv missing("TMPDIR", dir.File("missing"));
+    EXPECT_EQ(MakeTempFolder(), "");
+}
+
+TEST(CreateNewFile, NeverTakesWhatIsThere)
+{
+    ScratchFolder dir;
+    const std::string f = dir.File("擁壁A.tmp");
+    EXPECT_TRUE(CreateNewFile(f));
+    EXPECT_EQ(std::filesystem::file_size(f), 0u);
+    WriteBytes(f, "kept");
+    EXPECT_FALSE(CreateNewFile(f));
+    EXPECT_EQ(ReadBytes(f), "kept");
+    std::filesystem::create_symlink(dir.File("elsewhere"), dir.File("link.tmp"));
+    EXPECT_FALSE(CreateNewFile(dir.File("link.tmp"))); // a link is not followed
+    EXPECT_FALSE(Exists(dir.File("elsewhere")));
+    EXPECT_FALSE(CreateNewFile(dir.File("missing/x.tmp")));
+    EXPECT_FALSE(CreateNewFile(""));
+}
+
+TEST(RemoveDir, RemovesEmptyFoldersOnly)
+{
+    ScratchFolder dir;
+    const std::string sub = dir.File("run");
+    ASSERT_TRUE(MakeDir(sub));
+    WriteBytes(sub + "/report.pdf", "the user's");
+    EXPECT_FALSE(RemoveDir(sub)); // what is left in it stays
+    EXPECT_EQ(ReadBytes(sub + "/report.pdf"), "the user's");
+    EXPECT_FALSE(RemoveDir(sub + "/report.pdf"));
+    ASSERT_TRUE(KillFile(sub + "/report.pdf"));
+    EXPECT_TRUE(RemoveDir(sub));
+    EXPECT_FALSE(Exists(sub));
+    EXPECT_FALSE(RemoveDir(sub));
+    EXPECT_FALSE(RemoveDir(""));
+}
+
 TEST(CreateEmptyFile, CreatesOrEmpties)
 {
     ScratchFolder dir;
@@ -178,6 +231,7 @@ TEST(Folders, ProgramFolderHoldsTheRunningProgram)
     ASSERT_FALSE(folder.empty());
     EXPECT_TRUE(std::filesystem::exists(folder + "/test_model"));
     EXPECT_EQ(ProgramDataFilePath("Kelpo.FMT"), folder + "/Kelpo.FMT");
+    EXPECT_EQ(ProgramDataFolderPath("help"), folder + "/help");
 }
 
 TEST(SelectedOptionIndex, FirstSelectedElementOrOne)

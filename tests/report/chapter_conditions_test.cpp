@@ -74,7 +74,7 @@ TEST_F(ConditionsChapter, DefaultInputPrintsItsValues)
     check.ExpectMatchesFormatFile();
     EXPECT_NE(text.find("件名：(未定義)"), std::string::npos);
     EXPECT_NE(text.find("盛土の形状：水平"), std::string::npos);
-    EXPECT_NE(text.find("│      0.00 m  │    10.0 kN/m2│"), std::string::npos) << text;
+    EXPECT_NE(text.find("│      0.00 m  │    10.0 kN/m?SU2?S0│"), std::string::npos) << text;
     // B = 0 + 1 + 1 + 1 = 3 m: B/6 and B/3.
     EXPECT_NE(text.find("│       6.0  │          0.500 m         │"), std::string::npos) << text;
     EXPECT_NE(text.find("│       3.0  │          1.000 m         │"), std::string::npos) << text;
@@ -92,8 +92,8 @@ TEST_F(ConditionsChapter, DefaultInputPrintsItsValues)
 
     const std::string second = Run(WriteJyoken2, answer);
     ASSERT_TRUE(answer);
-    EXPECT_NE(second.find("│　常　　時　│         200 kN/m2  │"), std::string::npos) << second;
-    EXPECT_NE(second.find("│　地 震 時　│         300 kN/m2  │"), std::string::npos);
+    EXPECT_NE(second.find("│　常　　時　│         200 kN/m?SU2?S0  │"), std::string::npos) << second;
+    EXPECT_NE(second.find("│　地 震 時　│         300 kN/m?SU2?S0  │"), std::string::npos);
     // (1) continues the page of the seismic coefficient: no form feed before it.
     EXPECT_EQ(second.substr(0, 2), "\r\n");
     EXPECT_EQ(test::FormFeeds(second), 2); // 受働抵抗 and 応力度照査; no external loads
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 24 bytes fill the name field; an unknown Tekiyou shows blanks.
                     "│ 3│１２３４５６７８９０１２│    1.00│    2.00│    3.00│    4.00│            │"}},
         GroundCase{"GivenBearingCapacity", [] {}, "設計条件_許容支持力度(1)", {1, 2, 3, 4, 5, 6, 7, 8},
-                   {"200 kN/m2"}}),
+                   {"200 kN/m?SU2?S0"}}),
     [](const ::testing::TestParamInfo<GroundCase>& info) { return info.param.Name; });
 
 TEST_F(ConditionsChapter, FormulaBearingCapacityOpensAPageWithTheEightValues)

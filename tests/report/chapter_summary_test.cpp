@@ -167,7 +167,7 @@ TEST_F(SummaryCases, ResultantOnTheHeelSidePassesOverturning)
     a.E = -0.125;
     a.HanteiFt = true;
     const std::string text = Write();
-    EXPECT_NE(text.find(" -0.125≦"), std::string::npos) << text;
+    EXPECT_NE(text.find("-0.125≦"), std::string::npos) << text;
 }
 
 TEST_F(SummaryCases, TensionIsPrintedAsStoredWithItsSign)

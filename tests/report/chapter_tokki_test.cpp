@@ -100,9 +100,9 @@ TEST_F(TokkiCases, FailedChecksPrintTheirSignsAndOut)
     const std::string firstCase = text.substr(0, text.find('\x0C', text.find('\x0C') + 1));
     EXPECT_NE(firstCase.find(" ＜ Ｆa ＝ "), std::string::npos) << firstCase;
     EXPECT_NE(firstCase.find("1.50　OUT\r\n"), std::string::npos);
-    EXPECT_NE(firstCase.find("N/mm2 ＞ σca"), std::string::npos);
-    EXPECT_NE(firstCase.find("N/mm2 ≦ σcat"), std::string::npos);
-    EXPECT_NE(firstCase.find("N/mm2 ＞ τca"), std::string::npos);
+    EXPECT_NE(firstCase.find("N/mm?SU2?S0 ＞ σca"), std::string::npos);
+    EXPECT_NE(firstCase.find("N/mm?SU2?S0 ≦ σcat"), std::string::npos);
+    EXPECT_NE(firstCase.find("N/mm?SU2?S0 ＞ τca"), std::string::npos);
     // The second case passed.
     std::string secondCase = text.substr(firstCase.size());
     secondCase = secondCase.substr(0, secondCase.find('\x0C', 1));
@@ -117,7 +117,7 @@ TEST_F(TokkiCases, KeyWidthGivesTheSectionDepthInMillimetres)
     bool answer = false;
     const std::string text = test::RunEntry(WriteTokki, answer);
     ASSERT_TRUE(answer);
-    EXPECT_NE(text.find("1000 ×   500^2 ／ 6"), std::string::npos) << text;
+    EXPECT_NE(text.find("1000 ×   500?SU2?S0 ／ 6"), std::string::npos) << text;
     EXPECT_NE(text.find("1000 ×   500\r\n"), std::string::npos);
 }
 
@@ -138,9 +138,9 @@ TEST_F(TokkiCases, RootMomentAndKeyForceAreRepeated)
     // Line 15 gives the root moment and line 16 repeats it over Z; line 14 gives
     // the force taken by the key and line 21 repeats it over A.
     EXPECT_EQ(count(FormatNumberField(key.Mt, "######0.00") + " kN・m/m"), 1);
-    EXPECT_EQ(count(FormatNumberField(key.Mt, "######0.00") + " × 10^6"), 1);
+    EXPECT_EQ(count(FormatNumberField(key.Mt, "######0.00") + " × 10?SU6?S0"), 1);
     EXPECT_EQ(count(FormatNumberField(key.Ht, "######0.00") + " kN/m\r\n"), 1);
-    EXPECT_EQ(count(FormatNumberField(key.Ht, "######0.00") + " × 10^3"), 1);
+    EXPECT_EQ(count(FormatNumberField(key.Ht, "######0.00") + " × 10?SU3?S0"), 1);
     EXPECT_GT(key.Mt, 0);
 }
 

@@ -30,7 +30,11 @@ TEST_F(DialogFrame, OkWithoutChangesConfirmsTheGroupAndMarksTheInputModified)
     frmInpKeijyo d;
     Attach(d);
     d.Load();
+    // A dialog without a help topic has no help: the button is disabled, F1 asks nothing.
     EXPECT_FALSE(d.cmdHelp->isEnabled());
+    PressHelpKey(&d);
+    d.hide();
+    EXPECT_TRUE(services().helpTopics.empty());
     EXPECT_FALSE(Globals().InpKeijyo->InpFlg);
     d.ClickOK();
     EXPECT_EQ(d.UsrTag, QStringLiteral("OK"));
@@ -212,10 +216,12 @@ TEST_F(DialogFrame, UsrCaptionReplacesTheDesignCaption)
     EXPECT_EQ(a.windowTitle(), QStringLiteral("設計条件の入力"));
     frmInpJyoken b;
     b.UsrCaption = QStringLiteral("別の題");
-    b.UsrHelpFile = QStringLiteral("help.chm");
+    b.UsrHelpTopic = QStringLiteral("kelpo/some_page.html");
     b.Load();
     EXPECT_EQ(b.windowTitle(), QStringLiteral("別の題"));
     EXPECT_TRUE(b.cmdHelp->isEnabled());
+    b.cmdHelp->click();
+    EXPECT_EQ(services().helpTopics, std::vector<QString>{QStringLiteral("kelpo/some_page.html")});
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include "ui/text_field.h"
 #include "ui_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -199,6 +202,38 @@ TEST_F(InputDialogs, EmbankmentTypeSwitching)
     EXPECT_EQ(d.numX1->rangeMessage(), QStringLiteral("入力範囲：0.00 ～ 99.90"));
 }
 
+TEST_F(InputDialogs, EachEmbankmentTypeShowsItsOwnSketch)
+{
+    frmInpMorido d;
+    Attach(d);
+    d.Load();
+    d.show();
+    const QDir out(QStringLiteral(KELPO_BINARY_DIR "/input-dialogs"));
+    QDir().mkpath(out.path());
+    const Sketch expected[] = {Sketch::EmbankmentLevel, Sketch::EmbankmentSlope, Sketch::EmbankmentTrapezoid};
+    std::vector<QImage> images;
+    for (int type = 1; type <= 3; ++type) {
+        d.optMorido->ClickElement(type);
+        QApplication::processEvents();
+        SketchWidget* shown = d.Image1->isVisible() ? d.Image1 : d.Image2;
+        ASSERT_TRUE(shown->isVisible()) << type;
+        EXPECT_EQ(shown->sketch(), expected[type - 1]) << type;
+        images.push_back(shown->grab().toImage());
+        EXPECT_TRUE(images.back().save(out.filePath(QStringLiteral("embankment-%1.png").arg(type))));
+    }
+    EXPECT_NE(images[0], images[1]);
+    EXPECT_NE(images[1], images[2]);
+    EXPECT_NE(images[0], images[2]);
+    // Behind the wall, above the level ground: air over level ground, soil under the
+    // rising slope, and again air when going back to level.
+    const QPoint aboveLevel(200, 45);
+    const QColor soil(222, 200, 160);
+    EXPECT_NE(images[0].pixelColor(aboveLevel), soil);
+    EXPECT_EQ(images[1].pixelColor(aboveLevel), soil);
+    d.optMorido->ClickElement(1);
+    EXPECT_EQ(d.Image1->sketch(), Sketch::EmbankmentLevel);
+}
+
 TEST_F(InputDialogs, EmbankmentBackToLevelRestoresTheLevelSlopeAndKeepsTheWindowSize)
 {
     frmInpMorido d;
@@ -335,7 +370,7 @@ TEST_F(InputDialogs, EarthPressureMethodStoredMethodTwoWithCutSlopeTicked)
 TEST(Sketches, EverySketchPaintsSomething)
 {
     for (Sketch s : {Sketch::CutSlope, Sketch::Bearing, Sketch::WallShape, Sketch::EmbankmentLevel,
-                     Sketch::EmbankmentTrapezoid, Sketch::ShearKey, Sketch::Distribution, Sketch::ExternalLoads}) {
+                     Sketch::EmbankmentSlope, Sketch::EmbankmentTrapezoid, Sketch::ShearKey, Sketch::Distribution, Sketch::ExternalLoads}) {
         SketchWidget w(s);
         QImage img = w.grab().toImage();
         int coloured = 0;

@@ -15,4 +15,15 @@ inline void PressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoMod
     QApplication::sendEvent(w, &release);
 }
 
+// Presses F1 in a window as the user would: the window shown and active, the key sent to
+// the widget that has the focus in it.
+inline void PressHelpKey(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    PressKey(focus && window->isAncestorOf(focus) ? focus : window, Qt::Key_F1);
+}
+
 } // namespace kelpo

@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -359,15 +360,16 @@ TEST_F(MainWindow, SaveAsOpenAndTheRecentList)
     EXPECT_TRUE(main->mnuFileName[0]->isEnabled());
     EXPECT_EQ(main->mnuFileName[0]->text(), QStringLiteral("&1 ") + a);
 
-    // New keeps InputModified and the list; the input becomes fresh and untitled.
+    // New keeps the list; the input becomes fresh, untitled and unmodified.
     Globals().InputModified = true;
     main->FileNew();
     EXPECT_EQ(Globals().InpJyoken->Title, "(未定義)");
-    EXPECT_TRUE(Globals().InputModified);
+    EXPECT_FALSE(Globals().InputModified);
     EXPECT_TRUE(Globals().CurrentFileName.empty());
     EXPECT_EQ(main->windowTitle(), ProductInfo::Title());
 
     // Open with unsaved input asks first; answering No opens without saving.
+    Globals().InputModified = true;
     services().messages.clear();
     services().messageAnswers = {MsgResult::No};
     services().fileAnswers = {a};
@@ -377,12 +379,13 @@ TEST_F(MainWindow, SaveAsOpenAndTheRecentList)
     EXPECT_EQ(Globals().InpJyoken->Title, "壁A");
     EXPECT_TRUE(Globals().InpJyoken->InpFlg);
     EXPECT_EQ(Globals().CurrentFileName, a.toStdString());
-    EXPECT_TRUE(Globals().InputModified); // Open leaves it as it was
+    EXPECT_FALSE(Globals().InputModified); // the design is the file's
 
     // Cancel at the question keeps everything.
     services().messages.clear();
     services().messageAnswers = {MsgResult::Cancel};
     Globals().InpJyoken->Title = "編集中";
+    Globals().InputModified = true;
     main->FileOpen();
     EXPECT_EQ(Globals().InpJyoken->Title, "編集中");
     EXPECT_TRUE(services().fileRequests.size() == 2u);
@@ -547,23 +550,69 @@ TEST_F(MainWindow, OpenAcceptsAnUpperCaseEndingAndPutsTheFileFirst)
     EXPECT_EQ(services().fileRequests[0].title, QStringLiteral("ﾌｧｲﾙを開く..."));
 }
 
-TEST_F(MainWindow, ClosingAfterAnOpenStillAsksWhenAnInputHadChanged)
+TEST_F(MainWindow, EditsDiscardedAtAnOpenAreNotAskedAboutAtQuitting)
 {
-    const QString file = path(QStringLiteral("w.klp"));
+    const QString a = path(QStringLiteral("a.klp"));
+    const QString b = path(QStringLiteral("b.klp"));
     long code = 0;
-    ASSERT_TRUE(SaveInputFile(file.toStdString(), code));
-    Globals().InputModified = true;
+    ASSERT_TRUE(SaveInputFile(a.toStdString(), code));
+    ASSERT_TRUE(SaveInputFile(b.toStdString(), code));
+    struct Case {
+        const char* name;
+        bool recent; // the second file is opened from the recent list
+    } const cases[] = {{"Open", false}, {"recent entry", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services().fileAnswers = {a};
+        main->FileOpen();
+        ASSERT_EQ(Globals().CurrentFileName, a.toStdString());
+        // An edit: the design-conditions dialog confirmed.
+        main->cmdMenu_Click(0);
+        ASSERT_TRUE(Globals().InputModified);
+        // Open: いいえ to the save question, and the file chosen.
+        services().messages.clear();
+        services().messageAnswers = {MsgResult::No};
+        services().fileAnswers = {b};
+        main->FileOpen();
+        ASSERT_EQ(services().messages.size(), 1u);
+        EXPECT_EQ(services().messages[0].buttons, MsgButtons::YesNoCancel);
+        ASSERT_EQ(Globals().CurrentFileName, b.toStdString());
+        // Another file opened, then the program closed: no question.
+        services().messages.clear();
+        if (c.recent) {
+            IniSetString("FileName", "FileName2", a.toStdString());
+            main->FileOpenRecent(1);
+        } else {
+            services().fileAnswers = {a};
+            main->FileOpen();
+        }
+        ASSERT_EQ(Globals().CurrentFileName, a.toStdString());
+        EXPECT_TRUE(main->QueryClose());
+        EXPECT_TRUE(services().messages.empty());
+        EXPECT_FALSE(Globals().InputModified);
+    }
+}
+
+TEST_F(MainWindow, NewAndAFailedOpenAfterAnEdit)
+{
+    const QString missing = path(QStringLiteral("missing.klp"));
+    // A failed open keeps the edited design, and the question at quitting.
+    main->cmdMenu_Click(0);
     services().messageAnswers = {MsgResult::No};
-    services().fileAnswers = {file};
+    services().fileAnswers = {missing};
     main->FileOpen();
-    ASSERT_EQ(Globals().CurrentFileName, file.toStdString());
     EXPECT_TRUE(Globals().InputModified);
     services().messages.clear();
     services().messageAnswers = {MsgResult::Cancel};
     EXPECT_FALSE(main->QueryClose());
-    ASSERT_EQ(services().messages.size(), 1u);
-    EXPECT_TRUE(services().messages[0].text.endsWith(QStringLiteral("編集中のﾌｧｲﾙ名：") + file));
-    EXPECT_EQ(services().messages[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(services().messages.size(), 1u);
+    // New discards the edits after its own question: quitting then asks nothing.
+    services().messages.clear();
+    services().messageAnswers = {MsgResult::Ok};
+    main->FileNew();
+    EXPECT_FALSE(Globals().InputModified);
+    EXPECT_TRUE(main->QueryClose());
+    EXPECT_EQ(services().messages.size(), 1u);
 }
 
 TEST_F(MainWindow, CaptionsOfTheMenusToolbarAndButtons)
@@ -746,19 +795,32 @@ TEST_F(MainWindow, AboutBox)
     frmAbout about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_EQ(about.lblTitle->text(), ProductInfo::Title());
-    about.StartSysInfo();
-    ASSERT_EQ(services().messages.size(), 1u);
-    EXPECT_EQ(services().messages[0].text, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
-    EXPECT_EQ(services().messages[0].icon, MsgIcon::None);
-    EXPECT_TRUE(services().started.empty());
-    about.FindSysInfoTool = [] { return QStringLiteral("/usr/bin/sysinfo"); };
-    about.StartSysInfo();
+    // Every text of the box is Japanese, as in the rest of the program.
+    EXPECT_EQ(about.lblCopyright->text(), QStringLiteral("著作権所有 (C) Morvenda"));
+    // A system-information tool on the search path is started through the seam.
+    about.FindExecutable = [](const QString& name) {
+        return name == QLatin1String("kinfocenter") ? QStringLiteral("/usr/bin/kinfocenter") : QString();
+    };
+    about.cmdSysInfo->click();
     ASSERT_EQ(services().started.size(), 1u);
-    EXPECT_EQ(services().started[0].program, QStringLiteral("/usr/bin/sysinfo"));
-    EXPECT_EQ(services().messages.size(), 1u);
-    services().startSucceeds = false;
-    about.StartSysInfo();
-    EXPECT_EQ(services().messages.size(), 2u);
+    EXPECT_EQ(services().started[0].program, QStringLiteral("/usr/bin/kinfocenter"));
+    EXPECT_TRUE(services().started[0].arguments.isEmpty());
+    EXPECT_TRUE(about.findChildren<SystemInfoWindow*>().isEmpty());
+    // None installed: the window with the facts, and no message.
+    about.FindExecutable = [](const QString&) { return QString(); };
+    about.cmdSysInfo->click();
+    const auto windows = about.findChildren<SystemInfoWindow*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    const QString info = windows[0]->txtInfo->toPlainText();
+    EXPECT_TRUE(info.contains(ProductInfo::Title() + QStringLiteral(" Version 1.0.000(2014/09/27)")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("設定ﾌｧｲﾙのﾌｫﾙﾀﾞ：") + dir.path()));
+    EXPECT_TRUE(info.contains(QStringLiteral("画面の文字：IPAGothic")));
+    EXPECT_TRUE(info.contains(QStringLiteral("画面の文字（補助）：Noto Sans CJK JP")));
+    EXPECT_EQ(services().started.size(), 1u);
+    EXPECT_TRUE(services().messages.empty());
+    windows[0]->close();
 }
 
 } // namespace

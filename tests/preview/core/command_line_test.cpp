@@ -92,19 +92,22 @@ TEST(CommandLine, StartUpWithMissingSettingsFolderCreatesNothing)
 
 TEST(CommandLine, StartUpCreatesTheUserFoldersWhenMissing)
 {
-    test::TempDir dir;
-    const char* old = std::getenv("XDG_DATA_HOME");
-    const std::string kept = old != nullptr ? old : "";
-    const std::string data_home = dir.str() + "/share"; // itself missing too
-    ::setenv("XDG_DATA_HOME", data_home.c_str(), 1);
-    const CommandLine cl = StartUp("\"/my files/report.rtf\"");
-    if (old != nullptr)
-        ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(cl.file, "/my files/report.rtf");
-    EXPECT_EQ(cl.preview_ini_path, data_home + "/Morvenda/Preview/Preview.ini");
-    EXPECT_TRUE(FileExists(cl.preview_ini_path));
+    // The application-data folder itself missing, and a fresh home without ~/.local.
+    for (const char* missing : {"/share", "/home/.local/share"}) {
+        test::TempDir dir;
+        const char* old = std::getenv("XDG_DATA_HOME");
+        const std::string kept = old != nullptr ? old : "";
+        const std::string data_home = dir.str() + missing;
+        ::setenv("XDG_DATA_HOME", data_home.c_str(), 1);
+        const CommandLine cl = StartUp("\"/my files/report.rtf\"");
+        if (old != nullptr)
+            ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(cl.file, "/my files/report.rtf");
+        EXPECT_EQ(cl.preview_ini_path, data_home + "/Morvenda/Preview/Preview.ini");
+        EXPECT_TRUE(FileExists(cl.preview_ini_path)) << missing;
+    }
 }
 
 TEST(CommandLine, Caption)

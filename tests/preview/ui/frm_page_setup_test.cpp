@@ -1,10 +1,10 @@
 #include "preview/ui/frm_page_setup.h"
 
 #include "preview/core/settings_file.h"
-#include "preview/ui/help_viewer.h"
 #include "preview/ui/int_field.h"
 #include "model/private_profile.h"
 #include "model/qt/ui_services.h"
+#include "tests/ui/key_press.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -645,15 +645,17 @@ TEST_F(PageSetup, CaptionAndHelpAreTakenFromTheCaller)
     auto d = std::make_unique<frmPageSetup>();
     d->setPreviewIniPath(ini);
     d->setUsrCaption(QStringLiteral("own caption"));
-    d->setUsrHelpFile(QStringLiteral("Preview.chm"));
-    d->setUsrHelpContextID(3020);
+    d->setUsrHelpTopic(QStringLiteral("preview/some_page.html"));
     d->Form_Load();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("own caption"));
-    EXPECT_EQ(AppHelpFile(), QStringLiteral("Preview.chm"));
-    SetAppHelpFile(QString());
+    kelpo::PressHelpKey(d.get());
+    d->hide();
+    // Without a topic F1 asks for nothing.
     auto plain = load();
+    kelpo::PressHelpKey(plain.get());
+    plain->hide();
+    EXPECT_EQ(ui.services.helpTopics, std::vector<QString>{QStringLiteral("preview/some_page.html")});
     EXPECT_EQ(plain->windowTitle(), U("ﾍﾟｰｼﾞ設定"));
-    EXPECT_EQ(AppHelpFile(), QString());
     EXPECT_EQ(plain->btnOk->text(), U("OK(&O)"));
     EXPECT_EQ(plain->btnCancel->text(), U("ｷｬﾝｾﾙ(&C)"));
 }

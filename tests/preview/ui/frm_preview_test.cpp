@@ -6,12 +6,16 @@
 #include "preview/ui/frm_inp_word_option.h"
 #include "preview/ui/frm_page_setup.h"
 #include "preview/ui/int_field.h"
-#include "preview/ui/help_viewer.h"
 #include "preview/ui/inp_pdf_option.h"
 #include "preview/ui/modal_runner.h"
+#include "preview/ui/notice_dialog.h"
+#include "preview/ui/version_info.h"
 #include "model/cp932.h"
 #include "model/private_profile.h"
+#include "model/qt/help_window.h"
+#include "model/qt/system_info.h"
 #include "model/qt/ui_services.h"
+#include "tests/ui/key_press.h"
 
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
@@ -325,7 +329,6 @@ TEST_F(Viewer, UpdateRebuildsFromTheSameFile)
 TEST_F(Viewer, PageSetupOpensTheDialogModallyAndLeavesTheDocumentAsItWas)
 {
     auto w = open(kReport);
-    w->setUsrHelpFile(QStringLiteral("Preview.chm"));
     ASSERT_GT(w->VSPrinter1->pageCount(), 0);
     const std::string footerBefore = w->VSPrinter1->document().pages[0].footer.centre;
     ASSERT_EQ(footerBefore, "- 1 -");
@@ -336,8 +339,6 @@ TEST_F(Viewer, PageSetupOpensTheDialogModallyAndLeavesTheDocumentAsItWas)
             if (!setup)
                 return static_cast<int>(QDialog::Rejected);
             ++shown;
-            EXPECT_EQ(setup->UsrHelpFile(), QStringLiteral("Preview.chm"));
-            EXPECT_EQ(setup->UsrHelpContextID(), 3020);
             EXPECT_EQ(setup->UsrCaption(), QString());
             setup->Form_Load();
             EXPECT_EQ(setup->windowTitle(), QString::fromUtf8("ﾍﾟｰｼﾞ設定"));
@@ -356,7 +357,6 @@ TEST_F(Viewer, PageSetupOpensTheDialogModallyAndLeavesTheDocumentAsItWas)
     EXPECT_EQ(w->VSPrinter1->document().pages[0].footer.centre, footerBefore);
     w->toolClick("ID_Update");
     EXPECT_EQ(w->VSPrinter1->document().pages[0].footer.centre, "- 5 -");
-    SetAppHelpFile(QString());
 }
 
 TEST_F(Viewer, ClosingStoresGeometryAndPrinterAndTheNextWindowRestoresIt)
@@ -446,7 +446,7 @@ ModalRunner NoticeAnswer(bool compress, bool ok, std::vector<bool>* shownChecks 
         notice->loadForm();
         if (shownChecks)
             shownChecks->push_back(notice->chkPDFComp->isChecked());
-        EXPECT_FALSE(notice->btnHelp->isVisibleTo(notice));
+        EXPECT_TRUE(notice->btnHelp->isVisibleTo(notice));
         notice->chkPDFComp->setChecked(compress);
         (ok ? notice->btnOk : notice->btnCancel)->click();
         return notice->result();
@@ -546,17 +546,76 @@ TEST_F(Viewer, FailedExportSaysSoAndLeavesTheOlderFileWhole)
     EXPECT_TRUE(std::filesystem::is_directory(file("taken.pdf")));
 }
 
-TEST_F(Viewer, AboutBoxShowsTheVersion)
+TEST_F(Viewer, AboutBoxShowsTheVersionInJapanese)
 {
     auto w = open(kReport);
-    QString version;
+    EXPECT_EQ(w->tool("ID_About")->text(), QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報..."));
+    EXPECT_EQ(w->tool("ID_About")->toolTip(), QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報..."));
+    EXPECT_EQ(w->statusPanel[2]->text(), QStringLiteral(" ") + LegalNotice());
+    QString title, version, copyright, info;
     ScopedModalRunner runner([&](QDialog& dialog) {
-        if (auto* about = qobject_cast<frmAbout*>(&dialog))
+        if (auto* about = qobject_cast<frmAbout*>(&dialog)) {
+            title = about->windowTitle();
             version = about->lblVersion->text();
+            copyright = about->lblCopyright->text();
+            // No system-information tool here: the window with the facts.
+            about->FindExecutable = [](const QString&) { return QString(); };
+            about->cmdSysInfo->click();
+            if (auto* window = about->findChild<kelpo::SystemInfoWindow*>())
+                info = window->txtInfo->toPlainText();
+        }
         return static_cast<int>(QDialog::Accepted);
     });
     w->toolClick("ID_About");
+    EXPECT_EQ(title, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_EQ(version, QStringLiteral("Version 1.0.000"));
+    EXPECT_EQ(copyright, LegalNotice());
+    EXPECT_TRUE(copyright.contains(QString::fromUtf8("著作権"))) << copyright.toStdString();
+    EXPECT_FALSE(copyright.contains(QStringLiteral("All rights reserved")));
+    // The system information names the settings of the run and the fonts of its grid.
+    EXPECT_TRUE(info.contains(QString::fromUtf8("印刷ﾌﾟﾚﾋﾞｭｰ Version 1.0.000"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QString::fromUtf8("設定ﾌｧｲﾙのﾌｫﾙﾀﾞ：") +
+                              QFileInfo(QString::fromStdString(ini)).absolutePath()));
+    EXPECT_TRUE(info.contains(QString::fromUtf8("本文（ＭＳ 明朝）：IPAMincho")));
+    EXPECT_TRUE(info.contains(QString::fromUtf8("フッタ（Courier New）：Courier New")));
+    EXPECT_TRUE(info.contains(QString::fromUtf8("外字（MVD外字）：IPAGothic")));
+    EXPECT_TRUE(ui.services.started.empty());
+    EXPECT_TRUE(ui.services.messages.empty());
+}
+
+TEST_F(Viewer, EveryDialogOpensItsOwnHelpPage)
+{
+    auto w = open(kReport);
+    // The page-setup dialog has no Help button, only F1; the notices have both.
+    struct Case {
+        const char* tool;
+        const char* topic;
+        int requests;
+    } const cases[] = {
+        {"ID_PageSetup", "preview/page_setup.html", 1},
+        {"ID_ExportPDF", "preview/export_pdf.html", 2},
+        {"ID_ExportWord", "preview/export_word.html", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        ui.services.helpTopics.clear();
+        ScopedModalRunner runner([](QDialog& dialog) {
+            if (auto* notice = qobject_cast<NoticeDialog*>(&dialog)) {
+                notice->loadForm();
+                EXPECT_TRUE(notice->btnHelp->isVisibleTo(notice));
+                notice->btnHelp->click();
+            } else if (auto* setup = qobject_cast<frmPageSetup*>(&dialog)) {
+                setup->Form_Load();
+            }
+            kelpo::PressHelpKey(&dialog);
+            dialog.hide();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        w->toolClick(c.tool);
+        const QString topic = QString::fromLatin1(c.topic);
+        EXPECT_EQ(ui.services.helpTopics, std::vector<QString>(static_cast<size_t>(c.requests), topic));
+        EXPECT_TRUE(QFileInfo(kelpo::HelpPageUrl(topic).toLocalFile()).isFile());
+    }
 }
 
 } // namespace
@@ -619,7 +678,7 @@ ModalRunner WordNoticeAnswer(bool ok, QStringList* shown = nullptr)
         notice->loadForm();
         if (shown)
             *shown << notice->windowTitle() << notice->Text1->toPlainText();
-        EXPECT_FALSE(notice->btnHelp->isVisibleTo(notice));
+        EXPECT_TRUE(notice->btnHelp->isVisibleTo(notice));
         (ok ? notice->btnOk : notice->btnCancel)->click();
         return notice->result();
     };
@@ -703,26 +762,23 @@ TEST_F(Viewer, FailedWordExportSaysSoAndLeavesTheOlderDocumentWhole)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "older");
 }
 
-TEST(NoticeDialog, HelpButtonShowsOnlyWithAHelpFileAndMakesItTheApplications)
+TEST(NoticeDialog, HelpButtonShowsOnlyWithAHelpTopicAndOpensIt)
 {
-    const QString kept = AppHelpFile();
-    SetAppHelpFile(QString());
+    kelpo::ScopedScriptedUi ui;
     {
         frmInpPDFOption without;
         without.loadForm();
         EXPECT_FALSE(without.btnHelp->isVisibleTo(&without));
-        EXPECT_TRUE(AppHelpFile().isEmpty());
     }
     {
         frmInpPDFOption with;
-        with.setUsrHelpFile(QStringLiteral("/nowhere/Preview.chm"));
-        with.setUsrHelpContextID(3010);
+        with.setUsrHelpTopic(QStringLiteral("preview/some_page.html"));
         with.loadForm();
         EXPECT_TRUE(with.btnHelp->isVisibleTo(&with));
-        EXPECT_EQ(AppHelpFile(), QStringLiteral("/nowhere/Preview.chm"));
         EXPECT_EQ(with.windowTitle(), QString::fromUtf8("PDF形式のｴｸｽﾎﾟｰﾄ..."));
+        with.btnHelp->click();
     }
-    SetAppHelpFile(kept);
+    EXPECT_EQ(ui.services.helpTopics, std::vector<QString>{QStringLiteral("preview/some_page.html")});
 }
 
 } // namespace

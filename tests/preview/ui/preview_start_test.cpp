@@ -1,11 +1,14 @@
 #include "preview/ui/preview_start.h"
 
-#include "preview/ui/frm_about.h"
 #include "preview/ui/frm_preview.h"
-#include "preview/ui/help_viewer.h"
+#include "preview/ui/modal_runner.h"
 #include "model/cp932.h"
+#include "model/qt/help_window.h"
 #include "model/qt/ui_services.h"
+#include "tests/ui/key_press.h"
 
+#include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -45,36 +48,36 @@ TEST(PreviewStart, SettingsFolderArgumentOpensTheWindowOnTheFile)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("印刷ﾌﾟﾚﾋﾞｭｰ  Version 1.0.000"));
     EXPECT_EQ(w->UsrPreviewFile(), QString::fromStdString(file));
-    EXPECT_EQ(w->UsrHelpContextID(), 3010);
-    EXPECT_TRUE(w->UsrHelpFile().endsWith(QStringLiteral("/Preview.chm")));
     EXPECT_TRUE(std::filesystem::exists(folder + "/Preview.ini"));
     EXPECT_EQ(w->pageBox->text(), QStringLiteral("1/1"));
     EXPECT_TRUE(ui.services.messages.empty());
     w->close();
 }
 
-TEST(HelpViewer, OpensAnExistingHelpFileSaysAMissingOneAndIsSilentWithoutOne)
+TEST(PreviewStart, F1InTheViewerOpensItsHelpPageAlsoAfterTheAboutBox)
 {
     kelpo::ScopedScriptedUi ui;
     QTemporaryDir dir;
-    const QString help = dir.filePath(QStringLiteral("Preview.chm"));
-    SetAppHelpFile(help);
-    ShowHelp(nullptr, 3010);
-    ASSERT_EQ(ui.services.messages.size(), 1u);
-    EXPECT_TRUE(ui.services.messages[0].text.contains(help));
-    EXPECT_TRUE(ui.services.started.empty());
-
-    { std::ofstream(help.toStdString()) << "help"; }
-    ShowHelp(nullptr, 3010);
-    ASSERT_EQ(ui.services.started.size(), 1u);
-    EXPECT_EQ(ui.services.started[0].arguments, QStringList(help));
-
-    // The About box leaves the application without a help file.
-    { frmAbout about; }
-    EXPECT_TRUE(AppHelpFile().isEmpty());
-    ShowHelp(nullptr, 3010);
-    EXPECT_EQ(ui.services.started.size(), 1u);
-    EXPECT_EQ(ui.services.messages.size(), 1u);
+    const std::string folder = dir.path().toStdString();
+    const std::string file = folder + "/~MT1.tmp";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << *kelpo::Utf8ToCp932("本文\r\n");
+    }
+    auto w = StartPreview("/INI=\"" + folder + "\" " + file);
+    ASSERT_NE(w, nullptr);
+    const QString topic = QStringLiteral("preview/viewer.html");
+    EXPECT_TRUE(QFileInfo(kelpo::HelpPageUrl(topic).toLocalFile()).isFile());
+    kelpo::PressHelpKey(w.get());
+    EXPECT_EQ(ui.services.helpTopics, std::vector<QString>{topic});
+    // Looking at the version does not take the help away.
+    {
+        ScopedModalRunner runner([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+        w->toolClick("ID_About");
+    }
+    kelpo::PressHelpKey(w.get());
+    EXPECT_EQ(ui.services.helpTopics, (std::vector<QString>{topic, topic}));
+    w->close();
 }
 
 } // namespace

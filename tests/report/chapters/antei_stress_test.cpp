@@ -197,7 +197,7 @@ TEST(AntAntei, VerdictMarksFollowTheFlagsAlone)
     const std::string e = test::LineWith(run.Text, "ea = B");
     EXPECT_NE(e.find("≦"), std::string::npos) << e;
     EXPECT_NE(e.find("OK"), std::string::npos) << e;
-    const std::string fs = test::LineWith(run.Text, "Fsa =");
+    const std::string fs = test::LineWith(run.Text, "Fa =");
     EXPECT_NE(fs.find("＜"), std::string::npos) << fs;
     EXPECT_NE(fs.find("OUT"), std::string::npos) << fs;
     const std::string p1 = test::LineWith(run.Text, "   p1 = ");
@@ -311,8 +311,8 @@ TEST(TateStress, EachVerdictFollowsItsOwnFlag)
     const test::EntryRun run = test::RunRecorded(WriteTateStress);
     ASSERT_TRUE(run.Answer);
     const std::string sc = test::LineWith(run.Text, "σca");
-    const std::string sct = test::LineWith(run.Text, "σta");
-    const std::string tc = test::LineWith(run.Text, "τa");
+    const std::string sct = test::LineWith(run.Text, "σcat");
+    const std::string tc = test::LineWith(run.Text, "τca");
     EXPECT_NE(sc.find("≦"), std::string::npos) << sc;
     EXPECT_NE(sct.find("＞"), std::string::npos) << sct;
     EXPECT_NE(sct.find("OUT"), std::string::npos) << sct;

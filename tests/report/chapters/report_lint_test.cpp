@@ -16,8 +16,8 @@
 #include "report/print_writer.h"
 #include "report/report_state.h"
 
-#include <functional>
 #include "tests/report/chapter_line_check.h"
+#include "tests/report/chapters/whole_report.h"
 #include "tests/report/report_test_support.h"
 
 namespace kelpo {
@@ -45,39 +45,6 @@ TEST(ReportLint, EverySectionKeyOfTheProgramIsInTheFormatFile)
     }
 }
 
-// Every chapter entry that applies to the loaded wall, in the driver's order, and
-// the summary; each must answer true.
-void WriteWholeReport(const std::string& wall)
-{
-    const auto& k = *Globals().InpKeijyo;
-    const auto& m = *Globals().InpSpMethod;
-    auto earth = [&](bool flag) {
-        if (m.Method == 1)
-            return m.Bunpu > 2 ? WriteAntSpTryX(flag) : WriteAntSpTry(flag);
-        return WriteAntSpInp(flag);
-    };
-    std::vector<std::pair<std::string, std::function<bool()>>> entries = {
-        {"WriteJyoken1", WriteJyoken1}, {"WriteJyoken2", WriteJyoken2}, {"WriteAntWeight", WriteAntWeight},
-        {"earth(true)", [&] { return earth(true); }}, {"WriteAntWp(true)", [] { return WriteAntWp(true); }},
-        {"WriteAntUp", WriteAntUp}};
-    if (Globals().InpJyoken->IsPp == 2)
-        entries.push_back({"WriteAntSpp", WriteAntSpp});
-    entries.push_back({"WriteAntAntei", WriteAntAntei});
-    if (Globals().InpTokki->IsTokki == 1)
-        entries.push_back({"WriteTokki", WriteTokki});
-    entries.push_back({"WriteTateWeight", WriteTateWeight});
-    entries.push_back({"earth(false)", [&] { return earth(false); }});
-    entries.push_back({"WriteAntWp(false)", [] { return WriteAntWp(false); }});
-    entries.push_back({"WriteTateStress", WriteTateStress});
-    if (k.B1 > 0.001 && k.H1 > 0.001)
-        entries.push_back({"WriteMae", WriteMae});
-    entries.push_back({"WriteIchiran", WriteIchiran});
-    for (const auto& [name, entry] : entries) {
-        Report().CurrentPrintFile = NewPrintFile();
-        EXPECT_TRUE(entry()) << wall << ": " << name;
-    }
-}
-
 class ReportLintOnWall : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReportLintOnWall, EveryPrintedLineMatchesItsTemplate)
@@ -86,7 +53,8 @@ TEST_P(ReportLintOnWall, EveryPrintedLineMatchesItsTemplate)
     test::ReportRun run;
     std::vector<PrintedLineUse> uses;
     SetPrintedLineRecorder([&](const PrintedLineUse& u) { uses.push_back(u); });
-    WriteWholeReport(GetParam());
+    for (const test::ChapterText& chapter : test::WriteWholeReport())
+        EXPECT_TRUE(chapter.Answer) << GetParam() << ": " << chapter.Entry;
     SetPrintedLineRecorder(nullptr);
     ASSERT_FALSE(uses.empty());
 

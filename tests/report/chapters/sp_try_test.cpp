@@ -91,8 +91,9 @@ TEST(SpTryLayers, ThreeLinesALayerAndOneClosingLine)
     test::LoadAndCalculate("key_toe_water_seismic");
     const test::EntryRun r = test::RunChecked([] { return WriteAntSpTry(true); });
     ASSERT_TRUE(r.Answer);
-    // Two layers (above and below the water table) in each case.
-    const std::vector<long> oneCase = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 7, 8, 9, 11};
+    // Two layers (above and below the water table) in each case, after the step from
+    // the back-figured coefficient to the horizontal one.
+    const std::vector<long> oneCase = {1, 12, 13, 2, 3, 4, 5, 6, 7, 8, 9, 10, 7, 8, 9, 11};
     std::vector<long> expected = oneCase;
     expected.insert(expected.end(), oneCase.begin(), oneCase.end());
     EXPECT_EQ(r.LinesOf("安定計算_試行くさび_土圧分布"), expected);

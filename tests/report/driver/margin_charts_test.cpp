@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "calc/stability/antei.h"
@@ -152,6 +153,153 @@ TEST_F(MarginChartsTest, AMissingResultHasNoBar)
     for (const auto& s : toe.Series)
         EXPECT_EQ(s.Values, std::vector<double>{kMarginHole});
     EXPECT_EQ(TokkiChart().Series[0].Values, std::vector<double>{kMarginHole});
+}
+
+TEST_F(MarginChartsTest, EachBarIsLabelledWithItsMarginUncapped)
+{
+    ProgramRecord& g = Globals();
+    g.AnteiCount = 2;
+    g.ResAntei[1] = Antei("常時", -2.5, 99.99, 120, 80, 0.91, 2.5);
+    g.ResAntei[2] = Antei("地震時", 5.0, 1.09, 90, 60, 2.0, 3.0, 0.0009);
+    g.ResMaeStress[1] = Stress(999.99, 0.85, -7.0);
+    g.ResMaeStress[2] = Stress(5.01, 4.99, 1.0);
+    const MarginChart stability = AnteiChart();
+    EXPECT_EQ(stability.Series[0].ValueLabels, (std::vector<std::string>{"2.50", "5.00"}));
+    EXPECT_EQ(stability.Series[1].ValueLabels, (std::vector<std::string>{"99.99", "1.09"}));
+    // No allowable bearing capacity: no bar, no label.
+    EXPECT_EQ(stability.Series[2].ValueLabels, (std::vector<std::string>{"0.91", ""}));
+    const MarginChart toe = MaeChart();
+    EXPECT_EQ(toe.Series[0].ValueLabels, (std::vector<std::string>{"999.99", "5.01"}));
+    EXPECT_EQ(toe.Series[1].ValueLabels, (std::vector<std::string>{"0.85", "4.99"}));
+    EXPECT_EQ(toe.Series[2].ValueLabels, (std::vector<std::string>{"-7.00", "1.00"}));
+    // The bars stay capped.
+    EXPECT_EQ(toe.Series[0].Values, (std::vector<double>{5.0, 5.0}));
+}
+
+// Which check of a result store fails, and which tabs are marked.
+struct FailCase {
+    const char* name;
+    std::function<void(ProgramRecord&)> spoil;
+    std::vector<std::string> titles;
+};
+
+TEST_F(MarginChartsTest, ATabIsMarkedWhenACheckOfItsChartFails)
+{
+    const std::vector<std::string> allPass = {"安定計算", "突起の照査", "たて壁の設計", "つま先の設計"};
+    const FailCase cases[] = {
+        {"every check passes", [](ProgramRecord&) {}, allPass},
+        {"overturning", [](ProgramRecord& g) { g.ResAntei[2]->HanteiFt = false; },
+         {"安定計算（OUT）", "突起の照査", "たて壁の設計", "つま先の設計"}},
+        {"sliding", [](ProgramRecord& g) { g.ResAntei[1]->HanteiFk = false; },
+         {"安定計算（OUT）", "突起の照査", "たて壁の設計", "つま先の設計"}},
+        {"bearing at the heel", [](ProgramRecord& g) { g.ResAntei[1]->HanteiP2 = false; },
+         {"安定計算（OUT）", "突起の照査", "たて壁の設計", "つま先の設計"}},
+        {"bearing without an allowable capacity has no bar but fails",
+         [](ProgramRecord& g) {
+             g.ResAntei[2]->Pa = 0;
+             g.ResAntei[2]->HanteiP1 = false;
+         },
+         {"安定計算（OUT）", "突起の照査", "たて壁の設計", "つま先の設計"}},
+        {"sliding with the key", [](ProgramRecord& g) { g.ResTokki[2]->HanteiFk = false; },
+         {"安定計算", "突起の照査（OUT）", "たて壁の設計", "つま先の設計"}},
+        {"tension in the key", [](ProgramRecord& g) { g.ResTokki[1]->Stress()->HanteiSct = false; },
+         {"安定計算", "突起の照査（OUT）", "たて壁の設計", "つま先の設計"}},
+        {"shear in the stem", [](ProgramRecord& g) { g.ResTate[1]->Stress()->HanteiTc = false; },
+         {"安定計算", "突起の照査", "たて壁の設計（OUT）", "つま先の設計"}},
+        {"compression and tension in the toe slab",
+         [](ProgramRecord& g) {
+             g.ResMaeStress[2]->HanteiSc = false;
+             g.ResMaeStress[1]->HanteiSct = false;
+         },
+         {"安定計算", "突起の照査", "たて壁の設計", "つま先の設計（OUT）"}},
+        {"stability and toe slab",
+         [](ProgramRecord& g) {
+             g.ResAntei[1]->HanteiFk = false;
+             g.ResMaeStress[1]->HanteiSct = false;
+         },
+         {"安定計算（OUT）", "突起の照査", "たて壁の設計", "つま先の設計（OUT）"}},
+        {"a failing stem case beyond the count is of an earlier run",
+         [](ProgramRecord& g) {
+             g.ResTate[2] = std::make_shared<CTate>();
+             g.ResTate[2]->Stress()->HanteiSc = false;
+         },
+         allPass},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetGlobals();
+        ResetInputData();
+        ProgramRecord& g = Globals();
+        g.InpTokki->IsTokki = 1;
+        g.InpKeijyo->H1 = 0.5;
+        g.InpKeijyo->B1 = 0.5;
+        g.AnteiCount = 2;
+        g.TateCount = 1;
+        auto passing = [] {
+            auto s = Stress(2.0, 2.0, 2.0);
+            s->HanteiSc = s->HanteiSct = s->HanteiTc = true;
+            return s;
+        };
+        for (int i = 1; i <= 2; ++i) {
+            g.ResAntei[i] = Antei(i == 1 ? "常時" : "地震時", 1.5, 1.5, 100, 80, 2.0, 2.5);
+            g.ResAntei[i]->HanteiFt = g.ResAntei[i]->HanteiFk = true;
+            g.ResAntei[i]->HanteiP1 = g.ResAntei[i]->HanteiP2 = true;
+            g.ResTokki[i] = std::make_shared<CTokki>();
+            g.ResTokki[i]->YudoFk = 1.5;
+            g.ResTokki[i]->HanteiFk = true;
+            *g.ResTokki[i]->Stress() = *passing();
+            g.ResMaeStress[i] = passing();
+        }
+        g.ResTate[1] = std::make_shared<CTate>();
+        g.ResTate[1]->Title = "常時";
+        *g.ResTate[1]->Stress() = *passing();
+        c.spoil(g);
+
+        std::vector<std::string> titles;
+        for (const ResultTab& t : ResultTabs()) {
+            titles.push_back(t.Title());
+            EXPECT_EQ(t.Fails, ChartOfTab(t.Key).AnyFails()) << t.Key;
+        }
+        EXPECT_EQ(titles, c.titles);
+    }
+}
+
+// The example walls as calculated: which checks fail.
+struct ExampleCase {
+    const char* wall;
+    std::vector<std::string> titles;
+};
+
+TEST_F(MarginChartsTest, TheExampleWallsMarkTheirFailingTabs)
+{
+    const ExampleCase cases[] = {
+        // Sliding of the last seismic case, sliding with the key, and the tension of the
+        // toe slab in every case.
+        {"key_toe_water_seismic", {"安定計算（OUT）", "突起の照査（OUT）", "たて壁の設計", "つま先の設計（OUT）"}},
+        {"non_linear_pressure", {"安定計算", "たて壁の設計", "つま先の設計"}},
+        // Overturning in the normal case, sliding in the seismic one.
+        {"given_pressure_loads", {"安定計算（OUT）", "たて壁の設計"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wall);
+        test::LoadAndCalculate(c.wall);
+        std::vector<std::string> titles;
+        for (const ResultTab& t : ResultTabs())
+            titles.push_back(t.Title());
+        EXPECT_EQ(titles, c.titles);
+    }
+
+    // The failing bars are the checks the summary calls "OUT".
+    test::LoadAndCalculate("key_toe_water_seismic");
+    const MarginChart stability = AnteiChart();
+    EXPECT_EQ(stability.Series[1].Fails, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(stability.Series[1].ValueLabels[3], MarginLabel(Globals().ResAntei[4]->YudoFk));
+    EXPECT_LT(Globals().ResAntei[4]->YudoFk, kMarginLimit);
+    EXPECT_EQ(stability.Series[0].Fails, (std::vector<bool>(4, false)));
+    const MarginChart toe = MaeChart();
+    EXPECT_EQ(toe.Series[1].Fails, (std::vector<bool>(4, true)));
+    for (long i = 1; i <= 4; ++i)
+        EXPECT_LT(Globals().ResMaeStress[static_cast<int>(i)]->Fsct, kMarginLimit) << i;
 }
 
 struct TabCase {

@@ -128,10 +128,10 @@ TEST_P(ReportPdf, ChecksOfEveryLoadCaseReadAsTheResultStoreHoldsThem)
     }
     EXPECT_EQ(Captures(text, std::regex(R"(e =\s+(-?[0-9.]+) \(m\).*ea = B)")), e);
     EXPECT_EQ(Captures(text, std::regex(R"(ea = B /\s+[0-9.]+ =\s+([0-9.]+) \(m\))")), ea);
-    EXPECT_EQ(Captures(text, std::regex(R"(=\s+(-?[0-9.]+)\s+\S+\s+Fsa =)")), fk);
-    EXPECT_EQ(Captures(text, std::regex(R"(Fsa =\s+([0-9.]+))")), fsa);
-    EXPECT_EQ(Captures(text, std::regex(R"(p1 =.*\s(-?[0-9]+\.[0-9][0-9])(?: \(kN/m2\))?\s+\S+\s+qa =)")), p1);
-    EXPECT_EQ(Captures(text, std::regex(R"(p2 =.*\s(-?[0-9]+\.[0-9][0-9])(?: \(kN/m2\))?\s+\S+\s+qa =)")), p2);
+    EXPECT_EQ(Captures(text, std::regex(R"(=\s+(-?[0-9.]+)\s+\S+\s+Fa =)")), fk);
+    EXPECT_EQ(Captures(text, std::regex(R"(Fa =\s+([0-9.]+))")), fsa);
+    EXPECT_EQ(Captures(text, std::regex(R"(p1 =.*\s(-?[0-9]+\.[0-9][0-9])(?: \(kN/m2 ?\))?\s+\S+\s+qa =)")), p1);
+    EXPECT_EQ(Captures(text, std::regex(R"(p2 =.*\s(-?[0-9]+\.[0-9][0-9])(?: \(kN/m2 ?\))?\s+\S+\s+qa =)")), p2);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExampleWalls, ReportPdf,

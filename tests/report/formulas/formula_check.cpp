@@ -19,8 +19,8 @@ constexpr long kPlusMinusReach = 8;
 
 struct Glyph {
     char32_t C = 0;
-    int Col = 0;       // first column, in cp932 bytes from the start of the line
-    int Width = 1;     // cp932 bytes
+    int Col = 0;       // first column on the page, counted as Width from the start of the line
+    int Width = 1;     // cp932 bytes, none for the characters of a control code
     std::string Utf8;  // the character as the line holds it
 };
 
@@ -32,16 +32,13 @@ int Cp932Bytes(char32_t c)
 std::vector<Glyph> Decode(const std::string& s)
 {
     std::vector<Glyph> out;
-    int col = 0;
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
         char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
         for (int k = 1; k < n && i + static_cast<std::size_t>(k) < s.size(); ++k)
             c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-        const int w = Cp932Bytes(c);
-        out.push_back({c, col, w, s.substr(i, static_cast<std::size_t>(n))});
-        col += w;
+        out.push_back({c, 0, Cp932Bytes(c), s.substr(i, static_cast<std::size_t>(n))});
         i += static_cast<std::size_t>(n);
     }
     return out;
@@ -60,6 +57,34 @@ bool IsSymbolTail(char32_t c)
     return IsLetter(c) || IsDigit(c) || (c >= 0xFF10 && c <= 0xFF19) || c == U'\'' || c == U'′';
 }
 bool IsControlCodeChar(char32_t c) { return (c >= U'A' && c <= U'Z') || IsDigit(c) || c == U'!'; }
+// A control code of the print file ("?SU", "?S0", "?FG" ...) starts at glyph i.
+bool IsControlCodeAt(const std::vector<Glyph>& g, std::size_t i)
+{
+    return g[i].C == U'?' && i + 2 < g.size() && IsControlCodeChar(g[i + 1].C) && IsControlCodeChar(g[i + 2].C);
+}
+
+// The glyphs of a line at the columns they take on the page. A control code takes
+// none: the superscript pair "?SU2?S0" raises its 2 in one column, so that a unit
+// power after a number, or a power in a denominator, leaves the words behind it under
+// the bar they belong to.
+std::vector<Glyph> PlacedGlyphs(const std::string& line)
+{
+    std::vector<Glyph> g = Decode(line);
+    int col = 0;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (IsControlCodeAt(g, i)) {
+            for (std::size_t k = i; k < i + 3; ++k) {
+                g[k].Col = col;
+                g[k].Width = 0;
+            }
+            i += 2;
+            continue;
+        }
+        g[i].Col = col;
+        col += g[i].Width;
+    }
+    return g;
+}
 
 // ---------------------------------------------------------------- tokens
 
@@ -130,7 +155,7 @@ std::vector<Token> Tokenize(const std::vector<Glyph>& g, const std::vector<bool>
             continue;
         }
         const char32_t c = g[i].C;
-        if (c == U'?' && i + 2 < n && IsControlCodeChar(g[i + 1].C) && IsControlCodeChar(g[i + 2].C)) {
+        if (IsControlCodeAt(g, i)) {
             const char a = static_cast<char>(g[i + 1].C);
             const char b = static_cast<char>(g[i + 2].C);
             if (a == 'S' && b == 'U') {
@@ -848,7 +873,7 @@ ReportFormulas ReadFormulas(const std::vector<std::string>& lines)
     Layout L;
     const std::size_t n = lines.size();
     for (const std::string& line : lines) {
-        L.Glyphs.push_back(Decode(line));
+        L.Glyphs.push_back(PlacedGlyphs(line));
         L.Taken.emplace_back(L.Glyphs.back().size(), false);
     }
     L.BarFractions.resize(n);

@@ -5,7 +5,8 @@
 // What the reader understands:
 // - numbers, the operators + ＋ - − － × ・ * / ／ ^ ±, parentheses ( （ { ｛ and
 //   their closers, ｜…｜ as an absolute value, sin, cos and tan of degrees, √, the
-//   degree sign, and the superscript control code "?SU…?S0" as a power;
+//   degree sign, and the superscript control code "?SU…?S0" as a power; a control
+//   code takes no column, as on the page;
 // - a fraction bar (a run of "─" on a line with "＝"): its numerator and denominator
 //   are the words of the lines above and below within the bar's columns (cp932
 //   widths); a denominator goes on over the next line when that line starts with an

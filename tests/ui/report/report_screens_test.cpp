@@ -14,7 +14,14 @@
 #include "tests/ui/ui_fixture.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QTabBar>
 #include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
@@ -79,6 +86,93 @@ TEST_F(ReportScreens, ResultWindowTabsShowTheirBars)
                 EXPECT_GT(PixelsOf(chart, QColor(s.Colour.Red, s.Colour.Green, s.Colour.Blue)), 30) << s.Label;
             }
         }
+    }
+    w.reject();
+}
+
+// The example wall fails its sliding check in the last seismic case, the key's
+// sliding and the toe slab's tension: the tabs say so, every bar carries its margin
+// (a failing one in red) and the limit line crosses the charts at 1.0.
+TEST_F(ReportScreens, ResultWindowShowsTheLimitTheMarginsAndTheFailingTabs)
+{
+    frmResOutAnt w(fake.Table());
+    w.Load();
+    w.show();
+    QStringList titles;
+    for (int i = 0; i < w.TabStrip1->count(); ++i) {
+        titles << w.TabStrip1->tabText(i);
+        const bool fails = w.TabStrip1->tabText(i).endsWith(QString::fromUtf8(kFailMark));
+        EXPECT_EQ(w.TabStrip1->tabBar()->tabTextColor(i) == QColor(Qt::red), fails) << i;
+    }
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("安定計算（OUT）"), QStringLiteral("突起の照査（OUT）"),
+                                   QStringLiteral("たて壁の設計"), QStringLiteral("つま先の設計（OUT）")}));
+    // The mark is drawn in the program's own font, not left to a substitute.
+    const QFontMetrics metrics(w.TabStrip1->tabBar()->font());
+    for (const QChar c : QString::fromUtf8(kFailMark))
+        EXPECT_TRUE(metrics.inFont(c)) << QString(c).toStdString();
+
+    for (int t = 0; t < w.TabStrip1->count(); ++t) {
+        w.TabStrip1->setCurrentIndex(t);
+        const QString key = w.TabKeys()[t];
+        SCOPED_TRACE(key.toStdString());
+        QApplication::processEvents();
+        MarginChartPage* page = w.ChartPage(key);
+        const MarginChart core = ChartOfTab(key.toStdString());
+
+        QLineSeries* limit = page->limitLine();
+        ASSERT_NE(limit, nullptr);
+        EXPECT_TRUE(page->chart()->series().contains(limit));
+        EXPECT_EQ(limit->name(), QStringLiteral("許容値 1.0"));
+        ASSERT_EQ(limit->count(), 2);
+        EXPECT_EQ(limit->at(0), QPointF(-0.5, 1.0));
+        EXPECT_EQ(limit->at(1), QPointF(static_cast<double>(core.CaseTitles.size()) - 0.5, 1.0));
+        const auto markers = page->chart()->legend()->markers(limit);
+        ASSERT_EQ(markers.size(), 1);
+        EXPECT_EQ(markers[0]->label(), QStringLiteral("許容値 1.0"));
+
+        // One label per bar: the true margin, red where the check fails.
+        std::vector<std::string> expected, shown;
+        for (const MarginSeries& series : core.Series)
+            for (const std::string& label : series.ValueLabels)
+                if (!label.empty())
+                    expected.push_back(label);
+        for (const auto& label : page->barLabels()) {
+            shown.push_back(label.Item->text().toStdString());
+            const MarginSeries& series = core.Series[static_cast<size_t>(label.Series)];
+            EXPECT_EQ(label.Item->text().toStdString(), series.ValueLabels[static_cast<size_t>(label.Case)]);
+            EXPECT_EQ(label.Fails, series.Fails[static_cast<size_t>(label.Case)]);
+            EXPECT_EQ(label.Item->brush().color(), label.Fails ? QColor(Qt::red) : QColor(Qt::black));
+        }
+        EXPECT_EQ(shown, expected);
+
+        // Each label stands over its own bar: below its middle, at half the limit, the
+        // bar's colour; and just above the bar's end.
+        const QImage image = page->view()->grab().toImage();
+        QBarSeries* bars = qobject_cast<QBarSeries*>(page->chart()->series().value(0));
+        ASSERT_NE(bars, nullptr);
+        for (const auto& label : page->barLabels()) {
+            const MarginSeries& series = core.Series[static_cast<size_t>(label.Series)];
+            const double value = series.Values[static_cast<size_t>(label.Case)];
+            if (value < 0.7)
+                continue;
+            const QRectF box = label.Item->sceneBoundingRect();
+            const QPointF low = page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(0, 0.5), bars));
+            const QPoint onBar = page->view()->mapFromScene(QPointF(box.center().x(), low.y()));
+            EXPECT_EQ(image.pixelColor(onBar), QColor(series.Colour.Red, series.Colour.Green, series.Colour.Blue))
+                << label.Item->text().toStdString();
+            const QPointF end = page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(0, value), bars));
+            EXPECT_NEAR(box.bottom(), end.y(), 3.0) << label.Item->text().toStdString();
+        }
+        // The limit line is drawn in red at 1.0.
+        const QPointF atLimit = page->chart()->mapToPosition(QPointF(-0.45, kMarginLimit), limit);
+        const QPoint onLine = page->view()->mapFromScene(page->chart()->mapToScene(atLimit));
+        int red = 0;
+        for (int dx = 0; dx < 20; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = image.pixelColor(onLine + QPoint(dx, dy));
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        EXPECT_GT(red, 5);
     }
     w.reject();
 }

@@ -213,7 +213,9 @@ TEST_F(ReportWindows, FilesStayWhilePreviewMayReadThemAndGoWhenTheDialogCloses)
 {
     setParts(1, 0.5, 0.5);
     storeTicks({1, 1, 1, 1, 1});
+    Globals().CurrentFileName = path(QStringLiteral("擁壁A.klp")).toStdString();
     std::vector<std::string> files;
+    std::vector<std::filesystem::path> folders;
     {
         frmMenuPrint d(fake.Table());
         d.Load();
@@ -223,8 +225,14 @@ TEST_F(ReportWindows, FilesStayWhilePreviewMayReadThemAndGoWhenTheDialogCloses)
         ASSERT_EQ(services().started.size(), 2u);
         const std::string first = services().started[0].arguments[1].toStdString();
         const std::string second = services().started[1].arguments[1].toStdString();
-        // The second print does not rewrite the file the first Preview shows.
+        // The second print does not rewrite the file the first Preview shows; both
+        // are named after the design, each in a folder of its own.
         EXPECT_NE(first, second);
+        for (const std::string& f : {first, second}) {
+            EXPECT_EQ(std::filesystem::path(f).filename().string(), "擁壁A.tmp");
+            folders.push_back(std::filesystem::path(f).parent_path());
+        }
+        EXPECT_NE(folders[0], folders[1]);
         EXPECT_EQ(ReadBytes(first).substr(0, 14), "WriteJyoken1\r\n");
         EXPECT_EQ(ReadBytes(second).substr(0, 16), "WriteAntWeight\r\n");
         files = {first, second};
@@ -235,6 +243,8 @@ TEST_F(ReportWindows, FilesStayWhilePreviewMayReadThemAndGoWhenTheDialogCloses)
         d.chkPrintItem[2]->setChecked(false);
         d.reject();
         for (const auto& f : files)
+            EXPECT_FALSE(std::filesystem::exists(f)) << f;
+        for (const auto& f : folders)
             EXPECT_FALSE(std::filesystem::exists(f)) << f;
     }
     EXPECT_EQ(Report().PrintFileCount, 0);
@@ -250,10 +260,14 @@ TEST_F(ReportWindows, ThePrintedReportOpensInTheRealPreview)
     ASSERT_TRUE(std::filesystem::exists(preview)) << preview;
     setParts(1, 0.5, 0.5);
     storeTicks({1, 1, 1, 1, 1});
+    // The report is named after the design: a Japanese name with a blank reaches
+    // Preview whole.
+    Globals().CurrentFileName = path(QStringLiteral("擁壁 A.klp")).toStdString();
     frmMenuPrint d(fake.Table());
     d.Load();
     d.cmdPreview->click();
     ASSERT_EQ(services().started.size(), 1u);
+    EXPECT_TRUE(services().started[0].arguments[1].endsWith(QStringLiteral("/擁壁 A.tmp")));
     std::filesystem::create_directories(Globals().UserDataFolder);
     // The recorded start, with the program of the build folder.
     QProcess process;
@@ -304,6 +318,7 @@ TEST_F(ReportWindows, ResultWindowTabsByThePartsPresent)
         EXPECT_EQ(captions, c.captions);
         EXPECT_EQ(w.TabStrip1->currentIndex(), 0);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("結果の確認"));
+        // Opened without a help topic: no help.
         EXPECT_FALSE(w.cmdHelp->isEnabled());
     }
 }
@@ -373,10 +388,14 @@ TEST_F(ReportWindows, SummaryFilesOfEveryPressStayUntilTheWindowCloses)
         for (const auto& f : summaries) {
             EXPECT_TRUE(std::filesystem::exists(f)) << f;
             EXPECT_EQ(ReadBytes(f), "WriteIchiran\r\n");
+            // An untitled design.
+            EXPECT_EQ(std::filesystem::path(f).filename().string(), "無題.tmp");
         }
         w.reject();
-        for (const auto& f : summaries)
+        for (const auto& f : summaries) {
             EXPECT_FALSE(std::filesystem::exists(f)) << f;
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(f).parent_path())) << f;
+        }
     }
     EXPECT_NE(CPrivateProfile::GetValueString(Globals().IniFilePath, "ResOutAnt", "Left"), "");
 }
