@@ -17,10 +17,36 @@ int FigureTransform::ToPageY(double y) const
     return MmToTwips(frame_y + frame_height - (y + offset_y));
 }
 
+bool ArrowHeadCorners(int kind, FigPoint tip, FigPoint& corner1, FigPoint& corner2)
+{
+    constexpr double l = 1.5; // length of the head
+    constexpr double w = 0.5; // half its width
+    const double x = tip.x;
+    const double y = tip.y;
+    switch (kind) {
+    case 1:
+        corner1 = {x - w, y - l};
+        corner2 = {x + w, y - l};
+        return true;
+    case 3:
+        corner1 = {x - l, y - w};
+        corner2 = {x - l, y + w};
+        return true;
+    case 5:
+        corner1 = {x - w, y + l};
+        corner2 = {x + w, y + l};
+        return true;
+    case 7:
+        corner1 = {x + l, y - w};
+        corner2 = {x + l, y + w};
+        return true;
+    default:
+        return false;
+    }
+}
+
 namespace {
 
-constexpr double kArrowLength = 1.5;
-constexpr double kArrowHalfWidth = 0.5;
 constexpr int kArcChords = 100;
 
 class FigureDrawer {
@@ -98,30 +124,12 @@ private:
     void Arrow(const FigureOp& op)
     {
         SetLineStyle(op.style);
-        const double x = op.p1.x;
-        const double y = op.p1.y;
-        const double l = kArrowLength;
-        const double w = kArrowHalfWidth;
-        switch (op.arrow_kind) {
-        case 1:
-            Line(x, y, x - w, y - l);
-            Line(x, y, x + w, y - l);
-            break;
-        case 3:
-            Line(x, y, x - l, y - w);
-            Line(x, y, x - l, y + w);
-            break;
-        case 5:
-            Line(x, y, x - w, y + l);
-            Line(x, y, x + w, y + l);
-            break;
-        case 7:
-            Line(x, y, x + l, y - w);
-            Line(x, y, x + l, y + w);
-            break;
-        default:
-            break;
-        }
+        FigPoint a;
+        FigPoint b;
+        if (!ArrowHeadCorners(op.arrow_kind, op.p1, a, b))
+            return;
+        Line(op.p1.x, op.p1.y, a.x, a.y);
+        Line(op.p1.x, op.p1.y, b.x, b.y);
     }
 
     void Text(const FigureOp& op)

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "preview/core/figure_files.h"
 #include "preview/core/page_surface.h"
 
 namespace preview {
@@ -25,6 +26,11 @@ struct FigureResult {
 // are restored afterwards, whether or not the drawing completed.
 FigureResult DrawLayout(PageSurface& surface, double x_mm, double y_mm, const std::string& layout_path,
                         const std::string& style_folder);
+
+// The two lines of the head of an arrow of `kind` (1 up, 3 right, 5 down, 7 left)
+// whose tip is `tip`: each from the tip to a back corner 1.5 mm behind it and
+// 0.5 mm to its side (figure mm). False, and nothing drawn, for any other kind.
+bool ArrowHeadCorners(int kind, FigPoint tip, FigPoint& corner1, FigPoint& corner2);
 
 // Page twips of a figure point: frame position + entry offset + point, Y turned
 // to point down from the frame's top.

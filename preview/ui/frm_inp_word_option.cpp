@@ -11,15 +11,13 @@ namespace preview {
 namespace {
 
 const char* const kCaption = "Word形式のｴｸｽﾎﾟｰﾄ...";
+// The export writes the document file itself: no word processor needs to be installed.
 const char* const kNotice[] = {
-    "Word形式のｴｸｽﾎﾟｰﾄ機能を利用するためには ご利用のシステムに ",
-    "Word97 以上が必要です。",
+    "Word形式（.docx）のﾌｧｲﾙを作成します。作成したﾌｧｲﾙは Word 2007 以降",
+    "または Word形式を読めるﾜｰﾌﾟﾛｿﾌﾄで開けます。",
     "使用するフォント・その他の問題でﾌﾟﾚﾋﾞｭｰ画面と同一の変換結果を得られ",
     "ない場合があります。予めご了承下さい。",
-    "",
-    "※Word2000についてはSP-3にアップグレードが必要です。",
 };
-
 } // namespace
 
 frmInpWordOption::frmInpWordOption(QWidget* parent) : NoticeDialog(QString::fromUtf8(kCaption), parent)

@@ -110,8 +110,17 @@ void WriteAntWpCase(const AntWpTable& t, long c)
             w.Fixed(7);
         }
     }
-    if (cs.ActingPressure() > kNone)
-        WriteAntWpTable(t, c);
+    if (!(cs.ActingPressure() > kNone))
+        return;
+    if (!t.Flag && cs.Detail.empty()) {
+        // Both water levels stand below the stem base: the stem carries no water
+        // pressure, and an empty figure would say nothing. Say so instead.
+        SectionWriter w(kKey);
+        w.Begin(PageStart::Continue, 1);
+        w.Fixed(20);
+        return;
+    }
+    WriteAntWpTable(t, c);
 }
 
 } // namespace

@@ -72,20 +72,27 @@ void AddDimension(Side side, long pointA, long pointB, double base, long level, 
     const double w = GetTextWidth(textStyle, text);
     const double height = GetTextHeight(textStyle);
     const double gapText = f.TextGap;
-    // Where the piece is too narrow for its text and the text would overprint another,
-    // it moves beyond the far end of the piece, else one text height further out from
-    // the line, else it is left out.
+    // Where the text would be crossed or would stand too close to another text, it
+    // moves beyond the far end of the piece, else beyond the near end, else one text
+    // height further out from the line, else to the nearest free place, led to the
+    // middle of its line.
     const double out = height + gapText;
     if (horizontal) {
         const double x = a.X + (b.X - a.X - w) / 2.0;
         const double y = TextAbove(flags) ? line + gapText : line - gapText - height;
         const long t = AddText(text, textStyle, kTextHorizontal, x, y);
-        MakeTextMovable(t, {{std::max(a.X, b.X) + gapText, y}, {x, TextAbove(flags) ? y + out : y - out}});
+        OfferOtherAnchors(t, {{std::max(a.X, b.X) + gapText, y},
+                              {std::min(a.X, b.X) - gapText - w, y},
+                              {x, TextAbove(flags) ? y + out : y - out}});
+        SetLeadPoint(t, (a.X + b.X) / 2.0, line);
     } else {
         const double y = a.Y + (b.Y - a.Y - w) / 2.0;
         const double x = TextAbove(flags) ? line - gapText : line + gapText + height;
         const long t = AddText(text, textStyle, kTextVertical, x, y);
-        MakeTextMovable(t, {{x, std::max(a.Y, b.Y) + gapText}, {TextAbove(flags) ? x - out : x + out, y}});
+        OfferOtherAnchors(t, {{x, std::max(a.Y, b.Y) + gapText},
+                              {x, std::min(a.Y, b.Y) - gapText - w},
+                              {TextAbove(flags) ? x - out : x + out, y}});
+        SetLeadPoint(t, line, (a.Y + b.Y) / 2.0);
     }
 }
 

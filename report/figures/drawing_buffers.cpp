@@ -86,21 +86,35 @@ long AddText(const std::string& text, long textStyle, long direction, double x, 
     return n;
 }
 
-void MakeTextMovable(long number, std::initializer_list<FigPointEntry> otherAnchors)
+namespace {
+
+FigTextEntry& TextAt(long number)
 {
     DrawingBuffers& f = Figs();
     if (number < 1 || number > f.TextCount)
         throw FigureError("text number out of range");
-    if (otherAnchors.size() > 2)
-        throw FigureError("more than two other anchors");
-    FigTextEntry& e = f.TextTable[static_cast<int>(number)];
-    e.Movable = true;
-    e.OtherAnchorCount = 0;
-    for (const FigPointEntry& p : otherAnchors) {
-        e.OtherX[e.OtherAnchorCount] = p.X;
-        e.OtherY[e.OtherAnchorCount] = p.Y;
-        ++e.OtherAnchorCount;
-    }
+    return f.TextTable[static_cast<int>(number)];
+}
+
+} // namespace
+
+void OfferOtherAnchors(long number, std::initializer_list<FigPointEntry> otherAnchors)
+{
+    FigTextEntry& e = TextAt(number);
+    e.OtherAnchors.assign(otherAnchors.begin(), otherAnchors.end());
+}
+
+void SetLeadPoint(long number, double x, double y)
+{
+    FigTextEntry& e = TextAt(number);
+    e.Led = true;
+    e.LeadX = x;
+    e.LeadY = y;
+}
+
+void SetHomeRegion(long number, std::vector<FigPointEntry> polygon)
+{
+    TextAt(number).Home = std::move(polygon);
 }
 
 const FigPointEntry& PointAt(long number)

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/array1.h"
 
@@ -64,13 +65,19 @@ struct FigTextEntry {
     long Direction = 0;
     double X = 0.0; // anchor
     double Y = 0.0;
-    // A text that may give way where it would overprint another (ResolveTextOverlaps):
-    // it moves to the first of its other anchors that is free, else it is left out.
-    // Texts are fixed unless MakeTextMovable says otherwise; not written to the file.
-    bool Movable = false;
-    int OtherAnchorCount = 0;
-    double OtherX[2] = {0.0, 0.0};
-    double OtherY[2] = {0.0, 0.0};
+    // How the text settles among the lines and the other texts (ResolveTextOverlaps);
+    // not written to the file. A text stays where it was drawn unless a line crosses
+    // it or it stands too close to another text; it then takes the first free one of
+    // its other anchors, else the nearest free place, joined by a leader to its lead
+    // point when it stands away from that point. A settled text stays.
+    bool Settled = false;
+    std::vector<FigPointEntry> OtherAnchors;
+    bool Led = false; // whether the text has a lead point
+    double LeadX = 0.0;
+    double LeadY = 0.0;
+    // The piece of the drawing the text labels (a convex polygon), empty for none: no
+    // other text moves into it.
+    std::vector<FigPointEntry> Home;
 };
 
 struct FigRectEntry {
@@ -179,9 +186,15 @@ long AddSegment(long p1, long p2, long lineStyle);
 long AddArrow(long point, long kind, long lineStyle);
 long AddText(const std::string& text, long textStyle, long direction, double x, double y);
 
-// Lets text `number` give way where it would overprint another text: it may move
-// to the given other anchors (at most two, tried in order) or be left out.
-void MakeTextMovable(long number, std::initializer_list<FigPointEntry> otherAnchors = {});
+// Other places for text `number`, tried in order where its own place is not free.
+void OfferOtherAnchors(long number, std::initializer_list<FigPointEntry> otherAnchors);
+
+// The point text `number` names (a piece's centroid, a dimension line, a value's
+// corner): a text moved away from it is joined to it by a leader.
+void SetLeadPoint(long number, double x, double y);
+
+// The piece text `number` labels, a convex polygon: no other text moves into it.
+void SetHomeRegion(long number, std::vector<FigPointEntry> polygon);
 
 // The point of that number (1 to 600, whatever PointCount); FigureError outside.
 const FigPointEntry& PointAt(long number);

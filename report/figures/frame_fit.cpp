@@ -1,6 +1,11 @@
 #include "report/figures/frame_fit.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "report/figures/drawing_buffers.h"
+#include "report/figures/figure_file.h"
+#include "report/figures/text_overlaps.h"
 
 namespace kelpo {
 
@@ -19,6 +24,26 @@ bool ShrinkToFit(double used, double room, double& factor)
         return false;
     factor *= room / used * kShrinkMargin;
     return true;
+}
+
+void DrawCentredInFrame(double W, double H, const std::function<void(double factor)>& draw)
+{
+    double factor = 1.0;
+    for (int round = 0;; ++round) {
+        ResetElementCounts();
+        draw(factor);
+        ResolveTextOverlaps();
+        if (round == kFitRounds) // as far as it goes
+            return;
+        const FigureExtents e = ComputeFigureExtents();
+        double across = factor;
+        double up = factor;
+        const bool wider = ShrinkToFit(e.W, W, across);
+        const bool taller = ShrinkToFit(e.H, H, up);
+        if (!wider && !taller)
+            return;
+        factor = std::min(across, up);
+    }
 }
 
 } // namespace kelpo

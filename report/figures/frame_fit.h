@@ -4,6 +4,8 @@
 // be overprinted. Such a figure is drawn again with its lengths shrunk until it fits.
 #pragma once
 
+#include <functional>
+
 namespace kelpo {
 
 // Rounds of drawing again before a figure that cannot be made to fit (its texts alone
@@ -15,5 +17,11 @@ inline constexpr int kFitRounds = 12;
 // still in use) is shrunk by the overflow, a little more than in proportion, since
 // the texts keep their size.
 bool ShrinkToFit(double used, double room, double& factor);
+
+// Draws a figure that its layout centres in a W by H frame: draw(factor) fills the
+// drawing buffers (their element counts reset first) at the figure's scale times
+// factor, and the texts are settled; where the drawing with its texts is larger than
+// the frame, it is drawn again at a smaller factor, kFitRounds times at the most.
+void DrawCentredInFrame(double W, double H, const std::function<void(double factor)>& draw);
 
 } // namespace kelpo

@@ -1,8 +1,12 @@
 #include "report/figures/text_overlaps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "report/figures/cell_index.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_file.h"
 
@@ -10,8 +14,60 @@ namespace kelpo {
 
 namespace {
 
-// Boxes that overlap by less than this (mm) in either direction only touch.
-constexpr double kTouch = 0.05;
+// After the places its figure offers, a text that must move tries its own anchor moved
+// in steps (mm), nearest first, fine close by and coarser farther out, this far at most.
+constexpr double kSearchRadius = 30.0;
+
+struct Line {
+    double X1, Y1, X2, Y2;
+    double Left, Bottom, Right, Top; // bounding box
+};
+
+Line MakeLine(double x1, double y1, double x2, double y2)
+{
+    return {x1, y1, x2, y2, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+// Whether two segments cross each other at a point inside both.
+bool SegmentsCross(const Line& a, const Line& b)
+{
+    auto side = [](double x1, double y1, double x2, double y2, double x, double y) {
+        return (x2 - x1) * (y - y1) - (y2 - y1) * (x - x1);
+    };
+    const double d1 = side(a.X1, a.Y1, a.X2, a.Y2, b.X1, b.Y1);
+    const double d2 = side(a.X1, a.Y1, a.X2, a.Y2, b.X2, b.Y2);
+    const double d3 = side(b.X1, b.Y1, b.X2, b.Y2, a.X1, a.Y1);
+    const double d4 = side(b.X1, b.Y1, b.X2, b.Y2, a.X2, a.Y2);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+const std::vector<FigPointEntry>& SearchSteps()
+{
+    static const std::vector<FigPointEntry> steps = [] {
+        std::vector<FigPointEntry> s;
+        auto ring = [&s](double step, double from, double to) {
+            const int n = static_cast<int>(std::ceil(to / step));
+            for (int i = -n; i <= n; ++i) {
+                for (int j = -n; j <= n; ++j) {
+                    const double dx = i * step;
+                    const double dy = j * step;
+                    const double r = std::hypot(dx, dy);
+                    if (r > from && r <= to)
+                        s.push_back({dx, dy});
+                }
+            }
+        };
+        ring(0.25, 0.0, 2.0);
+        ring(0.5, 2.0, 6.0);
+        ring(1.0, 6.0, 14.0);
+        ring(2.0, 14.0, kSearchRadius);
+        std::stable_sort(s.begin(), s.end(), [](const FigPointEntry& a, const FigPointEntry& b) {
+            return std::hypot(a.X, a.Y) < std::hypot(b.X, b.Y);
+        });
+        return s;
+    }();
+    return steps;
+}
 
 TextBox BoxAt(const FigTextEntry& e, double x, double y)
 {
@@ -22,13 +78,339 @@ TextBox BoxAt(const FigTextEntry& e, double x, double y)
     return {x, y, x + w, y + h};
 }
 
-bool FreeOf(const TextBox& box, const std::vector<TextBox>& kept)
+// The head the preview program draws for an arrow, as two lines from its tip.
+void AddArrowHead(const FigArrowEntry& a, std::vector<Line>& lines)
 {
-    for (const TextBox& k : kept) {
-        if (BoxesOverlap(box, k))
-            return false;
+    const FigPointEntry& tip = PointAt(a.Point);
+    const double l = kArrowHeadLength;
+    const double w = kArrowHeadHalfWidth;
+    double back[2][2] = {};
+    switch (a.Kind) {
+    case kArrowUp:
+        back[0][0] = -w, back[0][1] = -l, back[1][0] = w, back[1][1] = -l;
+        break;
+    case kArrowRight:
+        back[0][0] = -l, back[0][1] = -w, back[1][0] = -l, back[1][1] = w;
+        break;
+    case kArrowDown:
+        back[0][0] = -w, back[0][1] = l, back[1][0] = w, back[1][1] = l;
+        break;
+    case kArrowLeft:
+        back[0][0] = l, back[0][1] = -w, back[1][0] = l, back[1][1] = w;
+        break;
+    default:
+        return; // the preview program draws no head
     }
-    return true;
+    for (const auto& c : back)
+        lines.push_back(MakeLine(tip.X, tip.Y, tip.X + c[0], tip.Y + c[1]));
+}
+
+// The area a figure's texts may reach: its points and texts, and as far again as a
+// text may move.
+TextBox SettlingArea(const std::vector<TextBox>& texts)
+{
+    const FigureExtents e = ComputeFigureExtents();
+    TextBox area{e.Xmin, e.Ymin, e.Xmax, e.Ymax};
+    for (const TextBox& t : texts) {
+        area.Left = std::min(area.Left, t.Left);
+        area.Bottom = std::min(area.Bottom, t.Bottom);
+        area.Right = std::max(area.Right, t.Right);
+        area.Top = std::max(area.Top, t.Top);
+    }
+    return Widened(area, kSearchRadius);
+}
+
+// Grid cells of this size (mm) hold the lines, texts, lead points and pieces.
+constexpr double kCell = 4.0;
+
+// The lines of the drawing and the leaders drawn so far, the texts kept so far, the
+// points the texts name and the pieces they label.
+class Settling {
+public:
+    Settling(std::optional<TextRoom> room, const TextBox& area)
+        : room_(room), lineCells_(area, kCell), keptCells_(area, kCell), leadCells_(area, kCell),
+          homeCells_(area, kCell)
+    {
+        const DrawingBuffers& f = Figs();
+        for (long i = 1; i <= f.SegmentCount; ++i) {
+            const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
+            const FigPointEntry& a = PointAt(s.P1);
+            const FigPointEntry& b = PointAt(s.P2);
+            AddLine(MakeLine(a.X, a.Y, b.X, b.Y));
+        }
+        std::vector<Line> heads;
+        for (long i = 1; i <= f.ArrowCount; ++i)
+            AddArrowHead(f.ArrowTable[static_cast<int>(i)], heads);
+        for (const Line& l : heads)
+            AddLine(l);
+    }
+
+    // Whether a text with this box may stand here: within the room, crossed by no
+    // line and apart from every text kept so far.
+    bool Free(const TextBox& box) const
+    {
+        if (room_ && (box.Left < room_->Left || box.Right > room_->Right || box.Bottom < room_->Bottom ||
+                      box.Top > room_->Top))
+            return false;
+        const bool crossed = lineCells_.Any(box, [&](int i) {
+            const Line& l = lines_[static_cast<std::size_t>(i)];
+            return !(l.Right <= box.Left || l.Left >= box.Right || l.Top <= box.Bottom ||
+                     l.Bottom >= box.Top) &&
+                   LineCrossesBox(l.X1, l.Y1, l.X2, l.Y2, box);
+        });
+        if (crossed)
+            return false;
+        return !keptCells_.Any(Widened(box, kTextClearance), [&](int i) {
+            return BoxDistance(box, kept_[static_cast<std::size_t>(i)]) < kTextClearance;
+        });
+    }
+
+    // Whether a leader from (x1, y1) to (x2, y2) passes through no text kept so far.
+    bool LeaderFree(double x1, double y1, double x2, double y2) const
+    {
+        const Line l = MakeLine(x1, y1, x2, y2);
+        return !keptCells_.Any({l.Left, l.Bottom, l.Right, l.Top}, [&](int i) {
+            return LineCrossesBox(x1, y1, x2, y2, kept_[static_cast<std::size_t>(i)]);
+        });
+    }
+
+    // The number of lines of the drawing that a leader from (x, y) to `end` crosses.
+    int LinesCrossed(double x, double y, const FigPointEntry& end) const
+    {
+        const Line leader = MakeLine(x, y, end.X, end.Y);
+        int n = 0;
+        lineCells_.Any({leader.Left, leader.Bottom, leader.Right, leader.Top}, [&](int i) {
+            n += SegmentsCross(leader, lines_[static_cast<std::size_t>(i)]) ? 1 : 0;
+            return false;
+        });
+        return n;
+    }
+
+    void Keep(const TextBox& box)
+    {
+        kept_.push_back(box);
+        keptCells_.Insert(static_cast<int>(kept_.size() - 1), box);
+    }
+
+    // The point a text names: no other text covers it, for that text's leader may
+    // have to reach it.
+    void Reserve(long owner, double x, double y)
+    {
+        leadPoints_.push_back({owner, x, y});
+        leadCells_.Insert(static_cast<int>(leadPoints_.size() - 1), {x, y, x, y});
+    }
+
+    bool CoversLeadPoint(const TextBox& box, long self) const
+    {
+        return leadCells_.Any(box, [&](int i) {
+            const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
+            return p.Owner != self && p.X > box.Left && p.X < box.Right && p.Y > box.Bottom && p.Y < box.Top;
+        });
+    }
+
+    // The piece a text labels: a text that moves goes into no other text's piece.
+    void AddHome(long owner, const std::vector<FigPointEntry>& polygon)
+    {
+        if (polygon.empty())
+            return;
+        TextBox bounds{polygon[0].X, polygon[0].Y, polygon[0].X, polygon[0].Y};
+        for (const FigPointEntry& p : polygon) {
+            bounds.Left = std::min(bounds.Left, p.X);
+            bounds.Bottom = std::min(bounds.Bottom, p.Y);
+            bounds.Right = std::max(bounds.Right, p.X);
+            bounds.Top = std::max(bounds.Top, p.Y);
+        }
+        homes_.push_back({owner, &polygon});
+        homeCells_.Insert(static_cast<int>(homes_.size() - 1), bounds);
+    }
+
+    bool EntersOtherHome(const TextBox& box, long self) const
+    {
+        return homeCells_.Any(box, [&](int i) {
+            const Home& h = homes_[static_cast<std::size_t>(i)];
+            return h.Owner != self && BoxMeetsPolygon(box, *h.Polygon);
+        });
+    }
+
+    // Moves text `self` to a free place: the first free one of its own and its other
+    // anchors; else, when `search` is set, the place around its own that is nearest and
+    // whose leader crosses the fewest lines of the drawing. A text standing away from
+    // its lead point is joined to it by a leader. False, and nothing changed, when no
+    // place is free.
+    bool Place(long self, bool search)
+    {
+        FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
+        const TextBox own = BoxAt(e, e.X, e.Y);
+        auto leadDistance = [&e](const TextBox& b) {
+            const FigPointEntry near = NearestOnBox(b, e.LeadX, e.LeadY);
+            return std::hypot(near.X - e.LeadX, near.Y - e.LeadY);
+        };
+        const double ownDistance = e.Led ? leadDistance(own) : 0.0;
+        // The box of the text moved to `at`, and its leader's far end where it needs one;
+        // nothing where the place is not free.
+        struct Spot {
+            TextBox Box;
+            std::optional<FigPointEntry> LeaderEnd;
+        };
+        auto spotAt = [&](const FigPointEntry& at) -> std::optional<Spot> {
+            const double dx = at.X - e.X;
+            const double dy = at.Y - e.Y;
+            const TextBox box{own.Left + dx, own.Bottom + dy, own.Right + dx, own.Top + dy};
+            // Its own place is the figure's, whatever piece it lies in; a text that moves
+            // goes into no other text's piece.
+            const bool moved = dx != 0.0 || dy != 0.0;
+            if (!Free(box) || CoversLeadPoint(box, self) || (moved && EntersOtherHome(box, self)))
+                return std::nullopt;
+            Spot spot{box, std::nullopt};
+            if (e.Led) {
+                const double d = leadDistance(box);
+                if (d > ownDistance + kLeaderSlack) {
+                    const FigPointEntry near = NearestOnBox(box, e.LeadX, e.LeadY);
+                    if (d < kShortestLeader || !LeaderFree(e.LeadX, e.LeadY, near.X, near.Y))
+                        return std::nullopt;
+                    spot.LeaderEnd = near;
+                }
+            }
+            return spot;
+        };
+        auto take = [&](const FigPointEntry& at, const Spot& spot) {
+            e.X = at.X;
+            e.Y = at.Y;
+            Keep(spot.Box);
+            if (spot.LeaderEnd)
+                AddLeader(e.LeadX, e.LeadY, spot.LeaderEnd->X, spot.LeaderEnd->Y);
+        };
+        std::vector<FigPointEntry> anchors{{e.X, e.Y}};
+        anchors.insert(anchors.end(), e.OtherAnchors.begin(), e.OtherAnchors.end());
+        for (const FigPointEntry& at : anchors) {
+            if (const auto spot = spotAt(at)) {
+                take(at, *spot);
+                return true;
+            }
+        }
+        if (!search)
+            return false;
+        // Each line a leader crosses costs as much as standing this much (mm) farther.
+        constexpr double kCrossingCost = 4.0;
+        std::optional<std::pair<FigPointEntry, Spot>> best;
+        double bestCost = INFINITY;
+        for (const FigPointEntry& d : SearchSteps()) {
+            const double distance = std::hypot(d.X, d.Y);
+            if (distance >= bestCost)
+                break; // the steps come nearest first
+            const FigPointEntry at{e.X + d.X, e.Y + d.Y};
+            const auto spot = spotAt(at);
+            if (!spot)
+                continue;
+            const double cost =
+                distance +
+                (spot->LeaderEnd ? kCrossingCost * LinesCrossed(e.LeadX, e.LeadY, *spot->LeaderEnd) : 0.0);
+            if (cost < bestCost) {
+                bestCost = cost;
+                best.emplace(at, *spot);
+            }
+        }
+        if (!best)
+            return false;
+        take(best->first, best->second);
+        return true;
+    }
+
+private:
+    struct LeadPoint {
+        long Owner;
+        double X, Y;
+    };
+    struct Home {
+        long Owner;
+        const std::vector<FigPointEntry>* Polygon;
+    };
+
+    void AddLine(const Line& l)
+    {
+        lines_.push_back(l);
+        lineCells_.Insert(static_cast<int>(lines_.size() - 1), {l.Left, l.Bottom, l.Right, l.Top});
+    }
+
+    void AddLeader(double x1, double y1, double x2, double y2)
+    {
+        AddLine(MakeLine(x1, y1, x2, y2));
+        const long a = AddPoint(x1, y1);
+        const long b = AddPoint(x2, y2);
+        AddSegment(a, b, kLeaderLineStyle);
+    }
+
+    std::optional<TextRoom> room_;
+    std::vector<Line> lines_;
+    std::vector<TextBox> kept_;
+    std::vector<LeadPoint> leadPoints_;
+    std::vector<Home> homes_;
+    CellIndex lineCells_;
+    CellIndex keptCells_;
+    CellIndex leadCells_;
+    CellIndex homeCells_;
+};
+
+void Resolve(std::optional<TextRoom> room)
+{
+    DrawingBuffers& f = Figs();
+    const long n = f.TextCount;
+    auto text = [&f](long i) -> const FigTextEntry& { return f.TextTable[static_cast<int>(i)]; };
+    auto at = [](long i) { return static_cast<std::size_t>(i); };
+    std::vector<TextBox> boxes(at(n) + 1);
+    for (long i = 1; i <= n; ++i)
+        boxes[at(i)] = TextBoxOf(i);
+    const TextBox area = SettlingArea(boxes);
+    Settling settling(room, area);
+    for (long i = 1; i <= n; ++i) {
+        const FigTextEntry& e = text(i);
+        if (e.Text.empty())
+            continue;
+        if (e.Led)
+            settling.Reserve(i, e.LeadX, e.LeadY);
+        settling.AddHome(i, e.Home);
+    }
+    // Texts that have settled, and texts that read cleanly where they are (apart from
+    // every other text at its own place), stay.
+    CellIndex own(area, kCell);
+    for (long i = 1; i <= n; ++i) {
+        if (!text(i).Text.empty())
+            own.Insert(static_cast<int>(i), boxes[at(i)]);
+    }
+    std::vector<bool> stays(at(n) + 1, false);
+    for (long i = 1; i <= n; ++i) {
+        const FigTextEntry& e = text(i);
+        const TextBox& box = boxes[at(i)];
+        bool clean = e.Settled || e.Text.empty();
+        if (!clean) {
+            clean = settling.Free(box) && !settling.CoversLeadPoint(box, i) &&
+                    !own.Any(Widened(box, kTextClearance), [&](int j) {
+                        return j != i && BoxDistance(box, boxes[at(j)]) < kTextClearance;
+                    });
+        }
+        stays[at(i)] = clean;
+    }
+    for (long i = 1; i <= n; ++i) {
+        if (stays[at(i)] && !text(i).Text.empty())
+            settling.Keep(boxes[at(i)]);
+    }
+    // The texts that must move: first each to its own place or one its figure offers,
+    // where free; then the rest to the nearest free place. A text with no free place
+    // at all stays where it is.
+    std::vector<long> moving;
+    for (long i = 1; i <= n; ++i) {
+        if (!stays[at(i)] && !settling.Place(i, false))
+            moving.push_back(i);
+    }
+    for (const long i : moving) {
+        if (!settling.Place(i, true))
+            settling.Keep(TextBoxOf(i));
+    }
+    for (long i = 1; i <= n; ++i) {
+        FigTextEntry& e = f.TextTable[static_cast<int>(i)];
+        e.Settled = true;
+        e.OtherAnchors.clear();
+    }
 }
 
 } // namespace
@@ -39,47 +421,22 @@ TextBox TextBoxOf(long number)
     return BoxAt(e, e.X, e.Y);
 }
 
-bool BoxesOverlap(const TextBox& a, const TextBox& b)
+TextRoom RoomAroundDrawing(double W, double H)
 {
-    const double across = std::min(a.Right, b.Right) - std::max(a.Left, b.Left);
-    const double up = std::min(a.Top, b.Top) - std::max(a.Bottom, b.Bottom);
-    return across > kTouch && up > kTouch;
+    const FigureExtents e = ComputeFigureExtents();
+    const double cx = (e.Xmin + e.Xmax) / 2.0;
+    const double cy = (e.Ymin + e.Ymax) / 2.0;
+    return {cx - W / 2.0, cy - H / 2.0, cx + W / 2.0, cy + H / 2.0};
 }
 
 void ResolveTextOverlaps()
 {
-    DrawingBuffers& f = Figs();
-    const long n = f.TextCount;
-    std::vector<TextBox> kept;
-    for (long i = 1; i <= n; ++i) {
-        const FigTextEntry& e = f.TextTable[static_cast<int>(i)];
-        if (!e.Movable && !e.Text.empty())
-            kept.push_back(TextBoxOf(i));
-    }
-    long to = 0;
-    for (long i = 1; i <= n; ++i) {
-        FigTextEntry e = f.TextTable[static_cast<int>(i)];
-        bool keep = true;
-        if (e.Movable && !e.Text.empty()) {
-            keep = false;
-            for (int k = -1; k < e.OtherAnchorCount && !keep; ++k) {
-                const double x = k < 0 ? e.X : e.OtherX[k];
-                const double y = k < 0 ? e.Y : e.OtherY[k];
-                const TextBox box = BoxAt(e, x, y);
-                if (FreeOf(box, kept)) {
-                    e.X = x;
-                    e.Y = y;
-                    kept.push_back(box);
-                    keep = true;
-                }
-            }
-        }
-        e.Movable = false;
-        e.OtherAnchorCount = 0;
-        if (keep)
-            f.TextTable[static_cast<int>(++to)] = std::move(e);
-    }
-    f.TextCount = to;
+    Resolve(std::nullopt);
+}
+
+void ResolveTextOverlaps(const TextRoom& room)
+{
+    Resolve(room);
 }
 
 } // namespace kelpo

@@ -1,28 +1,50 @@
-// Texts of a figure never overprint each other: where a movable text (a dimension's
-// measure, a load value) would lie over another text, it gives way as a draughtsman
-// would, moving aside or being left out.
+// Texts of a figure read cleanly: no two stand closer than a clearance, no line of
+// the drawing crosses one, and each stays within the room the figure has. Where a
+// text at the place its figure gives it would break that, it gives way as a
+// draughtsman would: to another place the figure offers (beyond the end of a short
+// dimension, one step further out), else to the nearest free place, joined to what
+// it names by a leader when it stands away from it. No text is left out.
 #pragma once
+
+#include "report/figures/text_geometry.h"
 
 namespace kelpo {
 
-// The box of text `number` in the drawing buffers (mm): horizontal texts from their
-// anchor to the right and up, vertical ones from their anchor to the left and up.
-struct TextBox {
+// Texts stand at least this far apart, mm (0.5 mm, and a little for the rounding of
+// the coordinates in the file).
+inline constexpr double kTextClearance = 0.55;
+// A text that has moved more than this farther from its lead point than it stood at
+// its own place (mm) is joined to it by a leader; a leader shorter than
+// kShortestLeader would not be seen, so a text does not stand that close.
+inline constexpr double kLeaderSlack = 0.5;
+inline constexpr double kShortestLeader = 1.0;
+// Line style of a leader.
+inline constexpr long kLeaderLineStyle = 1;
+// The head the preview program draws for an arrow: from the tip to two back corners
+// this far behind it and to its sides (mm).
+inline constexpr double kArrowHeadLength = 1.5;
+inline constexpr double kArrowHeadHalfWidth = 0.5;
+
+// The box of text `number` in the drawing buffers (mm).
+TextBox TextBoxOf(long number);
+
+// The room a figure's texts may take (mm, in the figure's own coordinates).
+struct TextRoom {
     double Left = 0.0;
     double Bottom = 0.0;
     double Right = 0.0;
     double Top = 0.0;
 };
-TextBox TextBoxOf(long number);
 
-// Whether two boxes share more than a hair of area (touching boxes do not overprint).
-bool BoxesOverlap(const TextBox& a, const TextBox& b);
+// A room W by H mm centred on the drawing as it stands (its extents, texts included):
+// a drawing whose texts keep within it fits a frame of that size.
+TextRoom RoomAroundDrawing(double W, double H);
 
-// Settles the texts of the drawing buffers: fixed texts stay; each movable text, in
-// order, keeps its anchor when it overprints no text kept so far nor any fixed text,
-// else takes the first of its other anchors that is free, else is left out (the texts
-// after it move up one number). Afterwards every text is fixed, so a second call
-// changes nothing.
+// Settles every text of the drawing buffers that has not settled yet (see above);
+// leaders become segments in line style kLeaderLineStyle. Texts that read cleanly
+// where they are stay; the others move in table order. Afterwards every text has
+// settled, so a second call changes nothing.
 void ResolveTextOverlaps();
+void ResolveTextOverlaps(const TextRoom& room);
 
 } // namespace kelpo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "calc/earth_pressure/polygon.h"
 #include "model/globals.h"
@@ -12,6 +13,7 @@
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
 #include "report/figures/figure_file.h"
+#include "report/figures/frame_fit.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
 
@@ -101,13 +103,29 @@ void AddBlockLabel(std::initializer_list<long> vertices, const std::string& labe
 {
     clsGetPolygonG polygon;
     polygon.Polygon()->Clear();
+    std::vector<FigPointEntry> block;
     for (long v : vertices) {
         const FigPointEntry& p = PointAt(v);
         polygon.Polygon()->Add(p.X, p.Y, 0, false);
+        block.push_back(p);
     }
     polygon.Calc();
     const double w = GetTextWidth(kLabelTextStyle, label);
-    AddText(label, kLabelTextStyle, kTextHorizontal, polygon.Xg() - w / 2.0, polygon.Yg() - w / 2.0);
+    const long t =
+        AddText(label, kLabelTextStyle, kTextHorizontal, polygon.Xg() - w / 2.0, polygon.Yg() - w / 2.0);
+    // A block too small for its label is led to from outside.
+    SetLeadPoint(t, polygon.Xg(), polygon.Yg());
+    SetHomeRegion(t, std::move(block));
+}
+
+void AddStemBlockLabels(const Section& sec, long& count)
+{
+    if (sec.B2 > 0.001)
+        AddBlockLabel({3, 4, 8}, NumberLabel(++count));
+    if (sec.B3 > 0.001)
+        AddBlockLabel({8, 4, 5, 9}, NumberLabel(++count));
+    if (sec.B4 > 0.001)
+        AddBlockLabel({9, 5, 6}, NumberLabel(++count));
 }
 
 std::string WriteBlockFigure(double W, double H)
@@ -146,10 +164,23 @@ public:
 
     std::string Draw(double W, double H)
     {
+        const double scale = BlockScale(sec_, W, H, SoilSide() ? 20.0 : 15.0);
+        DrawCentredInFrame(W, H, [&](double factor) { DrawAt(scale * factor); });
+        return WriteBlockFigure(W, H);
+    }
+
+private:
+    // With soil over the toe its dimensions take the inner place on the left.
+    bool SoilSide() const { return d_ >= 0.001 && sec_.B1 >= 0.001; }
+
+    // The drawing at s mm per m.
+    void DrawAt(double s)
+    {
         const DrawingBuffers& f = Figs();
-        // With soil over the toe its dimensions take the inner place on the left.
-        const bool soilSide = d_ >= 0.001 && sec_.B1 >= 0.001;
-        s_ = BlockScale(sec_, W, H, soilSide ? 20.0 : 15.0);
+        const bool soilSide = SoilSide();
+        s_ = s;
+        bodyCount_ = 0;
+        soilCount_ = 0;
         AddSectionPoints(sec_, s_);
         const long outline[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 1}};
         for (const auto& seg : outline)
@@ -189,12 +220,7 @@ public:
         AddDimensionBottom(1, 7, y1 - f.DimOffset2, 1, DimensionText(sec_.Width()), kDimFlags);
 
         // Body blocks, in the order and by the tests of the wall body's weight items.
-        if (sec_.B2 > 0.001)
-            AddBlockLabel({3, 4, 8}, NumberLabel(++bodyCount_));
-        if (sec_.B3 > 0.001)
-            AddBlockLabel({8, 4, 5, 9}, NumberLabel(++bodyCount_));
-        if (sec_.B4 > 0.001)
-            AddBlockLabel({9, 5, 6}, NumberLabel(++bodyCount_));
+        AddStemBlockLabels(sec_, bodyCount_);
         if (sec_.H1 > 0.001)
             AddBlockLabel({1, 2, 6, 7}, NumberLabel(++bodyCount_));
 
@@ -208,10 +234,8 @@ public:
             else
                 DrawWsfBlock1(dry);
         }
-        return WriteBlockFigure(W, H);
     }
 
-private:
     // Width in m of the soil triangle over the front batter for a layer of
     // thickness t, rounded as the soil weight items round it.
     double TriangleWidth(double t) const

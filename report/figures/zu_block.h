@@ -69,6 +69,11 @@ std::string LetterLabel(long position);
 // less half the label's width in both directions; text style 2, horizontal.
 void AddBlockLabel(std::initializer_list<long> vertices, const std::string& label);
 
+// Labels the blocks of the stem, each with the next number label (count is the last
+// number given): the front batter triangle, the crest rectangle and the back batter
+// triangle, as far as they exist; the tests and the order of the weight items.
+void AddStemBlockLabels(const Section& sec, long& count);
+
 // Writes the one figure file and the centred layout file; gives the layout path.
 std::string WriteBlockFigure(double W, double H);
 

@@ -8,6 +8,7 @@
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
 #include "report/figures/figure_file.h"
+#include "report/figures/frame_fit.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
 
@@ -56,61 +57,64 @@ std::string DrawZuKeijyo(double frameWidth, double frameHeight)
     if (bw == 0.0 || drawnHeight == 0.0)
         throw FigureError("the wall has no width or no height");
     const double roomUp = hasKey ? kChainRoomUpWithKey : kChainRoomUp;
-    const double s = std::min((frameWidth - kChainRoomAcross) / bw, (frameHeight - roomUp) / drawnHeight);
+    const double scale = std::min((frameWidth - kChainRoomAcross) / bw, (frameHeight - roomUp) / drawnHeight);
 
-    // Points 1 to 7: the outline; 8 to 11: the key (all at the origin without one).
-    AddWallOutlinePoints(h1, h2, b1, b2, b3, b4, s);
-    const double x8 = keyX * s;
-    AddPoint(x8, 0.0);
-    AddPoint(x8, -keyH * s);
-    const double x10 = x8 + keyB * s;
-    AddPoint(x10, -keyH * s);
-    AddPoint(x10, 0.0);
-    constexpr long kSegments[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5},  {5, 6}, {6, 7},
-                                     {1, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 7}};
-    for (const auto& seg : kSegments)
-        AddSegment(seg[0], seg[1], kOutlineStyle);
+    DrawCentredInFrame(frameWidth, frameHeight, [&](double factor) {
+        const double s = scale * factor;
+        // Points 1 to 7: the outline; 8 to 11: the key (all at the origin without one).
+        AddWallOutlinePoints(h1, h2, b1, b2, b3, b4, s);
+        const double x8 = keyX * s;
+        AddPoint(x8, 0.0);
+        AddPoint(x8, -keyH * s);
+        const double x10 = x8 + keyB * s;
+        AddPoint(x10, -keyH * s);
+        AddPoint(x10, 0.0);
+        constexpr long kSegments[][2] = {{1, 2}, {2, 3}, {3, 4},  {4, 5},   {5, 6}, {6, 7},
+                                         {1, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 7}};
+        for (const auto& seg : kSegments)
+            AddSegment(seg[0], seg[1], kOutlineStyle);
 
-    const DrawingBuffers& f = Figs();
-    // Left chain: heights.
-    const double left = PointAt(1).X - f.DimOffset;
-    if (h1 > kNegligibleLength) {
-        AddDimensionLeft(1, 4, left, 2, "H = " + DimensionMillimetres(hw), kAllParts);
-        AddDimensionLeft(1, 2, left, 1, DimensionMillimetres(h1), kNoFirstExtension);
-        AddDimensionLeft(2, 4, left, 1, DimensionMillimetres(h2), kNoExtensions);
-    } else {
-        AddDimensionLeft(1, 4, left, 1, DimensionMillimetres(hw), kAllParts);
-    }
-    if (keyH > kNegligibleLength)
-        AddDimensionRight(9, 1, left, 1, DimensionMillimetres(keyH), kAllParts);
+        const DrawingBuffers& f = Figs();
+        // Left chain: heights.
+        const double left = PointAt(1).X - f.DimOffset;
+        if (h1 > kNegligibleLength) {
+            AddDimensionLeft(1, 4, left, 2, "H = " + DimensionMillimetres(hw), kAllParts);
+            AddDimensionLeft(1, 2, left, 1, DimensionMillimetres(h1), kNoFirstExtension);
+            AddDimensionLeft(2, 4, left, 1, DimensionMillimetres(h2), kNoExtensions);
+        } else {
+            AddDimensionLeft(1, 4, left, 1, DimensionMillimetres(hw), kAllParts);
+        }
+        if (keyH > kNegligibleLength)
+            AddDimensionRight(9, 1, left, 1, DimensionMillimetres(keyH), kAllParts);
 
-    // Top chain: toe, front batter, crest, back batter.
-    const double top = PointAt(4).Y + f.DimOffset;
-    const struct {
-        long a, b;
-        double length;
-    } topChain[] = {{1, 3, b1}, {3, 4, b2}, {4, 5, b3}, {5, 6, b4}};
-    for (const auto& d : topChain) {
-        if (d.length > kNegligibleLength)
-            AddDimensionTop(d.a, d.b, top, 1, DimensionMillimetres(d.length), kAllParts);
-    }
-
-    // Bottom chain: the base width, and the parts of the base around the key.
-    const double bottom = PointAt(9).Y - f.DimOffset2;
-    const std::string total = "B = " + DimensionMillimetres(bw);
-    if (hasKey) {
-        AddDimensionBottom(1, 7, bottom, 2, total, kAllParts);
+        // Top chain: toe, front batter, crest, back batter.
+        const double top = PointAt(4).Y + f.DimOffset;
         const struct {
             long a, b;
             double length;
-        } keyChain[] = {{1, 9, keyX}, {9, 10, keyB}, {10, 7, br}};
-        for (const auto& d : keyChain) {
+        } topChain[] = {{1, 3, b1}, {3, 4, b2}, {4, 5, b3}, {5, 6, b4}};
+        for (const auto& d : topChain) {
             if (d.length > kNegligibleLength)
-                AddDimensionBottom(d.a, d.b, bottom, 1, DimensionMillimetres(d.length), kAllParts);
+                AddDimensionTop(d.a, d.b, top, 1, DimensionMillimetres(d.length), kAllParts);
         }
-    } else {
-        AddDimensionBottom(1, 7, bottom, 1, total, kAllParts);
-    }
+
+        // Bottom chain: the base width, and the parts of the base around the key.
+        const double bottom = PointAt(9).Y - f.DimOffset2;
+        const std::string total = "B = " + DimensionMillimetres(bw);
+        if (hasKey) {
+            AddDimensionBottom(1, 7, bottom, 2, total, kAllParts);
+            const struct {
+                long a, b;
+                double length;
+            } keyChain[] = {{1, 9, keyX}, {9, 10, keyB}, {10, 7, br}};
+            for (const auto& d : keyChain) {
+                if (d.length > kNegligibleLength)
+                    AddDimensionBottom(d.a, d.b, bottom, 1, DimensionMillimetres(d.length), kAllParts);
+            }
+        } else {
+            AddDimensionBottom(1, 7, bottom, 1, total, kAllParts);
+        }
+    });
 
     const long sub = AddSubFigure();
     WriteFigureFile(Figs().SubFigTable[static_cast<int>(sub)].Path, kDesignProgramName, kShapeTitle);

@@ -90,6 +90,7 @@ void FillMaeLdTable(long caseNo, double W, double H)
     d.B3 = k.B3;
     d.B4 = k.B4;
     d.BaseWidth = k.B1 + k.B2 + k.B3 + k.B4;
+    d.FrameWidth = W;
 
     const auto& ld = g.ResMaeLd[static_cast<int>(caseNo)];
     if (!ld || !ld->Qi() || !ld->Qd())
@@ -196,8 +197,10 @@ void SekkeiKajyuElements(long row)
     }
 
     // A value's text hangs below the base line for an upward load, stands above it
-    // for a downward one.
+    // for a downward one. Where the arrow's head or the diagram's line would cross it,
+    // it stands clear of the head, else beyond the end of its ordinate.
     auto valueY = [&](double q, double w, double baseY) { return q > 0 ? baseY - w - gap : baseY + gap; };
+    const double head = kArrowHeadHalfWidth;
 
     double previousQR = -1.0;
     double x = 0.0;
@@ -221,7 +224,9 @@ void SekkeiKajyuElements(long row)
             const double w = GetTextWidth(kTextStyle, text);
             const double tx = PointAt(p2).X + t;
             const double ty = valueY(QL, w, PointAt(p1).Y);
-            MakeTextMovable(AddText(text, kTextStyle, kTextVertical, tx, ty), {{tx + t, ty}});
+            const long e = AddText(text, kTextStyle, kTextVertical, tx, ty);
+            OfferOtherAnchors(e, {{tx + head, ty}, {tx + head, valueY(QL, w, PointAt(p2).Y)}});
+            SetLeadPoint(e, PointAt(p2).X, PointAt(p2).Y);
         }
         if (std::abs(QL) > 0.001)
             AddArrow(p1, ArrowKind(QL), kLoadStyle);
@@ -230,7 +235,9 @@ void SekkeiKajyuElements(long row)
             const double w = GetTextWidth(kTextStyle, text);
             const double tx = PointAt(p3).X;
             const double ty = valueY(QR, w, PointAt(p1).Y);
-            MakeTextMovable(AddText(text, kTextStyle, kTextVertical, tx, ty), {{tx + t, ty}});
+            const long e = AddText(text, kTextStyle, kTextVertical, tx, ty);
+            OfferOtherAnchors(e, {{tx - head, ty}, {tx - head, valueY(QR, w, PointAt(p3).Y)}});
+            SetLeadPoint(e, PointAt(p3).X, PointAt(p3).Y);
         }
         if (std::abs(QR) > 0.09)
             AddArrow(p4, ArrowKind(QR), kLoadStyle);
@@ -244,6 +251,16 @@ void SekkeiKajyuElements(long row)
     AddText(r.Name, kTextStyle, kTextHorizontal, -kLeftReach, -(rowMax - rowMin) * ls / 2.0);
 }
 
+// Settles the texts of the file being drawn: every file stands with its left edge
+// kLeftReach left of the toe on the frame's left edge, so its texts keep within the
+// frame's width from there.
+void SettleTexts()
+{
+    constexpr double kUnbounded = 1e9; // the stack's height is fitted as a whole
+    const double left = -kLeftReach;
+    ResolveTextOverlaps({left, -kUnbounded, left + ZuMaeLdModule().FrameWidth, kUnbounded});
+}
+
 // Whether the body and the rows, stacked as the stacked placement lays them, lie within
 // the frame; if not, the scales are shrunk by the overflow (the body's scale for the
 // width, both scales for the height).
@@ -251,14 +268,14 @@ bool ShrinkStackToFrame(double frameW, double frameH)
 {
     ZuMaeLdData& d = ZuMaeLdModule();
     KutaiElements();
-    ResolveTextOverlaps();
+    SettleTexts();
     const FigureExtents body = ComputeFigureExtents();
     double height = body.H;
     double left = body.Xmin;
     double right = body.Xmax;
     for (long r = 1; r <= d.RowCount; ++r) {
         SekkeiKajyuElements(r);
-        ResolveTextOverlaps();
+        SettleTexts();
         const FigureExtents e = ComputeFigureExtents();
         height += kStackGap + e.H;
         left = std::min(left, e.Xmin);
@@ -281,6 +298,7 @@ bool ShrinkStackToFrame(double frameW, double frameH)
 void DrawKutai()
 {
     KutaiElements();
+    SettleTexts();
     const long n = AddSubFigure();
     WriteFigureFile(Figs().SubFigTable[static_cast<int>(n)].Path, kDesignProgramName, "躯体形状");
 }
@@ -288,6 +306,7 @@ void DrawKutai()
 void DrawSekkeiKajyu(long row)
 {
     SekkeiKajyuElements(row);
+    SettleTexts();
     const long n = AddSubFigure();
     WriteFigureFile(Figs().SubFigTable[static_cast<int>(n)].Path, "土圧の計算", "土圧分布図");
 }

@@ -31,6 +31,7 @@ struct ZuMaeLdData {
     long RowCount = 0;
     double Scale = 0.0;     // mm per m, body and load rows
     double LoadScale = 0.0; // mm per kN/m², all load rows
+    double FrameWidth = 0.0; // mm
 };
 
 ZuMaeLdData& ZuMaeLdModule();

@@ -1,8 +1,8 @@
 #include "report/figures/zu_mae_md.h"
 
 #include <cmath>
+#include <vector>
 
-#include "calc/earth_pressure/polygon.h"
 #include "model/globals.h"
 #include "model/pressure.h"
 #include "report/figures/dimensions.h"
@@ -12,7 +12,6 @@
 #include "report/figures/figure_file.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
-#include "report/figures/zu_pressure_diagram.h"
 
 namespace kelpo {
 
@@ -30,15 +29,12 @@ using base_load::kPU;
 using base_load::kPL;
 using base_load::kMargin;
 
-// Labels "①" to "⑳"; there is no 21st.
-constexpr long kLabelCount = 20;
-
 long ArrowKind(double value)
 {
     return value > 0 ? kArrowUp : kArrowDown;
 }
 
-void FillMaeMdTable(long caseNo, double W)
+void FillMaeMdTable(long caseNo, double W, double H)
 {
     if (caseNo < 1 || caseNo > 4)
         throw FigureError("toe-slab load figure: load case out of range");
@@ -46,19 +42,20 @@ void FillMaeMdTable(long caseNo, double W)
     if (!source || !source->Qdo())
         throw FigureError("toe-slab load figure: no result");
     ZuMaeMdData& d = ZuMaeMdModule();
-    FillBaseLoadTable(*source->Qdo(), W, d.MaeMdTable, d, "toe-slab load figure");
+    FillBaseLoadTable(*source->Qdo(), W, H, d.MaeMdTable, d, "toe-slab load figure");
+}
+
+// The vertices of a piece (mode 0), of its PU triangle (mode 1) or of its PL
+// triangle (mode 2), in figure mm with the module's pressure scale; the end a
+// carries PU.
+std::vector<FigPointEntry> PieceVertices(long mode, double xa, double xb, double pa, double pb)
+{
+    return BasePieceVertices(mode, xa, pa, xb, pb, ZuMaeMdModule().PressureScale, "toe-slab load figure");
 }
 
 void AddLabel(long& k, long mode, double xa, double xb, double pa, double pb)
 {
-    ++k;
-    const std::string label = PieceLabel(k, kLabelCount);
-    double gx = 0.0;
-    double gy = 0.0;
-    CalcMaeMdDaikeiG(mode, xa, xb, pa, pb, gx, gy);
-    const double w = GetTextWidth(kTextStyle, label);
-    const double t = GetTextHeight(kTextStyle);
-    AddText(label, kTextStyle, kTextHorizontal, gx - w / 2.0, gy - t / 2.0);
+    AddBasePieceLabel(++k, PieceVertices(mode, xa, xb, pa, pb));
 }
 
 } // namespace
@@ -71,33 +68,7 @@ ZuMaeMdData& ZuMaeMdModule()
 
 void CalcMaeMdDaikeiG(long mode, double xa, double xb, double pa, double pb, double& gx, double& gy)
 {
-    const double s = ZuMaeMdModule().PressureScale;
-    clsGetPolygonG g;
-    colPolygon& poly = *g.Polygon();
-    poly.Clear();
-    switch (mode) {
-    case 0:
-        poly.Add(xb, 0.0);
-        poly.Add(xb, -s * pb);
-        poly.Add(xa, -s * pa);
-        poly.Add(xa, 0.0);
-        break;
-    case 1:
-        poly.Add(xa, 0.0);
-        poly.Add(xa, -s * pa);
-        poly.Add(xb, -s * pb);
-        break;
-    case 2:
-        poly.Add(xa, 0.0);
-        poly.Add(xb, -s * pb);
-        poly.Add(xb, 0.0);
-        break;
-    default:
-        throw FigureError("toe-slab load figure: unknown piece part");
-    }
-    g.Calc();
-    gx = g.Xg();
-    gy = g.Yg();
+    BasePieceCentroid(PieceVertices(mode, xa, xb, pa, pb), gx, gy);
 }
 
 void DrawMaeMdBunpu()
@@ -139,14 +110,17 @@ void DrawMaeMdBunpu()
         if (std::abs(PU - previousPL) > 0.009) {
             const std::string text = NumberText(PU, 2);
             const double w = GetTextWidth(kTextStyle, text);
-            AddText(text, kTextStyle, kTextVertical, PointAt(p2).X + t, PointAt(p2).Y - w - gap);
+            const long e =
+                AddText(text, kTextStyle, kTextVertical, PointAt(p2).X + t, PointAt(p2).Y - w - gap);
+            SetLeadPoint(e, PointAt(p2).X, PointAt(p2).Y);
         }
         if (std::abs(PU) > 0.09)
             AddArrow(p1, ArrowKind(PU), kOutlineStyle);
         {
             const std::string text = NumberText(PL, 2);
             const double w = GetTextWidth(kTextStyle, text);
-            AddText(text, kTextStyle, kTextVertical, PointAt(p3).X, PointAt(p3).Y - w - gap);
+            const long e = AddText(text, kTextStyle, kTextVertical, PointAt(p3).X, PointAt(p3).Y - w - gap);
+            SetLeadPoint(e, PointAt(p3).X, PointAt(p3).Y);
         }
         if (std::abs(PL) > 0.09)
             AddArrow(p4, ArrowKind(PL), kOutlineStyle);
@@ -166,6 +140,7 @@ void DrawMaeMdBunpu()
         xl = xr;
     }
 
+    ResolveTextOverlaps(BaseLoadRoom(d));
     const long n = AddSubFigure();
     WriteFigureFile(Figs().SubFigTable[static_cast<int>(n)].Path, "土圧の計算", "土圧分布図");
 }
@@ -175,7 +150,7 @@ std::string MakeZuMaeMd(long caseNo, double W, double H, const std::string& styl
     return RunFigureBuilder(
         FigureKind::Distribution,
         [&] {
-            FillMaeMdTable(caseNo, W);
+            FillMaeMdTable(caseNo, W, H);
             DrawMaeMdBunpu();
             const std::string path = NewLayoutFile();
             WriteLayoutTopLeft(path, "荷重分布図", W, H);

@@ -9,6 +9,7 @@
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
 #include "report/figures/figure_file.h"
+#include "report/figures/frame_fit.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/zu_keijyo.h"
 
@@ -94,47 +95,50 @@ std::string DrawZuMorido(double frameWidth, double frameHeight)
         throw FigureError("nothing to draw");
     const bool trapezoid = form != kHorizontal && form != kConstantSlope;
     const double roomUp = trapezoid ? kRoomUpTrapezoid : kRoomUp;
-    const double s = std::min(frameWidth / across, (frameHeight - roomUp) / up);
+    const double scale = std::min(frameWidth / across, (frameHeight - roomUp) / up);
 
-    zu_keijyo::AddWallOutlinePoints(h1, h2, b1, b2, b3, b4, s);
-    constexpr long kWallSegments[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 1}};
-    for (const auto& seg : kWallSegments)
-        AddSegment(seg[0], seg[1], kOutlineStyle);
+    DrawCentredInFrame(frameWidth, frameHeight, [&](double factor) {
+        const double s = scale * factor;
+        zu_keijyo::AddWallOutlinePoints(h1, h2, b1, b2, b3, b4, s);
+        constexpr long kWallSegments[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 1}};
+        for (const auto& seg : kWallSegments)
+            AddSegment(seg[0], seg[1], kOutlineStyle);
 
-    // The embankment's surface from the crest's back corner (point 5) on.
-    const FigPointEntry crest = PointAt(5);
-    const long p8 = AddPoint(crest.X, crest.Y);
-    if (!trapezoid) {
-        const long p9 = AddPoint(crest.X + bw * s, crest.Y + bw * std::tan(beta) * s);
-        AddSegment(p8, p9, kOutlineStyle);
-        if (form == kHorizontal)
-            AddLoadArrows(5, kArrowHeight, bw * s, kLoadToTheRight, kArrowSpacing, 0.0);
-    } else {
-        const long p9 = AddPoint(crest.X + x1 * s, crest.Y);
-        const FigPointEntry foot = PointAt(p9);
-        const long p10 = AddPoint(foot.X + x2 * s, crest.Y + ho * s);
-        const FigPointEntry top = PointAt(p10);
-        const long p11 = AddPoint(top.X + x2 * s, top.Y);
-        AddSegment(p8, p9, kOutlineStyle);
-        AddSegment(p9, p10, kOutlineStyle);
-        AddSegment(p10, p11, kOutlineStyle);
+        // The embankment's surface from the crest's back corner (point 5) on.
+        const FigPointEntry crest = PointAt(5);
+        const long p8 = AddPoint(crest.X, crest.Y);
+        if (!trapezoid) {
+            const long p9 = AddPoint(crest.X + bw * s, crest.Y + bw * std::tan(beta) * s);
+            AddSegment(p8, p9, kOutlineStyle);
+            if (form == kHorizontal)
+                AddLoadArrows(5, kArrowHeight, bw * s, kLoadToTheRight, kArrowSpacing, 0.0);
+        } else {
+            const long p9 = AddPoint(crest.X + x1 * s, crest.Y);
+            const FigPointEntry foot = PointAt(p9);
+            const long p10 = AddPoint(foot.X + x2 * s, crest.Y + ho * s);
+            const FigPointEntry top = PointAt(p10);
+            const long p11 = AddPoint(top.X + x2 * s, top.Y);
+            AddSegment(p8, p9, kOutlineStyle);
+            AddSegment(p9, p10, kOutlineStyle);
+            AddSegment(p10, p11, kOutlineStyle);
 
-        const DrawingBuffers& f = Figs();
-        const double above = top.Y + f.DimOffset;
-        if (x1 > kNegligibleLength)
-            AddDimensionTop(p8, p9, above, 1, DimensionMillimetres(x1), kAllParts);
-        if (x2 > kNegligibleLength)
-            AddDimensionTop(p9, p10, above, 1, DimensionMillimetres(x2), kAllParts);
-        if (ho > kNegligibleLength)
-            AddDimensionRight(p9, p10, top.X + f.DimOffset2, 1, DimensionMillimetres(ho), kAllParts);
+            const DrawingBuffers& f = Figs();
+            const double above = top.Y + f.DimOffset;
+            if (x1 > kNegligibleLength)
+                AddDimensionTop(p8, p9, above, 1, DimensionMillimetres(x1), kAllParts);
+            if (x2 > kNegligibleLength)
+                AddDimensionTop(p9, p10, above, 1, DimensionMillimetres(x2), kAllParts);
+            if (ho > kNegligibleLength)
+                AddDimensionRight(p9, p10, top.X + f.DimOffset2, 1, DimensionMillimetres(ho), kAllParts);
 
-        if (q1 > kNegligibleLength && x1 > kNegligibleLength)
-            AddLoadArrows(p8, kArrowHeight, x1 * s, kLoadToTheRight, kArrowSpacing, 0.0);
-        if (q2 > kNegligibleLength && x2 > kNegligibleLength)
-            AddLoadArrows(p9, kArrowHeight, x2 * s, kLoadToTheRight, kArrowSpacing, beta);
-        if (q3 > kNegligibleLength)
-            AddLoadArrows(p10, kArrowHeight, x2 * s, kLoadToTheRight, kArrowSpacing, 0.0);
-    }
+            if (q1 > kNegligibleLength && x1 > kNegligibleLength)
+                AddLoadArrows(p8, kArrowHeight, x1 * s, kLoadToTheRight, kArrowSpacing, 0.0);
+            if (q2 > kNegligibleLength && x2 > kNegligibleLength)
+                AddLoadArrows(p9, kArrowHeight, x2 * s, kLoadToTheRight, kArrowSpacing, beta);
+            if (q3 > kNegligibleLength)
+                AddLoadArrows(p10, kArrowHeight, x2 * s, kLoadToTheRight, kArrowSpacing, 0.0);
+        }
+    });
 
     const long sub = AddSubFigure();
     WriteFigureFile(Figs().SubFigTable[static_cast<int>(sub)].Path, kDesignProgramName,

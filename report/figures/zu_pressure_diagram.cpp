@@ -168,26 +168,36 @@ void CalcPolygonG(long n, const std::vector<double>& X, const std::vector<double
     yg = sy / area;
 }
 
-void CalcDaikeiG(long mode, double EU, double EL, double PU, double PL, double& xg, double& yg)
+namespace {
+
+// The vertices of a piece of one layer in diagram units (x in kN/m² from the wall
+// face, y an elevation in m); FigureError for an unknown mode.
+void DaikeiVertices(long mode, double EU, double EL, double PU, double PL, std::vector<double>& x,
+                    std::vector<double>& y)
 {
-    std::vector<double> x;
-    std::vector<double> y;
     switch (mode) {
     case 0: // the whole layer
         x = {0.0, 0.0, PU, PL};
-        y = {EL, EU, EU, EL};
         break;
     case 1: // the upper triangle
         x = {0.0, 0.0, PU, 0.0};
-        y = {EL, EU, EU, EL};
         break;
     case 2: // the lower triangle
         x = {0.0, PU, PU, PL};
-        y = {EL, EU, EU, EL};
         break;
     default:
         throw FigureError("unknown piece of a layer");
     }
+    y = {EL, EU, EU, EL};
+}
+
+} // namespace
+
+void CalcDaikeiG(long mode, double EU, double EL, double PU, double PL, double& xg, double& yg)
+{
+    std::vector<double> x;
+    std::vector<double> y;
+    DaikeiVertices(mode, EU, EL, PU, PL, x, y);
     CalcPolygonG(4, x, y, xg, yg);
 }
 
@@ -245,7 +255,7 @@ void DrawPressureElements(const LayerTable& table, const BunpuVariant& variant, 
         if (std::fabs(r.PU - previousPL) > 0.009) {
             const std::string text = PressureText(r.PU);
             const double x = mirrored ? PointAt(p2).X - GetTextWidth(kTextStyle, text) - gap : PointAt(p2).X + gap;
-            AddDiagramText(text, x, PointAt(p2).Y - t);
+            SetLeadPoint(AddDiagramText(text, x, PointAt(p2).Y - t), PointAt(p2).X, PointAt(p2).Y);
         }
         if (r.PU > 0.09)
             AddArrow(p1, arrowKind, kOutlineStyle);
@@ -261,7 +271,7 @@ void DrawPressureElements(const LayerTable& table, const BunpuVariant& variant, 
                 x = tall ? PointAt(p3).X - w - gap : PointAt(p3).X;
             else
                 x = tall ? PointAt(p3).X + gap : PointAt(p3).X - w - gap;
-            AddDiagramText(text, x, PointAt(p3).Y);
+            SetLeadPoint(AddDiagramText(text, x, PointAt(p3).Y), PointAt(p3).X, PointAt(p3).Y);
         }
         if (r.PL > 0.009)
             AddArrow(p4, arrowKind, kOutlineStyle);
@@ -279,9 +289,11 @@ void DrawPressureElements(const LayerTable& table, const BunpuVariant& variant, 
             const long q2 = AddPoint(columnRight, PointAt(q1).Y);
             AddSegment(q1, q2, kOutlineStyle);
             const std::string text = ElevationText(r.EU);
-            const double x = 2.0 * t < previousHeight ? PointAt(q2).X - GetTextWidth(kTextStyle, text) - gap
-                                                      : PointAt(q1).X + gap;
-            AddDiagramText(text, x, PointAt(q1).Y);
+            const bool right = 2.0 * t < previousHeight;
+            const double x =
+                right ? PointAt(q2).X - GetTextWidth(kTextStyle, text) - gap : PointAt(q1).X + gap;
+            const long e = AddDiagramText(text, x, PointAt(q1).Y);
+            SetLeadPoint(e, PointAt(right ? q2 : q1).X, PointAt(q1).Y);
         }
         // The elevation of the bottom of the last layer, right-aligned above its tick;
         // below the tick when the layer is too thin to hold it under its top's text.
@@ -291,7 +303,8 @@ void DrawPressureElements(const LayerTable& table, const BunpuVariant& variant, 
             AddSegment(q1, q2, kOutlineStyle);
             const std::string text = ElevationText(r.EL);
             const double y = 2.0 * t < ls * r.h ? PointAt(q1).Y : PointAt(q1).Y - t;
-            AddDiagramText(text, PointAt(q2).X - GetTextWidth(kTextStyle, text) - gap, y);
+            const long e = AddDiagramText(text, PointAt(q2).X - GetTextWidth(kTextStyle, text) - gap, y);
+            SetLeadPoint(e, PointAt(q2).X, PointAt(q1).Y);
         }
 
         // The numbered pieces: two triangles split by the diagonal when the pressure
@@ -316,7 +329,15 @@ void DrawPressureElements(const LayerTable& table, const BunpuVariant& variant, 
             CalcDaikeiG(mode, r.EU, r.EL, r.PU, r.PL, xg, yg);
             const double w = GetTextWidth(kTextStyle, label);
             const double x = mirrored ? xFace - ps * xg - w / 2.0 : ps * xg + xFace - w / 2.0;
-            AddDiagramText(label, x, ls * yg - t / 2.0);
+            const long text = AddDiagramText(label, x, ls * yg - t / 2.0);
+            SetLeadPoint(text, x + w / 2.0, ls * yg);
+            std::vector<double> px;
+            std::vector<double> py;
+            DaikeiVertices(mode, r.EU, r.EL, r.PU, r.PL, px, py);
+            std::vector<FigPointEntry> piece;
+            for (std::size_t v = 0; v < px.size(); ++v)
+                piece.push_back({xFace + side * ps * px[v], ls * py[v]});
+            SetHomeRegion(text, std::move(piece));
         }
 
         previousPL = r.PL;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
-#include "calc/earth_pressure/polygon.h"
 #include "model/globals.h"
 #include "model/pressure.h"
 #include "report/figures/dimensions.h"
@@ -13,7 +13,6 @@
 #include "report/figures/figure_file.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
-#include "report/figures/zu_pressure_diagram.h"
 
 namespace kelpo {
 
@@ -31,9 +30,6 @@ using base_load::kPU;
 using base_load::kPL;
 using base_load::kMargin;
 
-// Labels "①" to "⑳"; there is no 21st.
-constexpr long kLabelCount = 20;
-
 std::string Intensity(double value)
 {
     return NumberText(value, 2);
@@ -50,7 +46,7 @@ long ArrowKind(double value)
 }
 
 // Fills the module data from the net uplift of the condition.
-void FillUpTable(long caseNo, double W)
+void FillUpTable(long caseNo, double W, double H)
 {
     if (caseNo < 1 || caseNo > 2)
         throw FigureError("uplift figure: condition out of range");
@@ -58,19 +54,20 @@ void FillUpTable(long caseNo, double W)
     if (!source || !source->Qdo())
         throw FigureError("uplift figure: no result");
     ZuUpData& d = ZuUpModule();
-    FillBaseLoadTable(*source->Qdo(), W, d.UpTable, d, "uplift figure");
+    FillBaseLoadTable(*source->Qdo(), W, H, d.UpTable, d, "uplift figure");
+}
+
+// The vertices of a piece (mode 0), of its PU triangle (mode 1) or of its PL
+// triangle (mode 2), in figure mm with the module's pressure scale; the end b
+// carries PU.
+std::vector<FigPointEntry> PieceVertices(long mode, double xa, double xb, double pa, double pb)
+{
+    return BasePieceVertices(mode, xb, pb, xa, pa, ZuUpModule().PressureScale, "uplift figure");
 }
 
 void AddLabel(long& k, long mode, double xa, double xb, double pa, double pb)
 {
-    ++k;
-    const std::string label = PieceLabel(k, kLabelCount);
-    double gx = 0.0;
-    double gy = 0.0;
-    CalcUpDaikeiG(mode, xa, xb, pa, pb, gx, gy);
-    const double w = GetTextWidth(kTextStyle, label);
-    const double t = GetTextHeight(kTextStyle);
-    AddText(label, kTextStyle, kTextHorizontal, gx - w / 2.0, gy - t / 2.0);
+    AddBasePieceLabel(++k, PieceVertices(mode, xa, xb, pa, pb));
 }
 
 } // namespace
@@ -83,33 +80,7 @@ ZuUpData& ZuUpModule()
 
 void CalcUpDaikeiG(long mode, double xa, double xb, double pa, double pb, double& gx, double& gy)
 {
-    const double s = ZuUpModule().PressureScale;
-    clsGetPolygonG g;
-    colPolygon& poly = *g.Polygon();
-    poly.Clear();
-    switch (mode) {
-    case 0:
-        poly.Add(xb, 0.0);
-        poly.Add(xb, -s * pb);
-        poly.Add(xa, -s * pa);
-        poly.Add(xa, 0.0);
-        break;
-    case 1:
-        poly.Add(xb, 0.0);
-        poly.Add(xb, -s * pb);
-        poly.Add(xa, -s * pa);
-        break;
-    case 2:
-        poly.Add(xb, 0.0);
-        poly.Add(xa, -s * pa);
-        poly.Add(xa, 0.0);
-        break;
-    default:
-        throw FigureError("uplift figure: unknown piece part");
-    }
-    g.Calc();
-    gx = g.Xg();
-    gy = g.Yg();
+    BasePieceCentroid(PieceVertices(mode, xa, xb, pa, pb), gx, gy);
 }
 
 void DrawUpBunpu()
@@ -152,14 +123,18 @@ void DrawUpBunpu()
         if (std::abs(PU - previousPL) > 0.009) {
             const std::string text = Intensity(PU);
             const double w = GetTextWidth(kTextStyle, text);
-            AddText(text, kTextStyle, kTextVertical, PointAt(p2).X - gap, PointAt(p2).Y - w - gap);
+            const long e =
+                AddText(text, kTextStyle, kTextVertical, PointAt(p2).X - gap, PointAt(p2).Y - w - gap);
+            SetLeadPoint(e, PointAt(p2).X, PointAt(p2).Y);
         }
         if (std::abs(PU) > 0.09)
             AddArrow(p1, ArrowKind(PU), kOutlineStyle);
         {
             const std::string text = Intensity(PL);
             const double w = GetTextWidth(kTextStyle, text);
-            AddText(text, kTextStyle, kTextVertical, PointAt(p3).X + t + gap, PointAt(p3).Y - w - gap);
+            const long e =
+                AddText(text, kTextStyle, kTextVertical, PointAt(p3).X + t + gap, PointAt(p3).Y - w - gap);
+            SetLeadPoint(e, PointAt(p3).X, PointAt(p3).Y);
         }
         if (std::abs(PL) > 0.09)
             AddArrow(p4, ArrowKind(PL), kOutlineStyle);
@@ -178,6 +153,7 @@ void DrawUpBunpu()
         previousPL = PL;
     }
 
+    ResolveTextOverlaps(BaseLoadRoom(d));
     const long n = AddSubFigure();
     WriteFigureFile(Figs().SubFigTable[static_cast<int>(n)].Path, "土圧の計算", "土圧分布図");
 }
@@ -187,7 +163,7 @@ std::string MakeZuUp(long caseNo, double W, double H, const std::string& styleFo
     return RunFigureBuilder(
         FigureKind::Distribution,
         [&] {
-            FillUpTable(caseNo, W);
+            FillUpTable(caseNo, W, H);
             DrawUpBunpu();
             const std::string path = NewLayoutFile();
             WriteLayoutTopLeft(path, "荷重分布図", W, H);

@@ -195,6 +195,30 @@ TEST(FigureRender, ArcTurnsCounterClockwiseFromItsStart)
     EXPECT_EQ(last.y2, t.ToPageY(10 * std::sin(1.5)));
 }
 
+TEST(FigureRender, ArrowHeadsReachBackFromTheTip)
+{
+    struct Case {
+        int kind;
+        FigPoint c1, c2;
+    };
+    const Case cases[] = {
+        {1, {9.5, 18.5}, {10.5, 18.5}},  // up
+        {3, {8.5, 19.5}, {8.5, 20.5}},   // right
+        {5, {9.5, 21.5}, {10.5, 21.5}},  // down
+        {7, {11.5, 19.5}, {11.5, 20.5}}, // left
+    };
+    for (const Case& c : cases) {
+        FigPoint a;
+        FigPoint b;
+        ASSERT_TRUE(ArrowHeadCorners(c.kind, {10, 20}, a, b)) << c.kind;
+        EXPECT_EQ(a, c.c1) << c.kind;
+        EXPECT_EQ(b, c.c2) << c.kind;
+    }
+    FigPoint a;
+    FigPoint b;
+    EXPECT_FALSE(ArrowHeadCorners(2, {10, 20}, a, b));
+}
+
 TEST(FigureRender, FontIsRestoredAndStylesOverTwentyFailBeforeDrawing)
 {
     test::TempDir dir;

@@ -697,12 +697,11 @@ TEST_F(Viewer, WordExportWritesTheChosenDocumentAfterTheNotice)
     w->removeEventFilter(&log);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], QString::fromUtf8("Word形式のｴｸｽﾎﾟｰﾄ..."));
-    // Six lines, each ended by its line end, the fifth empty.
-    EXPECT_EQ(shown[1], QString::fromUtf8("Word形式のｴｸｽﾎﾟｰﾄ機能を利用するためには ご利用のシステムに \n"
-                                          "Word97 以上が必要です。\n"
+    // Four lines, each ended by its line end; nothing asks for a word processor here.
+    EXPECT_EQ(shown[1], QString::fromUtf8("Word形式（.docx）のﾌｧｲﾙを作成します。作成したﾌｧｲﾙは Word 2007 以降\n"
+                                          "または Word形式を読めるﾜｰﾌﾟﾛｿﾌﾄで開けます。\n"
                                           "使用するフォント・その他の問題でﾌﾟﾚﾋﾞｭｰ画面と同一の変換結果を得られ\n"
-                                          "ない場合があります。予めご了承下さい。\n\n"
-                                          "※Word2000についてはSP-3にアップグレードが必要です。\n"));
+                                          "ない場合があります。予めご了承下さい。\n"));
     ASSERT_EQ(ui.services.fileRequests.size(), 1u);
     const kelpo::FileDialogRequest& request = ui.services.fileRequests[0];
     EXPECT_EQ(request.title, QString::fromUtf8("Word形式でｴｸｽﾎﾟｰﾄ..."));

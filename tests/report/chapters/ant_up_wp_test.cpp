@@ -221,6 +221,26 @@ TEST(AntWp, StemChapterReadsTheStemResults)
     EXPECT_EQ(run.Count(kWp, 18), 2);
 }
 
+TEST(AntWp, WaterBelowTheStemBaseIsSaidToLeaveTheStemFree)
+{
+    // Both levels below the top of the 0.6 m base: the wall has residual water, the
+    // stem none.
+    CalculateWith({0.2, 0.5, 0.2, 0.4, 0.15});
+    ASSERT_EQ(Globals().ResTateRWp[1]->Pressure.Detail()->Count(), 0);
+    const test::EntryRun stem = test::RunRecorded([] { return WriteAntWp(false); });
+    ASSERT_TRUE(stem.Answer);
+    EXPECT_EQ(stem.Count(kWp, 6), 2); // the pressure of the levels is still shown
+    EXPECT_EQ(stem.Count(kWp, 20), 2);
+    EXPECT_EQ(Figures(stem.Text), 0);
+    EXPECT_EQ(stem.Count(kWp, 8), 0);
+    // The whole wall still has its figures and tables.
+    const test::EntryRun wall = test::RunRecorded([] { return WriteAntWp(true); });
+    ASSERT_TRUE(wall.Answer);
+    EXPECT_EQ(wall.Count(kWp, 20), 0);
+    EXPECT_EQ(Figures(wall.Text), 2);
+    EXPECT_EQ(wall.Count(kWp, 18), 2);
+}
+
 TEST(AntWp, FailuresEndTheEntry)
 {
     CalculateWith({1, 2, 1, 1.5, 0.15});

@@ -58,7 +58,7 @@ TEST_F(FigureFileTest, SectionsFollowInTheirFixedOrderOnlyWhenFilled)
     const long b = AddPoint(10.0, 2.0);
     AddSegment(a, b, 3);
     AddArrow(b, kArrowRight, 1);
-    AddText("1,500", 2, kTextHorizontal, 1.0, -2.5);
+    AddText("1,500", 2, kTextHorizontal, 1.0, -4.0); // clear of the line
     Figs().CircleCount = 1;
     Figs().CircleTable[1] = {a, 2.5, 4};
     Figs().ArcCount = 1;
@@ -92,7 +92,7 @@ TEST_F(FigureFileTest, SectionsFollowInTheirFixedOrderOnlyWhenFilled)
         "END",
         "文字情報",
         "1,500",
-        "1.000000, -2.500000, 2, 3",
+        "1.000000, -4.000000, 2, 3",
         "END",
     };
     EXPECT_EQ(body, expected);
@@ -117,7 +117,7 @@ TEST_F(FigureFileTest, SectionsFollowInTheirFixedOrderOnlyWhenFilled)
     EXPECT_EQ(data.ops[4].p1, (preview::FigPoint{10.0, 2.0}));
     EXPECT_EQ(data.ops[5].kind, preview::FigureOpKind::Text);
     EXPECT_EQ(data.ops[5].text, "1,500");
-    EXPECT_EQ(data.ops[5].p1, (preview::FigPoint{1.0, -2.5}));
+    EXPECT_EQ(data.ops[5].p1, (preview::FigPoint{1.0, -4.0}));
     EXPECT_EQ(data.ops[5].direction, kTextHorizontal);
 }
 

@@ -1,10 +1,9 @@
-// Every figure stays inside the frame its chapter reserves, and its texts never
-// overprint each other: the pressure diagrams and the toe-slab design-load figure,
-// built on realistic walls (the example designs and taller variants of the wall with
-// a toe slab), checked on the figure files as Preview reads them.
+// Every figure stays inside the frame its chapter reserves and reads cleanly
+// (figure_check.h): the pressure diagrams and the toe-slab design-load figure, built
+// on realistic walls (the example designs and taller variants of the wall with a toe
+// slab), checked on the figure files as Preview reads them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,11 +13,11 @@
 #include "model/input_file.h"
 #include "model/input_groups.h"
 #include "preview/core/figure_files.h"
-#include "report/figures/figure_file.h"
 #include "report/figures/zu_mae_ld.h"
 #include "report/figures/zu_sp.h"
 #include "report/figures/zu_spp.h"
 #include "report/figures/zu_wp.h"
+#include "tests/report/figures/figure_check.h"
 #include "tests/report/figures/figure_test_support.h"
 
 namespace kelpo {
@@ -73,51 +72,15 @@ std::vector<FigureCase> Figures()
     return cases;
 }
 
-struct Box {
-    double left, bottom, right, top;
-};
-
-// The texts' boxes of a figure file in frame millimetres, with the size of text
-// style 2 (the only style the figures' texts use).
+// The figure as Preview reads it, by the reading check, in the frame its chapter asks for.
 void CheckFigure(const std::string& layoutPath, double frameW, double frameH, const std::string& what)
 {
     const preview::LayoutData layout = preview::ReadLayoutFile(layoutPath);
     ASSERT_TRUE(layout.ok) << what << ": " << layout.error;
     EXPECT_EQ(layout.width, frameW) << what;
     EXPECT_EQ(layout.height, frameH) << what;
-    constexpr double kEps = 0.011; // two decimals in the extents line
-    std::vector<Box> boxes;
-    std::vector<std::string> texts;
-    std::vector<preview::FigPoint> points;
-    for (const preview::LayoutEntry& entry : layout.entries) {
-        const preview::FigureData fig = preview::ReadFigureFile(entry.path, points);
-        ASSERT_TRUE(fig.ok) << what << ": " << fig.error;
-        const preview::FigureExtents& e = fig.extents;
-        EXPECT_GE(entry.x + e.xmin, -kEps) << what << ": past the frame's left edge";
-        EXPECT_LE(entry.x + e.xmax, frameW + kEps) << what << ": past the frame's right edge";
-        EXPECT_GE(entry.y + e.ymin, -kEps) << what << ": below the frame (" << entry.y + e.ymin << " mm)";
-        EXPECT_LE(entry.y + e.ymax, frameH + kEps) << what << ": above the frame";
-        const double h = GetTextHeight(2);
-        for (const preview::FigureOp& op : fig.ops) {
-            if (op.kind != preview::FigureOpKind::Text || op.text.empty())
-                continue;
-            const double w = GetTextWidth(2, op.text);
-            const double x = entry.x + op.p1.x;
-            const double y = entry.y + op.p1.y;
-            boxes.push_back(op.direction == 1 ? Box{x - h, y, x, y + w} : Box{x, y, x + w, y + h});
-            texts.push_back(op.text);
-        }
-    }
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            const Box& a = boxes[i];
-            const Box& b = boxes[j];
-            const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
-            const double up = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
-            EXPECT_FALSE(across > 0.05 && up > 0.05)
-                << what << ": \"" << texts[i] << "\" overprints \"" << texts[j] << "\"";
-        }
-    }
+    for (const std::string& fault : test::FigureFaults(layoutPath, test::InstalledStyleFolder()))
+        ADD_FAILURE() << what << ": " << fault;
 }
 
 class FiguresInFrame : public ::testing::TestWithParam<Wall> {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace {
 
 using TextOverlapsTest = test::FigureTest;
 
+// Texts of style 2: 160 twips, 2.822 mm high, 1.411 mm a single-byte character.
+double H()
+{
+    return GetTextHeight(2);
+}
+
 std::vector<TextBox> Boxes()
 {
     std::vector<TextBox> boxes;
@@ -23,12 +30,22 @@ std::vector<TextBox> Boxes()
     return boxes;
 }
 
-void ExpectNoOverprint()
+// No two texts closer than the clearance, no segment and no arrow head through one.
+void ExpectReadsCleanly()
 {
+    const DrawingBuffers& f = Figs();
     const std::vector<TextBox> boxes = Boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
-            EXPECT_FALSE(BoxesOverlap(boxes[i], boxes[j])) << i + 1 << " and " << j + 1;
+            EXPECT_GE(BoxDistance(boxes[i], boxes[j]), kTextClearance - 1e-9) << i + 1 << " and " << j + 1;
+    for (long s = 1; s <= f.SegmentCount; ++s) {
+        const FigSegmentEntry& seg = f.SegmentTable[static_cast<int>(s)];
+        const FigPointEntry& a = PointAt(seg.P1);
+        const FigPointEntry& b = PointAt(seg.P2);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            EXPECT_FALSE(LineCrossesBox(a.X, a.Y, b.X, b.Y, boxes[i]))
+                << "segment " << s << " and text " << i + 1;
+    }
 }
 
 const FigTextEntry* Text(const std::string& text)
@@ -37,6 +54,20 @@ const FigTextEntry* Text(const std::string& text)
         if (Figs().TextTable[static_cast<int>(i)].Text == text)
             return &Figs().TextTable[static_cast<int>(i)];
     return nullptr;
+}
+
+// The segments in the leaders' style from (x, y), each ending on a text's box.
+long LeadersFrom(double x, double y)
+{
+    const DrawingBuffers& f = Figs();
+    long n = 0;
+    for (long s = 1; s <= f.SegmentCount; ++s) {
+        const FigSegmentEntry& seg = f.SegmentTable[static_cast<int>(s)];
+        const FigPointEntry& a = PointAt(seg.P1);
+        if (seg.LineStyle == kLeaderLineStyle && std::fabs(a.X - x) < 1e-9 && std::fabs(a.Y - y) < 1e-9)
+            ++n;
+    }
+    return n;
 }
 
 // Dimension pieces along one line at the toe-slab figure's scale (20 mm per m).
@@ -60,7 +91,7 @@ TEST_F(TextOverlapsTest, SliverDimensionTextMovesBeyondItsPiece)
     Pieces({{0.4, "0.400"}, {0.05, "0.050"}, {0.4, "0.400"}});
     const FigTextEntry before = *Text("0.050");
     ResolveTextOverlaps();
-    ExpectNoOverprint();
+    ExpectReadsCleanly();
     EXPECT_EQ(Figs().TextCount, 3);
     const FigTextEntry* sliver = Text("0.050");
     ASSERT_NE(sliver, nullptr);
@@ -71,34 +102,42 @@ TEST_F(TextOverlapsTest, SliverDimensionTextMovesBeyondItsPiece)
     Pieces({{0.4, "0.400"}, {0.05, "0.050"}, {3.0, "3.000"}});
     const double end = (0.4 + 0.05) * 20.0; // the sliver's far end
     ResolveTextOverlaps();
-    ExpectNoOverprint();
+    ExpectReadsCleanly();
     ASSERT_NE(Text("0.050"), nullptr);
     EXPECT_NEAR(Text("0.050")->X, end + Figs().TextGap, 1e-9);
 }
 
-TEST_F(TextOverlapsTest, TextWithoutRoomIsLeftOutAndFixedTextsStay)
+TEST_F(TextOverlapsTest, NoTextIsLeftOutAndSettledTextsStay)
 {
-    // Three slivers side by side: no place for all of their texts.
+    // Four slivers side by side: their own places and the ones the dimension offers
+    // are too few; the texts that find none of them stand farther off, led to the
+    // middle of their dimension lines.
     Pieces({{0.05, "0.050"}, {0.05, "0.051"}, {0.05, "0.052"}, {0.05, "0.053"}});
-    // A fixed text over them all never moves.
+    // A settled text over them all stays where it is.
     const long fixed = AddText("固定", 2, kTextHorizontal, 0.0, 14.0);
-    const FigTextEntry kept = Figs().TextTable[static_cast<int>(fixed)];
+    Figs().TextTable[static_cast<int>(fixed)].Settled = true;
     ResolveTextOverlaps();
-    ExpectNoOverprint();
-    EXPECT_LT(Figs().TextCount, 5);
-    const FigTextEntry* stays = Text("固定");
-    ASSERT_NE(stays, nullptr);
-    EXPECT_EQ(stays->X, kept.X);
-    EXPECT_EQ(stays->Y, kept.Y);
+    ExpectReadsCleanly();
+    EXPECT_EQ(Figs().TextCount, 5);
+    for (const char* t : {"0.050", "0.051", "0.052", "0.053"})
+        EXPECT_NE(Text(t), nullptr) << t;
+    EXPECT_EQ(Text("固定")->X, 0.0);
+    EXPECT_EQ(Text("固定")->Y, 14.0);
+    long leaders = 0;
+    for (int k = 0; k < 4; ++k)
+        leaders += LeadersFrom((k + 0.5) * 1.0, 10.0);
+    EXPECT_GE(leaders, 1);
     // Settled texts are fixed: a second pass changes nothing.
-    std::vector<std::string> before;
+    std::vector<FigTextEntry> before;
     for (long i = 1; i <= Figs().TextCount; ++i)
-        before.push_back(Figs().TextTable[static_cast<int>(i)].Text);
-    const long count = Figs().TextCount;
+        before.push_back(Figs().TextTable[static_cast<int>(i)]);
+    const long segments = Figs().SegmentCount;
     ResolveTextOverlaps();
-    EXPECT_EQ(Figs().TextCount, count);
-    for (long i = 1; i <= count; ++i)
-        EXPECT_EQ(Figs().TextTable[static_cast<int>(i)].Text, before[static_cast<std::size_t>(i - 1)]);
+    EXPECT_EQ(Figs().SegmentCount, segments);
+    for (long i = 1; i <= Figs().TextCount; ++i) {
+        EXPECT_EQ(Figs().TextTable[static_cast<int>(i)].X, before[static_cast<std::size_t>(i - 1)].X);
+        EXPECT_EQ(Figs().TextTable[static_cast<int>(i)].Y, before[static_cast<std::size_t>(i - 1)].Y);
+    }
 }
 
 TEST_F(TextOverlapsTest, TextsWithRoomKeepTheirPlaces)
@@ -110,6 +149,111 @@ TEST_F(TextOverlapsTest, TextsWithRoomKeepTheirPlaces)
     EXPECT_EQ(Figs().TextCount, 2);
     EXPECT_EQ(Text("0.800")->X, x1);
     EXPECT_EQ(Text("1.200")->X, x2);
+}
+
+TEST_F(TextOverlapsTest, CrossedTextMovesToTheNearestFreePlace)
+{
+    // A sloping line over a corner of a value's box, and an arrow whose head reaches
+    // into another's: each moves the least it must, without a leader.
+    const long a = AddPoint(0.0, 10.0);
+    const long b = AddPoint(10.0, 0.0);
+    AddSegment(a, b, 1);
+    const long value = AddText("6.00", 2, kTextHorizontal, 6.0, 3.5);
+    SetLeadPoint(value, 6.0, 3.5);
+    const long tip = AddPoint(20.0, 0.0);
+    AddArrow(tip, kArrowUp, 1);
+    const long arrowed = AddText("9.00", 2, kTextHorizontal, 20.0, -2.0 - H());
+    SetLeadPoint(arrowed, 20.0, 0.0);
+    const long segments = Figs().SegmentCount;
+    ResolveTextOverlaps();
+    ExpectReadsCleanly();
+    EXPECT_EQ(Figs().SegmentCount, segments);
+    const FigTextEntry& v = Figs().TextTable[static_cast<int>(value)];
+    EXPECT_GT(std::hypot(v.X - 6.0, v.Y - 3.5), 0.0);
+    EXPECT_LE(std::hypot(v.X - 6.0, v.Y - 3.5), 0.5);
+    // The head reaches 0.5 mm to the right and 1.5 mm down from the tip: the value
+    // stands just clear of it.
+    const FigTextEntry& w = Figs().TextTable[static_cast<int>(arrowed)];
+    const TextBox box = TextBoxOf(arrowed);
+    EXPECT_FALSE(LineCrossesBox(20.0, 0.0, 20.0 + kArrowHeadHalfWidth, -kArrowHeadLength, box));
+    EXPECT_LE(std::hypot(w.X - 20.0, w.Y + 2.0 + H()), 0.5 + 1e-9);
+}
+
+TEST_F(TextOverlapsTest, MovedLabelIsLedAndKeepsOutOfOtherPieces)
+{
+    // A sliver triangle between two roomy pieces: its label does not fit in it and
+    // may not stand in either neighbour; it stands outside all three, led to its
+    // centroid by a line that ends on its box.
+    const std::vector<FigPointEntry> left{{0, 0}, {0, 20}, {20, 20}, {20, 0}};
+    const std::vector<FigPointEntry> sliver{{20, 0}, {20, 20}, {21, 0}};
+    const std::vector<FigPointEntry> right{{21, 0}, {20, 20}, {40, 20}, {40, 0}};
+    for (const auto* piece : {&left, &sliver, &right}) {
+        for (std::size_t k = 0; k < piece->size(); ++k) {
+            const FigPointEntry& p = (*piece)[k];
+            const FigPointEntry& q = (*piece)[(k + 1) % piece->size()];
+            AddSegment(AddPoint(p.X, p.Y), AddPoint(q.X, q.Y), 2);
+        }
+    }
+    auto label = [&](const char* text, const std::vector<FigPointEntry>& piece, double cx, double cy) {
+        const double w = GetTextWidth(2, text);
+        const long t = AddText(text, 2, kTextHorizontal, cx - w / 2.0, cy - w / 2.0);
+        SetLeadPoint(t, cx, cy);
+        SetHomeRegion(t, piece);
+        return t;
+    };
+    label("(1)", left, 10, 10);
+    const long moved = label("(2)", sliver, 61.0 / 3.0, 20.0 / 3.0);
+    label("(3)", right, 30, 10);
+    ResolveTextOverlaps();
+    ExpectReadsCleanly();
+    const TextBox box = TextBoxOf(moved);
+    const bool outside =
+        box.Top <= 0.0 + 0.04 || box.Bottom >= 20.0 - 0.04 || box.Right <= 0.04 || box.Left >= 40 - 0.04;
+    EXPECT_TRUE(outside) << box.Left << " " << box.Bottom;
+    EXPECT_EQ(LeadersFrom(61.0 / 3.0, 20.0 / 3.0), 1);
+    // The other labels stay at their places.
+    EXPECT_NEAR(Text("(1)")->X, 10 - GetTextWidth(2, "(1)") / 2, 1e-9);
+    EXPECT_NEAR(Text("(3)")->X, 30 - GetTextWidth(2, "(3)") / 2, 1e-9);
+}
+
+TEST_F(TextOverlapsTest, MovedTextLeavesOtherLeadPointsFree)
+{
+    // Two labels on one spot: the one that moves does not settle over the other's
+    // lead point, which its leader might have to reach.
+    const long first = AddText("(a)", 2, kTextHorizontal, 0.0, 0.0);
+    SetLeadPoint(first, 2.0, 1.4);
+    const long second = AddText("(b)", 2, kTextHorizontal, 0.5, 0.0);
+    SetLeadPoint(second, 2.5, 1.4);
+    ResolveTextOverlaps();
+    ExpectReadsCleanly();
+    for (const long t : {first, second}) {
+        const TextBox b = TextBoxOf(t);
+        const FigTextEntry& other = Figs().TextTable[static_cast<int>(t == first ? second : first)];
+        EXPECT_FALSE(other.LeadX > b.Left && other.LeadX < b.Right && other.LeadY > b.Bottom &&
+                     other.LeadY < b.Top);
+    }
+}
+
+TEST_F(TextOverlapsTest, TextsKeepWithinTheRoom)
+{
+    // A text reaching past the room's right edge moves in; one inside stays.
+    const long out = AddText("12345", 2, kTextHorizontal, 18.0, 0.0);
+    const long in = AddText("1", 2, kTextHorizontal, 0.0, 0.0);
+    ResolveTextOverlaps(TextRoom{-5.0, -5.0, 20.0, 5.0});
+    EXPECT_LE(TextBoxOf(out).Right, 20.0);
+    EXPECT_EQ(Figs().TextTable[static_cast<int>(in)].X, 0.0);
+}
+
+TEST_F(TextOverlapsTest, RoomAroundTheDrawingIsCentredOnItsExtents)
+{
+    AddPoint(0.0, 0.0);
+    AddPoint(40.0, 10.0);
+    AddText("1", 2, kTextHorizontal, -10.0, 0.0);
+    const TextRoom r = RoomAroundDrawing(120.0, 100.0);
+    EXPECT_DOUBLE_EQ(r.Left, 15.0 - 60.0);
+    EXPECT_DOUBLE_EQ(r.Right, 15.0 + 60.0);
+    EXPECT_DOUBLE_EQ(r.Bottom, 5.0 - 50.0);
+    EXPECT_DOUBLE_EQ(r.Top, 5.0 + 50.0);
 }
 
 } // namespace

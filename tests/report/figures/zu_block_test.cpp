@@ -11,6 +11,7 @@
 #include "model/input_groups.h"
 #include "preview/core/figure_files.h"
 #include "report/figures/drawing_buffers.h"
+#include "report/figures/figure_file.h"
 #include "report/report_state.h"
 #include "tests/report/figures/figure_test_support.h"
 
@@ -149,9 +150,11 @@ struct Vertex {
     double x, y; // m
 };
 
-// The label anchor of a block whose centroid is the mean of its vertices
-// (triangles and rectangles), drawn at s mm per m.
-void ExpectLabelOn(const FigTextEntry& label, const std::vector<Vertex>& block, double s)
+// The label of a block whose centroid is the mean of its vertices (triangles and
+// rectangles), drawn at s mm per m: anchored at the centroid less half its width
+// in both directions, or, for a block too small to hold it, standing outside and
+// led to the centroid by a line that ends on its box.
+void ExpectLabelOn(const FigTextEntry& label, const std::vector<Vertex>& block, double s, bool led = false)
 {
     double mx = 0.0, my = 0.0;
     for (const Vertex& v : block) {
@@ -161,10 +164,30 @@ void ExpectLabelOn(const FigTextEntry& label, const std::vector<Vertex>& block, 
     mx = mx / static_cast<double>(block.size()) * s;
     my = my / static_cast<double>(block.size()) * s;
     const double w = LabelWidth(label.Text);
-    EXPECT_NEAR(label.X, mx - w / 2.0, 1e-6) << label.Text;
-    EXPECT_NEAR(label.Y, my - w / 2.0, 1e-6) << label.Text;
     EXPECT_EQ(label.TextStyle, 2);
     EXPECT_EQ(label.Direction, kTextHorizontal);
+    if (!led) {
+        EXPECT_NEAR(label.X, mx - w / 2.0, 1e-6) << label.Text;
+        EXPECT_NEAR(label.Y, my - w / 2.0, 1e-6) << label.Text;
+        return;
+    }
+    const double h = GetTextHeight(2);
+    auto onBox = [&](const FigPointEntry& p) {
+        const bool inX = p.X >= label.X - 1e-9 && p.X <= label.X + w + 1e-9;
+        const bool inY = p.Y >= label.Y - 1e-9 && p.Y <= label.Y + h + 1e-9;
+        return inX && inY &&
+               (std::fabs(p.X - label.X) < 1e-9 || std::fabs(p.X - label.X - w) < 1e-9 ||
+                std::fabs(p.Y - label.Y) < 1e-9 || std::fabs(p.Y - label.Y - h) < 1e-9);
+    };
+    bool leader = false;
+    const DrawingBuffers& f = Figs();
+    for (long i = 1; i <= f.SegmentCount && !leader; ++i) {
+        const FigSegmentEntry& seg = f.SegmentTable[static_cast<int>(i)];
+        const FigPointEntry& a = f.PointTable[static_cast<int>(seg.P1)];
+        const FigPointEntry& b = f.PointTable[static_cast<int>(seg.P2)];
+        leader = seg.LineStyle == 1 && std::fabs(a.X - mx) < 1e-6 && std::fabs(a.Y - my) < 1e-6 && onBox(b);
+    }
+    EXPECT_TRUE(leader) << label.Text << " has no leader from its block";
 }
 
 TEST_F(ZuBlockTest, PlainWallOutlineDimensionsAndBodyBlocks)
@@ -249,13 +272,17 @@ TEST_F(ZuBlockTest, ScaleAndHeightChainFollowTheSoilOverTheToe)
         double scale;    // mm per m
         double leftLine; // x of the height chain
         bool groundDims; // B1 and B2 measured from the ground
+        // At its scale the figure with its texts would be wider than the frame (the
+        // height chain's text reaches 21.3 mm left of the toe, 20 mm being kept for
+        // it): it is drawn smaller, to fit.
+        bool shrunk = false;
     };
     const Case cases[] = {
         {"tall, no soil", Shape{}, 14.0, -10.0, false},
         {"wide, no soil", {0.5, 1.5, 2.0, 1.0, 1.0, 6.0}, 10.5, -10.0, false},
-        {"wide, soil over the toe", {0.5, 1.5, 2.0, 1.0, 1.0, 6.0, 1.0}, 10.0, -17.5, true},
+        {"wide, soil over the toe", {0.5, 1.5, 2.0, 1.0, 1.0, 6.0, 1.0}, 10.0, -17.5, true, true},
         {"wide, soil but no toe", {0.5, 1.5, 0.0, 1.0, 1.0, 8.0, 1.0}, 10.5, -10.0, false},
-        {"soil exactly 0.001 deep", {0.0, 2.0, 2.0, 1.0, 1.0, 6.0, 0.001}, 10.0, -17.5, true},
+        {"soil exactly 0.001 deep", {0.0, 2.0, 2.0, 1.0, 1.0, 6.0, 0.001}, 10.0, -17.5, true, true},
         {"ground below the base top", {0.5, 1.5, 2.0, 1.0, 1.0, 6.0, 0.4}, 10.5, -10.0, false},
     };
     for (const Case& c : cases) {
@@ -265,15 +292,21 @@ TEST_F(ZuBlockTest, ScaleAndHeightChainFollowTheSoilOverTheToe)
         ASSERT_FALSE(Make(1).empty());
         const DrawingBuffers& f = Figs();
         const double B = c.shape.B1 + c.shape.B2 + c.shape.B3 + c.shape.B4;
-        EXPECT_NEAR(f.PointTable[7].X, B * c.scale, 1e-9);
-        EXPECT_NEAR(f.PointTable[4].Y, (c.shape.H1 + c.shape.H2) * c.scale, 1e-9);
+        double scale = c.scale;
+        if (c.shrunk) {
+            scale = f.PointTable[7].X / B;
+            EXPECT_LT(scale, c.scale);
+            EXPECT_LE(ComputeFigureExtents().W, 120.0);
+        }
+        EXPECT_NEAR(f.PointTable[7].X, B * scale, 1e-9);
+        EXPECT_NEAR(f.PointTable[4].Y, (c.shape.H1 + c.shape.H2) * scale, 1e-9);
         // The stem height's text stands 1 mm left of its line.
         const FigTextEntry* h2 = FindText(zu_block::DimensionText(c.shape.H2));
         ASSERT_NE(h2, nullptr);
         EXPECT_NEAR(h2->X, c.leftLine - 1.0, 1e-9);
-        const double ground = c.shape.Hs * c.scale;
-        const double x3 = c.shape.B1 * c.scale;
-        const double topLine = (c.shape.H1 + c.shape.H2) * c.scale + 10.0;
+        const double ground = c.shape.Hs * scale;
+        const double x3 = c.shape.B1 * scale;
+        const double topLine = (c.shape.H1 + c.shape.H2) * scale + 10.0;
         // Extension line at the foot of the front face, from 1 mm above its foot to
         // 1 mm beyond the dimension line.
         const double foot = c.groundDims ? ground : c.shape.H1 * c.scale;
@@ -290,6 +323,7 @@ TEST_F(ZuBlockTest, SoilBlocksFollowTheWaterLevelOfTheCondition)
     struct Block {
         const char* label;
         std::vector<Vertex> vertices;
+        bool led = false; // too narrow for its label
     };
     struct Case {
         const char* name;
@@ -311,22 +345,54 @@ TEST_F(ZuBlockTest, SoilBlocksFollowTheWaterLevelOfTheCondition)
         s.B3 = b3;
         return s;
     };
-    const std::vector<Block> oneLayer = {{"(a)", {{0.6, 0.5}, {0.6, 1.4}, {0.7, 1.4}}},
+    const std::vector<Block> oneLayer = {{"(a)", {{0.6, 0.5}, {0.6, 1.4}, {0.7, 1.4}}, true},
                                          {"(b)", {{0, 0.5}, {0, 1.4}, {0.6, 1.4}, {0.6, 0.5}}}};
     const Case cases[] = {
-        {"dry over wet, normal", with(1.4, 0.8, 0.0), 1, {"600", "300", "633", "67", "33"}, 0.7, 0.8, 0.633,
-         {{"(a)", {{0.633, 0.8}, {0.633, 1.4}, {0.7, 1.4}}},
+        {"dry over wet, normal",
+         with(1.4, 0.8, 0.0),
+         1,
+         {"600", "300", "633", "67", "33"},
+         0.7,
+         0.8,
+         0.633,
+         {{"(a)", {{0.633, 0.8}, {0.633, 1.4}, {0.7, 1.4}}, true},
           {"(b)", {{0, 0.8}, {0, 1.4}, {0.633, 1.4}, {0.633, 0.8}}},
-          {"(c)", {{0.6, 0.5}, {0.6, 0.8}, {0.633, 0.8}}},
+          {"(c)", {{0.6, 0.5}, {0.6, 0.8}, {0.633, 0.8}}, true},
           {"(d)", {{0, 0.5}, {0, 0.8}, {0.6, 0.8}, {0.6, 0.5}}}}},
-        {"same input, seismic water below the base", with(1.4, 0.8, 0.0), 2, {"900", "600", "100"}, 0.7, -1, 0, oneLayer},
+        {"same input, seismic water below the base",
+         with(1.4, 0.8, 0.0),
+         2,
+         {"900", "600", "100"},
+         0.7,
+         -1,
+         0,
+         oneLayer},
         {"water above the ground", with(1.4, 2.0, 0.0), 1, {"900", "600", "100"}, 0.7, -1, 0, oneLayer},
-        {"water a hair above the base", with(1.4, 0.5008, 0.0), 1, {"899", "600", "100"}, 0.7, -1, 0, oneLayer},
-        {"vertical front face", with(1.4, 0.8, 0.0, 0.0, 1.0), 1, {"600", "300", "600"}, 0.6, 0.8, 0.6,
+        {"water a hair above the base",
+         with(1.4, 0.5008, 0.0),
+         1,
+         {"899", "600", "100"},
+         0.7,
+         -1,
+         0,
+         oneLayer},
+        {"vertical front face",
+         with(1.4, 0.8, 0.0, 0.0, 1.0),
+         1,
+         {"600", "300", "600"},
+         0.6,
+         0.8,
+         0.6,
          {{"(a)", {{0, 0.8}, {0, 1.4}, {0.6, 1.4}, {0.6, 0.8}}},
           {"(b)", {{0, 0.5}, {0, 0.8}, {0.6, 0.8}, {0.6, 0.5}}}}},
         // Triangles of 0.001 and 0 m after rounding are left out and the letters close up.
-        {"soil triangles too narrow", with(1.4, 0.8, 0.0, 0.005, 0.995), 1, {"600", "300", "600"}, 0.601, 0.8, 0.6,
+        {"soil triangles too narrow",
+         with(1.4, 0.8, 0.0, 0.005, 0.995),
+         1,
+         {"600", "300", "600"},
+         0.601,
+         0.8,
+         0.6,
          {{"(a)", {{0, 0.8}, {0, 1.4}, {0.6, 1.4}, {0.6, 0.8}}},
           {"(b)", {{0, 0.5}, {0, 0.8}, {0.6, 0.8}, {0.6, 0.5}}}}},
     };
@@ -344,7 +410,7 @@ TEST_F(ZuBlockTest, SoilBlocksFollowTheWaterLevelOfTheCondition)
         ASSERT_EQ(letters.size(), c.blocks.size());
         for (std::size_t i = 0; i < c.blocks.size(); ++i) {
             EXPECT_EQ(letters[i].Text, c.blocks[i].label);
-            ExpectLabelOn(letters[i], c.blocks[i].vertices, s);
+            ExpectLabelOn(letters[i], c.blocks[i].vertices, s, c.blocks[i].led);
         }
         const auto dims = DimensionTexts();
         // The soil dimensions follow the wall's own.

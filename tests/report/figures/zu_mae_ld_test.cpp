@@ -15,6 +15,7 @@
 #include "model/units.h"
 #include "preview/core/figure_files.h"
 #include "report/figures/drawing_buffers.h"
+#include "report/figures/text_overlaps.h"
 #include "report/report_state.h"
 #include "tests/report/figures/figure_test_support.h"
 
@@ -234,7 +235,9 @@ TEST_F(ZuMaeLdTest, RowsShowTheirValuesArrowsAndTitles)
         EXPECT_EQ(dims, r.dimensions);
         EXPECT_EQ(bases, r.baseLines);
     }
-    // Value anchors: a downward load's value stands above the line, an upward one hangs below it.
+    // Value anchors: a downward load's value stands above the line, an upward one hangs
+    // below it, inside the piece against its edge and clear of the arrow's head; a
+    // weight drawn lower than its value is long stands above the diagram's top.
     const preview::FigureData weight = Figure(2);
     const preview::FigureData reaction = Figure(3);
     std::vector<const preview::FigureOp*> w, q;
@@ -246,10 +249,12 @@ TEST_F(ZuMaeLdTest, RowsShowTheirValuesArrowsAndTitles)
             q.push_back(&op);
     ASSERT_EQ(w.size(), 2u);
     ASSERT_EQ(q.size(), 3u);
-    EXPECT_NEAR(w[0]->p1.x, kT, kTol);
-    EXPECT_NEAR(w[0]->p1.y, 1.0, kTol);
-    EXPECT_NEAR(w[1]->p1.x, 36.0, kTol);
-    EXPECT_NEAR(q[0]->p1.x, kT, kTol);
+    const double head = kArrowHeadHalfWidth;
+    EXPECT_NEAR(w[0]->p1.x, kT + head, kTol);
+    EXPECT_NEAR(w[0]->p1.y, 14.4 * 0.2 + 1.0, kTol);
+    EXPECT_NEAR(w[1]->p1.x, 36.0 - head, kTol);
+    EXPECT_NEAR(w[1]->p1.y, 14.4 * 0.2 + 1.0, kTol);
+    EXPECT_NEAR(q[0]->p1.x, kT + head, kTol);
     EXPECT_NEAR(q[0]->p1.y, -wide - 1.0, kTol);
     // The width chain stands DimOffset above the weight diagram's top.
     int chain = 0;

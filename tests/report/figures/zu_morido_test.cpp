@@ -161,6 +161,9 @@ TEST_F(ZuMoridoTest, FormsDrawTheirSurfaceLoadsAndDimensions)
         std::vector<preview::FigPoint> surface; // points 8 on
         std::vector<Row> rows;
         std::vector<DimText> texts;
+        // The wall stands above the drawn height V: the figure is drawn smaller than
+        // at its scale, to fit its frame.
+        bool shrunk = false;
     };
     const Case cases[] = {
         {"constant slope: no arrows whatever the surcharge, trapezoid fields not read",
@@ -174,7 +177,8 @@ TEST_F(ZuMoridoTest, FormsDrawTheirSurfaceLoadsAndDimensions)
          90.0 / 4.0,
          {{1.6 * 22.5, 5 * 22.5}, {4.6 * 22.5, 4 * 22.5}},
          {},
-         {}},
+         {},
+         true},
         {"trapezoid loaded on the slope and on top",
          {3, 0.0, 1, 2, 1, 0, 10, 10},
          s3,
@@ -217,12 +221,18 @@ TEST_F(ZuMoridoTest, FormsDrawTheirSurfaceLoadsAndDimensions)
         }
         const std::size_t surfacePoints = 7 + c.surface.size();
         ASSERT_EQ(d.points.size(), surfacePoints + 2 * c.rows.size() + 2 * arrowCount + 6 * c.texts.size());
-        EXPECT_NEAR(d.points[4].x, 1.6 * c.scale, 1e-5);
-        EXPECT_NEAR(d.points[4].y, 5.0 * c.scale, 1e-5);
-        EXPECT_NEAR(d.points[6].x, 3.0 * c.scale, 1e-5);
+        double scale = c.scale;
+        if (c.shrunk) {
+            scale = d.points[4].y / 5.0;
+            EXPECT_LT(scale, c.scale);
+            EXPECT_LE(d.figure.extents.h, 100.0);
+        }
+        EXPECT_NEAR(d.points[4].x, 1.6 * scale, 1e-5);
+        EXPECT_NEAR(d.points[4].y, 5.0 * scale, 1e-5);
+        EXPECT_NEAR(d.points[6].x, 3.0 * scale, 1e-5);
         for (std::size_t i = 0; i < c.surface.size(); ++i) {
-            EXPECT_NEAR(d.points[7 + i].x, c.surface[i].x, 1e-5) << "point " << 8 + i;
-            EXPECT_NEAR(d.points[7 + i].y, c.surface[i].y, 1e-5) << "point " << 8 + i;
+            EXPECT_NEAR(d.points[7 + i].x, c.surface[i].x * scale / c.scale, 1e-5) << "point " << 8 + i;
+            EXPECT_NEAR(d.points[7 + i].y, c.surface[i].y * scale / c.scale, 1e-5) << "point " << 8 + i;
         }
         const std::vector<std::string> segments = Section(d.lines, "線分情報");
         ASSERT_GE(segments.size(), 6u + c.surface.size());

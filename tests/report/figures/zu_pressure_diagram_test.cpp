@@ -9,6 +9,7 @@
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
 #include "report/figures/figure_file.h"
+#include "report/figures/text_overlaps.h"
 #include "tests/report/figures/figure_test_support.h"
 
 namespace kelpo {
@@ -65,6 +66,27 @@ protected:
                 return &f.ArrowTable[static_cast<int>(i)];
         }
         return nullptr;
+    }
+
+    // A text that a line of the drawing would cross at its place (x, y) stands at the
+    // nearest free place: within 1.5 mm of it and crossed by no line.
+    static void ExpectMovedClear(const std::string& text, double x, double y)
+    {
+        const auto found = Texts(text);
+        ASSERT_EQ(found.size(), 1u) << text;
+        const FigTextEntry& e = found[0];
+        EXPECT_TRUE(e.X != x || e.Y != y) << text << " stays where a line crosses it";
+        EXPECT_LE(std::hypot(e.X - x, e.Y - y), 1.5) << text;
+        const DrawingBuffers& f = Figs();
+        const double w = W(text);
+        const TextBox box = e.Direction == kTextVertical ? TextBox{e.X - T(), e.Y, e.X, e.Y + w}
+                                                         : TextBox{e.X, e.Y, e.X + w, e.Y + T()};
+        for (long i = 1; i <= f.SegmentCount; ++i) {
+            const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
+            const FigPointEntry& a = f.PointTable[static_cast<int>(s.P1)];
+            const FigPointEntry& b = f.PointTable[static_cast<int>(s.P2)];
+            EXPECT_FALSE(LineCrossesBox(a.X, a.Y, b.X, b.Y, box)) << text << " crossed by segment " << i;
+        }
     }
 
     static LayerTable Table(const std::vector<LayerRow>& rows, int capacity = 20)
@@ -247,11 +269,10 @@ TEST_F(PressureDiagramTest, GeometryOfOneLayer)
         EXPECT_NEAR(f.PointTable[i].Y, expected[i - 1][1], kTol) << i;
     }
     const double t2 = T();
-    // Values: the top one right of the top corner and hanging below it, the bottom
-    // one right of the bottom corner (the layer is tall).
-    ASSERT_EQ(Texts("10.00").size(), 1u);
-    EXPECT_NEAR(Texts("10.00")[0].X, 21.0, kTol);
-    EXPECT_NEAR(Texts("10.00")[0].Y, 40.0 - t2, kTol);
+    // Values: the top one right of the top corner and hanging below it (off the
+    // sloping side, which would cross it there), the bottom one right of the bottom
+    // corner (the layer is tall).
+    ExpectMovedClear("10.00", 21.0, 40.0 - t2);
     ASSERT_EQ(Texts("20.00").size(), 1u);
     EXPECT_NEAR(Texts("20.00")[0].X, 41.0, kTol);
     EXPECT_NEAR(Texts("20.00")[0].Y, 0.0, kTol);
@@ -312,11 +333,12 @@ TEST_F(PressureDiagramTest, ContinuousValueIsWrittenOnce)
 TEST_F(PressureDiagramTest, ThinLayerMovesItsTextsAside)
 {
     const double t = T();
-    // Layer 1 drawn less than 2t tall, layer 2 tall.
+    // Layer 1 drawn less than 2t tall, layer 2 tall; layer 1 40 mm wide, so that its
+    // label stands clear of the bottom value.
     const double ls = 10.0;
     const double thin = 1.9 * t / ls;
     const LayerTable table = Table({{5, 5 - thin, thin, 10, 10}, {5 - thin, 0, 5 - thin, 10, 20}});
-    DrawPressureBunpu(table, {20, false}, 60, 1, ls);
+    DrawPressureBunpu(table, {20, false}, 60, 4, ls);
     const DrawingBuffers& f = Figs();
     // Bottom value of the thin layer left of its corner (P3 = point 5).
     const auto tens = Texts("10.00");
@@ -333,7 +355,7 @@ TEST_F(PressureDiagramTest, ThinLayerMovesItsTextsAside)
     // stays right-aligned.
     const auto twenty = Texts("20.00");
     ASSERT_EQ(twenty.size(), 1u);
-    EXPECT_NEAR(twenty[0].X, 20.0 + 1.0, kTol);
+    EXPECT_NEAR(twenty[0].X, 80.0 + 1.0, kTol);
     EXPECT_NEAR(Texts("+0.000")[0].X, 90.0 - W("+0.000") - 1.0, kTol);
 }
 
@@ -356,28 +378,33 @@ TEST_F(PressureDiagramTest, MirroredDiagramForThePassiveSide)
     EXPECT_NEAR(f.PointTable[14].X, -70.0, kTol);
     EXPECT_NEAR(Texts("+2.000")[0].X, -70.0 - W("+2.000") - 1.0, kTol);
     EXPECT_NEAR(Texts("+0.000")[0].X, -70.0 - W("+0.000") - 1.0, kTol);
-    // Values left of the corners.
-    EXPECT_NEAR(Texts("5.00")[0].X, -10.0 - W("5.00") - 1.0, kTol);
+    // Values left of the corners, the top one off the sloping side.
+    ExpectMovedClear("5.00", -10.0 - W("5.00") - 1.0, 20.0 - T());
     EXPECT_NEAR(Texts("15.00")[0].X, -30.0 - W("15.00") - 1.0, kTol);
     // Labels mirrored: upper triangle centroid 5/3, lower (5 + 15) / 3.
     EXPECT_NEAR(Texts("①")[0].X, -2 * 5.0 / 3.0 - W("①") / 2, kTol);
     EXPECT_NEAR(Texts("②")[0].X, -2 * 20.0 / 3.0 - W("②") / 2, kTol);
     EXPECT_EQ(SegmentsOfStyle(4), 1);
 
-    // A thin mirrored layer puts its bottom value on the corner, without a gap.
+    // A thin mirrored layer puts its bottom value on the corner, without a gap, and
+    // off the sloping side.
     const LayerTable thin = Table({{0.4, 0, 0.4, 5, 15}});
     DrawPressureBunpu(thin, {20, true}, 60, 2, 10);
-    EXPECT_NEAR(Texts("15.00")[0].X, -30.0, kTol);
+    ExpectMovedClear("15.00", -30.0, 0.0);
 }
 
 TEST_F(PressureDiagramTest, PieceWithoutAreaIsLabelledAtTheOrigin)
 {
-    // Lower triangle of 0 to 0.02 over 0.05 m: area 0.0005.
+    // Lower triangle of 0 to 0.02 over 0.05 m: area 0.0005. Its label belongs at the
+    // origin, where the wall face crosses it: it stands beside, led to the origin.
     const LayerTable t = Table({{0.05, 0, 0.05, 0, 0.02}});
     DrawPressureBunpu(t, {20, false}, 60, 100, 10);
     ASSERT_EQ(Texts("①").size(), 1u);
-    EXPECT_NEAR(Texts("①")[0].X, -W("①") / 2, kTol);
-    EXPECT_NEAR(Texts("①")[0].Y, -T() / 2, kTol);
+    const FigTextEntry label = Texts("①")[0];
+    EXPECT_TRUE(label.Led);
+    EXPECT_EQ(label.LeadX, 0.0);
+    EXPECT_EQ(label.LeadY, 0.0);
+    EXPECT_LE(std::hypot(label.X + W("①") / 2, label.Y + T() / 2), 3.0);
 }
 
 TEST_F(PressureDiagramTest, LabelListLimitsThePieces)

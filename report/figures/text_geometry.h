@@ -1,0 +1,41 @@
+// The geometry of a figure's text boxes: how far apart two boxes stand, whether a
+// line crosses one or a piece of the drawing reaches into it (figure mm, Y up).
+#pragma once
+
+#include <vector>
+
+#include "report/figures/drawing_buffers.h"
+
+namespace kelpo {
+
+// The box a text takes on paper (mm): horizontal texts from their anchor to the right
+// and up, vertical ones from their anchor to the left and up.
+struct TextBox {
+    double Left = 0.0;
+    double Bottom = 0.0;
+    double Right = 0.0;
+    double Top = 0.0;
+};
+
+// The box made larger by `by` on every side.
+TextBox Widened(const TextBox& b, double by);
+
+// Shortest distance between two boxes (mm); 0 where they touch or overlap.
+double BoxDistance(const TextBox& a, const TextBox& b);
+
+// The point of the box nearest to (x, y).
+FigPointEntry NearestOnBox(const TextBox& b, double x, double y);
+
+// A line this far inside a text's box (mm) or less only touches it.
+inline constexpr double kTouchDepth = 0.04;
+
+// Whether the segment from (x1, y1) to (x2, y2) passes through the inside of the box,
+// more than `touch` mm within its edges; a segment that only touches the box, ends on
+// its edge or runs along it does not.
+bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& box,
+                    double touch = kTouchDepth);
+
+// Whether the box, shrunk by kTouchDepth, and the convex polygon share any area.
+bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon);
+
+} // namespace kelpo

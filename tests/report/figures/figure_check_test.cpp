@@ -1,0 +1,183 @@
+// The reading check itself, on small hand-written figures that show each fault.
+#include "tests/report/figures/figure_check.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/report/figures/figure_test_support.h"
+
+namespace kelpo::test {
+namespace {
+
+// Text style 2 of the installed style file: 160 twips.
+constexpr double kSize = 160.0 / 1440.0 * 25.4;
+
+struct Text {
+    std::string text;
+    double x, y;
+    int direction = 3;
+};
+
+struct Figure {
+    Figure(std::vector<std::pair<double, double>> p, std::vector<std::pair<int, int>> s,
+           std::vector<std::pair<int, int>> a, std::vector<Text> t, std::vector<std::string> e = {})
+        : points(std::move(p)), segments(std::move(s)), arrows(std::move(a)), texts(std::move(t)),
+          extra(std::move(e))
+    {
+    }
+    std::vector<std::pair<double, double>> points;
+    std::vector<std::pair<int, int>> segments; // point numbers
+    std::vector<std::pair<int, int>> arrows;   // point number, kind
+    std::vector<Text> texts;
+    std::vector<std::string> extra; // further sections, whole lines
+};
+
+std::string Number(double v)
+{
+    char buffer[32];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 6);
+    return std::string(buffer, r.ptr);
+}
+
+// Writes the figure file and a layout that places it at (10, 10) in a 100 by 60 frame;
+// gives the layout's path.
+std::string Write(const ScratchFolder& dir, const Figure& f)
+{
+    std::string fig = "Kelpo\r\n形状図\r\n0.00, 0.00, 0.00,             0.00, 0.00, 0.00\r\n座標情報\r\n";
+    for (std::size_t i = 0; i < f.points.size(); ++i)
+        fig += std::to_string(i + 1) + ", " + Number(f.points[i].first) + ", " + Number(f.points[i].second) +
+               "\r\n";
+    fig += "END\r\n";
+    // A section of numbered records.
+    auto section = [&fig](const char* name, const std::vector<std::string>& records) {
+        if (records.empty())
+            return;
+        fig += std::string(name) + "\r\n";
+        for (std::size_t i = 0; i < records.size(); ++i)
+            fig += std::to_string(i + 1) + ", " + records[i] + "\r\n";
+        fig += "END\r\n";
+    };
+    std::vector<std::string> records;
+    for (const auto& [a, b] : f.segments)
+        records.push_back(std::to_string(a) + ", " + std::to_string(b) + ", 1");
+    section("線分情報", records);
+    records.clear();
+    for (const auto& [point, kind] : f.arrows)
+        records.push_back(std::to_string(point) + ", " + std::to_string(kind) + ", 1");
+    section("矢印(1)", records);
+    if (!f.texts.empty()) {
+        fig += "文字情報\r\n";
+        for (const Text& t : f.texts)
+            fig += t.text + "\r\n" + Number(t.x) + ", " + Number(t.y) + ", 2, " +
+                   std::to_string(t.direction) + "\r\n";
+        fig += "END\r\n";
+    }
+    for (const std::string& line : f.extra)
+        fig += line + "\r\n";
+    const std::string figPath = dir.File("fig.tmp");
+    WriteCp932(figPath, fig);
+    const std::string layoutPath = dir.File("layout.tmp");
+    WriteCp932(layoutPath,
+               "形状図\r\n 100           60 \r\n" + figPath + "\r\n 10            10 \r\nEND\r\n");
+    return layoutPath;
+}
+
+std::vector<std::string> Faults(const Figure& f)
+{
+    ScratchFolder dir;
+    return FigureFaults(Write(dir, f), InstalledStyleFolder());
+}
+
+TEST(FigureCheckTest, TextsStandHalfAMillimetreApart)
+{
+    const double w = 4 * kSize / 2; // "1000"
+    struct Case {
+        const char* what;
+        Text second;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"0.3 mm to the right", {"2000", 10 + w + 0.3, 10}, true},
+        {"0.5 mm to the right", {"2000", 10 + w + 0.5, 10}, false},
+        {"0.3 mm above", {"2000", 10, 10 + kSize + 0.3}, true},
+        {"0.3 mm off each way at a corner (0.42 mm)", {"2000", 10 + w + 0.3, 10 + kSize + 0.3}, true},
+        {"0.4 mm off each way at a corner (0.57 mm)", {"2000", 10 + w + 0.4, 10 + kSize + 0.4}, false},
+        {"overprinting", {"2000", 11, 10.5}, true},
+        // A vertical text's box lies left of its anchor: 0.3 mm right of the first.
+        {"vertical, 0.3 mm to the right", {"2000", 10 + w + 0.3 + kSize, 10, 1}, true},
+        {"vertical, 0.6 mm to the right", {"2000", 10 + w + 0.6 + kSize, 10, 1}, false},
+    };
+    for (const Case& c : cases) {
+        const auto faults = Faults({{{0, 0}}, {}, {}, {{"1000", 10, 10}, c.second}});
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults[0]);
+    }
+}
+
+TEST(FigureCheckTest, NoLineCrossesATextButItsOwnLeaderMayTouchIt)
+{
+    const double w = 4 * kSize / 2;
+    struct Case {
+        const char* what;
+        Figure figure;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"a line through the text", {{{5, 11}, {30, 11}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, true},
+        {"a line along its bottom edge", {{{5, 10}, {30, 10}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, false},
+        // A moved text's leader runs from what it names to the edge of its box.
+        {"a leader ending on its left edge", {{{2, 5}, {10, 11}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, false},
+        {"a leader running on into it", {{{2, 5}, {12, 11}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, true},
+        // A dimension text one text gap above its line, between its extension lines.
+        {"its dimension line and extension lines",
+         {{{9, 9}, {9 + w + 2, 9}, {9, 8}, {9, 10}, {9 + w + 2, 8}, {9 + w + 2, 10}},
+          {{1, 2}, {3, 4}, {5, 6}},
+          {{1, 7}, {2, 3}},
+          {{"1000", 10, 10}}},
+         false},
+        // The head of an arrow pointing up: 0.5 mm either side of its tip, 1.5 mm long.
+        {"an arrow's head ending at its value's corner",
+         {{{9.5, 11}}, {}, {{1, 1}}, {{"1000", 10, 9.5}}},
+         false},
+        {"an arrow's head reaching into its value", {{{10.2, 11}}, {}, {{1, 1}}, {{"1000", 10, 9.5}}}, true},
+    };
+    for (const Case& c : cases) {
+        const auto faults = Faults(c.figure);
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults[0]);
+    }
+}
+
+TEST(FigureCheckTest, EverythingStaysInsideTheFrame)
+{
+    // The file's origin lies at (10, 10) of the 100 by 60 frame.
+    struct Case {
+        const char* what;
+        Figure figure;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"inside", {{{-10, -10}, {90, 50}}, {{1, 2}}, {}, {{"1", 80, 40}}}, false},
+        {"a line past the left edge", {{{-10.5, 0}, {0, 0}}, {{1, 2}}, {}, {}}, true},
+        {"a text past the top", {{{0, 0}}, {}, {}, {{"1", 0, 49}}}, true},
+        // Like the extents the figure file gives, an arrow's head may reach past.
+        {"an arrow's head past the bottom", {{{0, -9.5}}, {}, {{1, 1}}, {}}, false},
+    };
+    for (const Case& c : cases) {
+        const auto faults = Faults(c.figure);
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults[0]);
+    }
+}
+
+TEST(FigureCheckTest, WhatCannotBeReadOrMeasuredIsAFault)
+{
+    ScratchFolder dir;
+    EXPECT_FALSE(FigureFaults(dir.File("missing"), InstalledStyleFolder()).empty());
+    EXPECT_FALSE(Faults({{{0, 0}}, {}, {}, {}, {"円情報", "1, 1, 2.000000, 1", "END"}}).empty());
+    EXPECT_TRUE(Faults({{{0, 0}}, {}, {}, {}}).empty());
+}
+
+} // namespace
+} // namespace kelpo::test
