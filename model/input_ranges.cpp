@@ -39,7 +39,7 @@ struct Field {
     long row;           // 1-based row of a grid, 0 for a field
     const char* name;
     const InputRange* range;
-    double value;
+    double& value;      // where the input object holds it (the record holds them by pointer)
 };
 
 std::string FieldName(const Field& f)
@@ -54,7 +54,7 @@ std::string FieldName(const Field& f)
 template <class Visit>
 void ForEachField(const ProgramRecord& g, Visit visit)
 {
-    if (const CInpJyoken* j = g.InpJyoken.get()) {
+    if (CInpJyoken* j = g.InpJyoken.get()) {
         visit(Field{"設計条件：", 0, "設計水平震度 Kh", &ir::Kh, j->Kh});
         visit(Field{"設計条件：", 0, "許容偏心量 B/n の n（常時）", &ir::N, j->N});
         visit(Field{"設計条件：", 0, "許容偏心量 B/n の n（地震時）", &ir::N, j->Ne});
@@ -64,7 +64,7 @@ void ForEachField(const ProgramRecord& g, Visit visit)
         visit(Field{"設計条件：", 0, "擁壁底面と基礎地盤の間の粘着力 CB", &ir::CB, j->CB});
         visit(Field{"設計条件：", 0, "地表面から仮想地表面までの深さ", &ir::D, j->D});
     }
-    if (const CInpQa* q = g.InpQa.get()) {
+    if (CInpQa* q = g.InpQa.get()) {
         visit(Field{"許容支持力：", 0, "常時", &ir::Qa, q->Qa});
         visit(Field{"許容支持力：", 0, "地震時", &ir::Qa, q->Qae});
         visit(Field{"許容支持力：", 0, "地盤の粘着力 C", &ir::QaC, q->C});
@@ -73,7 +73,7 @@ void ForEachField(const ProgramRecord& g, Visit visit)
         visit(Field{"許容支持力：", 0, "基礎荷重面より上方の地盤の単位体積重量 γ2", &ir::QaG, q->G2});
         visit(Field{"許容支持力：", 0, "根入れ深さ Df", &ir::Df, q->Df});
     }
-    if (const CInpZairyo* z = g.InpZairyo.get()) {
+    if (CInpZairyo* z = g.InpZairyo.get()) {
         visit(Field{"材料：", 0, "背面土砂の単位体積重量 γ", &ir::SoilWeight, z->Gs});
         visit(Field{"材料：", 0, "背面土砂の飽和単位体積重量 γsat", &ir::SoilWeight, z->Gsat});
         visit(Field{"材料：", 0, "背面土砂の水中単位体積重量 γ'", &ir::SoilWeight, z->Gsd});
@@ -94,7 +94,7 @@ void ForEachField(const ProgramRecord& g, Visit visit)
         visit(Field{"材料：", 0, "許容せん断応力度（地震時）", &ir::Tca, z->Tcae});
         visit(Field{"材料：", 0, "水の単位体積重量 γw", &ir::Gw, z->Gw});
     }
-    if (const CInpKeijyo* k = g.InpKeijyo.get()) {
+    if (CInpKeijyo* k = g.InpKeijyo.get()) {
         visit(Field{"躯体形状：", 0, "H1", &ir::Shape, k->H1});
         visit(Field{"躯体形状：", 0, "H2", &ir::Shape, k->H2});
         visit(Field{"躯体形状：", 0, "B1", &ir::Shape, k->B1});
@@ -107,7 +107,7 @@ void ForEachField(const ProgramRecord& g, Visit visit)
         visit(Field{"躯体形状：", 0, "背面側水位（地震時）", &ir::Shape, k->Hwbe});
         visit(Field{"躯体形状：", 0, "前面土砂高さ Hs", &ir::Shape, k->Hs});
     }
-    if (const CInpMorido* m = g.InpMorido.get()) {
+    if (CInpMorido* m = g.InpMorido.get()) {
         visit(Field{"盛土：", 0, "盛土勾配 1:n の n", &ir::MoridoN, m->N});
         visit(Field{"盛土：", 0, "上載荷重の位置 X（常時）", &ir::MoridoX, m->X});
         visit(Field{"盛土：", 0, "上載荷重 q（常時）", &ir::Surcharge, m->Q});
@@ -123,7 +123,7 @@ void ForEachField(const ProgramRecord& g, Visit visit)
         visit(Field{"盛土：", 0, "上載荷重 q2（地震時）", &ir::Surcharge, m->Q2e});
         visit(Field{"盛土：", 0, "上載荷重 q3（地震時）", &ir::Surcharge, m->Q3e});
     }
-    if (const CInpTokki* t = g.InpTokki.get()) {
+    if (CInpTokki* t = g.InpTokki.get()) {
         visit(Field{"突起：", 0, "擁壁前面側から突起までの距離 B5", &ir::KeyX, t->X});
         visit(Field{"突起：", 0, "突起幅 B6", &ir::KeySize, t->B});
         visit(Field{"突起：", 0, "突起高 H3", &ir::KeySize, t->h});
@@ -132,7 +132,7 @@ void ForEachField(const ProgramRecord& g, Visit visit)
         visit(Field{"突起：", 0, "擁壁底面と基礎地盤の境界面の摩擦係数 μ", &ir::KeyMyu, t->Myu});
         visit(Field{"突起：", 0, "擁壁底面と基礎地盤の境界面の粘着力 CB", &ir::KeyC, t->CB});
     }
-    if (const CInpSpMethod* s = g.InpSpMethod.get()) {
+    if (CInpSpMethod* s = g.InpSpMethod.get()) {
         visit(Field{"土圧の計算方法：", 0, "壁面摩擦角 δ（常時）", &ir::Delta, s->Delta1});
         visit(Field{"土圧の計算方法：", 0, "壁面摩擦角 δ（地震時）", &ir::Delta, s->Delta2});
         visit(Field{"土圧の計算方法：", 0, "切土部境界面の位置 x", &ir::KiridoX, s->X});
@@ -140,7 +140,7 @@ void ForEachField(const ProgramRecord& g, Visit visit)
         visit(Field{"土圧の計算方法：", 0, "切土部境界面の内部摩擦角 φ'", &ir::KiridoAngle, s->Fai});
         if (s->Method != 1) {
             for (int i = 1; i <= 2; ++i) {
-                const CInpSp* sp = g.InpSp[i].get();
+                CInpSp* sp = g.InpSp[i].get();
                 if (!sp)
                     continue;
                 const char* group = i == 1 ? "土圧分布（常時）：" : "土圧分布（地震時）：";
@@ -158,7 +158,7 @@ void ForEachField(const ProgramRecord& g, Visit visit)
             }
         }
     }
-    if (const CInpSonota* o = g.InpSonota.get()) {
+    if (CInpSonota* o = g.InpSonota.get()) {
         const char* group = "その他外力：";
         long row = 0;
         for (const auto& r : o->Gairyoku) {
@@ -179,13 +179,20 @@ std::string RangeText(const InputRange& r)
     return Fixed(r.minimum, d) + " ～ " + Fixed(r.maximum, d);
 }
 
+std::vector<InputNumber> InputNumbers(ProgramRecord& g)
+{
+    std::vector<InputNumber> numbers;
+    ForEachField(g, [&](const Field& f) { numbers.push_back({FieldName(f), f.range, &f.value}); });
+    return numbers;
+}
+
 std::optional<std::string> OutOfRangeInput(const ProgramRecord& g)
 {
     std::optional<Field> outside;
     ForEachField(g, [&](const Field& f) {
         // Written so that a value that is not a number is outside too.
         if (!outside && !(f.value >= f.range->minimum && f.value <= f.range->maximum))
-            outside = f;
+            outside.emplace(f);
     });
     if (!outside)
         return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kelpo {
 
@@ -73,6 +74,18 @@ inline constexpr InputRange LoadForce{"#0.00", -999.99, 999.99};
 inline constexpr InputRange LoadArm{"#0.00", -99.99, 99.99};
 
 } // namespace input_range
+
+// One number of the design as its dialog takes it: the name the range message gives
+// it, its range and picture, and where the input object holds it.
+struct InputNumber {
+    std::string Name;
+    const InputRange* Range = nullptr;
+    double* Value = nullptr;
+};
+
+// Every number of the design, in the order of the dialogs (the given distributions
+// only when the earth pressure is given).
+std::vector<InputNumber> InputNumbers(ProgramRecord& g);
 
 // The first number of the design that lies outside the range of its dialog (or is not
 // a number at all), as the reason for the user: the field, its value and its range.

@@ -157,7 +157,7 @@ void SectionWriter::Fixed(long k)
         throw ReportFailure("template line " + std::to_string(k) + " outside 1 to 50");
     const int i = static_cast<int>(k);
     if (Recorder())
-        Recorder()(PrintedLineUse{section_.Key, k, false, 0, 0, false});
+        Recorder()(PrintedLineUse{section_.Key, k, false, 0, 0, false, {}});
     const std::string text = ToCp932(section_.Texts[i]);
     PrintLevelPrefix(file_, section_.Levels[i]);
     Write(file_, text + kLineEnd);
@@ -174,7 +174,7 @@ void SectionWriter::Filled(long k, const std::vector<double>& values, const std:
     const std::string line = FillTemplateLine(section_.Texts[i], values, texts, &overflow);
     if (Recorder())
         Recorder()(PrintedLineUse{section_.Key, k, true, static_cast<long>(values.size()),
-                                  static_cast<long>(texts.size()), overflow});
+                                  static_cast<long>(texts.size()), overflow, values});
     PrintLevelPrefix(file_, section_.Levels[i]);
     Write(file_, line + kLineEnd);
 }

@@ -95,7 +95,7 @@ Verdict LowerLimitVerdict(bool passed);
 std::string RowLabel(long k);
 
 // Lint support: while a recorder is set, every fixed and filled line printed is
-// reported with its key, line number and the counts handed over.
+// reported with its key, line number, the counts and the numbers handed over.
 struct PrintedLineUse {
     std::string Key;
     long Line = 0;
@@ -103,6 +103,7 @@ struct PrintedLineUse {
     long Values = 0;
     long Texts = 0;
     bool Overflow = false; // a value did not fit its picture and printed as "*"
+    std::vector<double> Numbers; // the values handed to a filled line
 };
 void SetPrintedLineRecorder(std::function<void(const PrintedLineUse&)> recorder);
 

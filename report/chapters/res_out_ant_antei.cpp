@@ -37,6 +37,7 @@ struct AnteiCase {
     double Bx = 0;
     Verdict P1;
     Verdict P2;
+    Verdict Reaction; // both edges
 };
 
 // Module result table, filled by the entry before any section.
@@ -79,6 +80,7 @@ AnteiCase CollectCase(long c)
     out.Bx = a.Bx;
     out.P1 = UpperLimitVerdict(a.HanteiP1);
     out.P2 = UpperLimitVerdict(a.HanteiP2);
+    out.Reaction = UpperLimitVerdict(a.HanteiP1 && a.HanteiP2);
     return out;
 }
 
@@ -128,7 +130,11 @@ void WriteReactionCheck(const AnteiCase& cs)
     w.Begin(PageStart::Continue, 1);
     w.Fixed(1);
     w.Blank(1);
-    if (cs.Keijyo == 0) {
+    if (cs.Keijyo == 0 && !(0.5 * cs.B > std::fabs(cs.E))) {
+        // The resultant at or beyond an edge of the base (the calculation's own test):
+        // no reaction holds the wall, so no reaction formula is printed.
+        w.Filled(18, {}, {cs.Reaction.Word});
+    } else if (cs.Keijyo == 0) {
         w.Filled(2, {cs.Summary.V, cs.E, cs.p1, cs.Pa}, {cs.P1.Sign, cs.P1.Word});
         w.Fixed(3);
         w.Filled(4, {cs.B, cs.B, cs.p2, cs.Pa}, {cs.P2.Sign, cs.P2.Word});

@@ -70,11 +70,14 @@ void WriteGoverningThrust(const SpTryCase& t, long c)
         w.Filled(6, {t.Pa});
         w.Filled(7, {t.OmegaMax, t.Fai, t.DeltaMax, t.Jei});
     } else {
+        // W / cos θk first, so that the thrust redoes from printed numbers.
+        w.Filled(15, {t.WMax, t.ThetaK, t.WeMax});
+        w.Blank(1);
         w.Fixed(8);
         w.Fixed(9);
         w.Fixed(10);
         w.Blank(1);
-        w.Filled(11, {t.WMax, t.OmegaMax, t.Fai, t.ThetaK, t.CLMax, t.Fai});
+        w.Filled(11, {t.WeMax, t.OmegaMax, t.Fai, t.ThetaK, t.CLMax, t.Fai});
         w.Filled(12, {t.Pa});
         w.Filled(13, {t.OmegaMax, t.Fai, t.DeltaMax, t.Jei});
         w.Blank(1);
@@ -176,6 +179,7 @@ SpTryCase CollectSpTryCase(const clsSpTry& wedge, const clsSpAnt& diagram, bool 
     t.C = wedge.C;
     const clsSpTryOmega& governing = Required(omega.Item(m), "governing trial row");
     t.WMax = governing.W;
+    t.WeMax = governing.We;
     t.CLMax = governing.CL;
     t.OmegaMax = governing.Omega;
     t.Fai = wedge.Fai;

@@ -37,6 +37,7 @@ struct SpTryCase {
     double Zc = 0, C = 0, Fai = 0, Jei = 0, Pa = 0, Gs = 0, Gsd = 0, Hcw = 0, HcDry = 0, Q1 = 0, Ka = 0;
     long Bunpu = 1;
     double OmegaMax = 0, WMax = 0, CLMax = 0, DeltaMax = 0;
+    double WeMax = 0;  // W / cos θk of the governing wedge
     double ThetaK = 0; // seismic angle in degrees
     std::vector<SpTryLayerRow> Layers;
     SpLoadTable Load;

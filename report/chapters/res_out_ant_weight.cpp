@@ -46,6 +46,10 @@ void Collect(AntWeightTable& t, long c)
 
 constexpr WeightTableLines kLines1{7, 11, 12, 14, 15, 16, 17, false};
 constexpr WeightTableLines kLines2{7, 12, 13, 15, 16, 17, 18, true};
+// The front soil's volumes are held to two decimals (the body's to three), so its
+// rows and totals print them from lines of their own.
+constexpr WeightTableLines kSoilLines1{7, 11, 22, 14, 15, 24, 17, false};
+constexpr WeightTableLines kSoilLines2{7, 12, 27, 15, 16, 29, 18, true};
 
 void WriteAntWeight1(AntWeightTable& t)
 {
@@ -73,7 +77,7 @@ void WriteAntWeight1(AntWeightTable& t)
     if (soil) {
         w.NewPage();
         w.Fixed(6);
-        PrintWeightTable(w, t.Soil, t.SoilTotal, kLines1);
+        PrintWeightTable(w, t.Soil, t.SoilTotal, kSoilLines1);
         w.Blank(1);
         w.Filled(18, {t.SoilTotal.Weight});
     }
@@ -107,7 +111,7 @@ void WriteAntWeight2(AntWeightTable& t)
     if (soil) {
         w.NewPage();
         w.Fixed(6);
-        PrintWeightTable(w, t.Soil, t.SoilTotal, kLines2);
+        PrintWeightTable(w, t.Soil, t.SoilTotal, kSoilLines2);
         w.Blank(1);
         w.Filled(19, {t.SoilTotal.Weight});
     }

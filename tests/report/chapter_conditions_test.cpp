@@ -74,12 +74,12 @@ TEST_F(ConditionsChapter, DefaultInputPrintsItsValues)
     check.ExpectMatchesFormatFile();
     EXPECT_NE(text.find("件名：(未定義)"), std::string::npos);
     EXPECT_NE(text.find("盛土の形状：水平"), std::string::npos);
-    EXPECT_NE(text.find("│     0.00 m   │  10.0 kN/m?SU2?S0  │"), std::string::npos) << text;
+    EXPECT_NE(text.find("│      0.00 m  │    10.0 kN/m?SU2?S0│"), std::string::npos) << text;
     // B = 0 + 1 + 1 + 1 = 3 m: B/6 and B/3.
-    EXPECT_NE(text.find("│     6.0    │          0.500 m         │"), std::string::npos) << text;
-    EXPECT_NE(text.find("│     3.0    │          1.000 m         │"), std::string::npos) << text;
-    EXPECT_NE(text.find("ｋh ＝   0.00"), std::string::npos);
-    EXPECT_NE(text.find("μ ＝   0.60"), std::string::npos);
+    EXPECT_NE(text.find("│       6.0  │          0.500 m         │"), std::string::npos) << text;
+    EXPECT_NE(text.find("│       3.0  │          1.000 m         │"), std::string::npos) << text;
+    EXPECT_NE(text.find("ｋh ＝    0.00"), std::string::npos);
+    EXPECT_NE(text.find("μ ＝    0.60"), std::string::npos);
     // The chapter's first section starts the file; the other two each open a page.
     EXPECT_NE(text.front(), '\x0C');
     EXPECT_EQ(test::FormFeeds(text), 2);
@@ -131,12 +131,12 @@ TEST_P(Embankment, PrintsTheLinesOfItsForm)
 INSTANTIATE_TEST_SUITE_P(
     Forms, Embankment,
     ::testing::Values(EmbankmentCase{1, {1, 3, 5, 6, 7, 8, 9, 10, 11, 12}, "盛土の形状：水平"},
-                      EmbankmentCase{2, {1, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "法勾配　１：   1.5"},
+                      EmbankmentCase{2, {1, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "法勾配　１：     1.5"},
                       // A form outside 1 to 3 that is not above 2 takes the slope line.
-                      EmbankmentCase{0, {1, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "法勾配　１：   1.5"},
+                      EmbankmentCase{0, {1, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "法勾配　１：     1.5"},
                       EmbankmentCase{3,
                                      {1, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27},
-                                     "│     5.0    │     6.5    │    10.0    │"}));
+                                     "│       5.0  │       6.5  │      10.0  │"}));
 
 TEST_F(ConditionsChapter, ZeroDivisorOfTheAllowableEccentricityWritesNothing)
 {
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GroundCase{"PassiveNotCounted", [] {}, "設計条件_受働抵抗", {1, 2}, {"受働抵抗は考慮しない"}},
         GroundCase{"PassiveCounted", [] { Globals().InpJyoken->IsPp = 2; Globals().InpJyoken->D = 0.75; },
-                   "設計条件_受働抵抗", {1, 3, 4}, {"深さ Ｄ ＝   0.75 m"}},
+                   "設計条件_受働抵抗", {1, 3, 4}, {"深さ Ｄ ＝    0.75 m"}},
         GroundCase{"StandardWallFriction", [] { Globals().InpZairyo->Fai = 35; }, "設計条件_適用土圧公式",
                    {1, 2, 3, 4, 5, 6, 7, 8, 9},
                    // 2/3 × 35 = 23.333... and 1/2 × 35 = 17.5, handed over unrounded.
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                        m.Delta2 = 7.25;
                    },
                    "設計条件_適用土圧公式", {1, 10, 11, 12, 13, 14, 15, 16, 17, 18},
-                   {"│　常　　時　│  12.50 度  │", "│　地 震 時　│   7.25 度  │"}},
+                   {"│　常　　時　│   12.50 度 │", "│　地 震 時　│    7.25 度 │"}},
         GroundCase{"GivenDistribution", [] { Globals().InpSpMethod->Method = 2; }, "設計条件_適用土圧公式",
                    {1, 20}, {"土圧は、入力した土圧分布"}},
         GroundCase{"NoExternalLoads", [] {}, "設計条件_その他外力", {}, {}},
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { Globals().InpSonota->Gairyoku.Add("ABCD", -999.99, 12.5, -99.99, 1.5, 1); },
                    "設計条件_その他外力", {1, 3, 4, 5, 6, 7, 8, 10},
                    // Four single-byte characters get four leading blanks.
-                   {"│ 1│    ABCD                │ -999.99│   12.50│-99.99│  1.50│  地 震 時  │"}},
+                   {"│ 1│    ABCD                │ -999.99│   12.50│  -99.99│    1.50│  地 震 時  │"}},
         GroundCase{"ThreeExternalLoads",
                    [] {
                        colInpSonota& g = Globals().InpSonota->Gairyoku;
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"│ 1│    土圧                │", "│ 2│ABCDEFGHIJK             │",
                     "│  常    時  │", "│常時･地震時 │",
                     // 24 bytes fill the name field; an unknown Tekiyou shows blanks.
-                    "│ 3│１２３４５６７８９０１２│    1.00│    2.00│  3.00│  4.00│            │"}},
+                    "│ 3│１２３４５６７８９０１２│    1.00│    2.00│    3.00│    4.00│            │"}},
         GroundCase{"GivenBearingCapacity", [] {}, "設計条件_許容支持力度(1)", {1, 2, 3, 4, 5, 6, 7, 8},
                    {"200 kN/m?SU2?S0"}}),
     [](const ::testing::TestParamInfo<GroundCase>& info) { return info.param.Name; });
@@ -261,7 +261,7 @@ TEST_F(ConditionsChapter, FormulaBearingCapacityOpensAPageWithTheEightValues)
     const CQa& r = *Globals().ResQa;
     EXPECT_EQ(r.B, 3);
     EXPECT_NE(text.find("  10.0"), std::string::npos);
-    EXPECT_NE(text.find("17.50× 1.20"), std::string::npos) << text;
+    EXPECT_NE(text.find("17.50×  1.20"), std::string::npos) << text;
 }
 
 TEST_F(ConditionsChapter, FormulaBearingCapacityWithoutItsResultFails)

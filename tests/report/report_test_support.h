@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -88,6 +89,24 @@ inline std::string PrintFileText(const std::string& path)
         return "<not cp932>";
     static const std::regex figure(R"((\?FG;000;000;)[^\r\n]+)");
     return std::regex_replace(*utf8, figure, "$1<layout>");
+}
+
+// The lines of a print text without their line ends and without the form feed that
+// begins a page.
+inline std::vector<std::string> PrintLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (c != '\r' && c != '\x0C') {
+            line += c;
+        }
+    }
+    lines.push_back(line);
+    return lines;
 }
 
 // Runs one chapter entry into a fresh print file and gives its text; the entry's

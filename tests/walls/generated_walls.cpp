@@ -136,6 +136,9 @@ void ShearKey(Picker& p, const CInpKeijyo& k, CInpTokki& t)
     const double base = k.B1 + k.B2 + k.B3 + k.B4;
     if (k.H1 <= 0 || !p.Chance(30))
         return;
+    // The narrowest key (0.3 m) may take at most a third of the base, to the step.
+    if (base / 3 < 0.3 - 0.05 / 2)
+        return;
     t.IsTokki = 1;
     t.B = p.Steps(0.3, std::min(0.8, base / 3), 0.05);
     t.h = p.Steps(0.2, 0.8, 0.05);

@@ -19,6 +19,23 @@ TEST(GeneratedWalls, EveryNumberLiesWithinItsDialogsRange)
     }
 }
 
+TEST(GeneratedWalls, OnlyABaseWideEnoughForTheNarrowestKeyTakesOne)
+{
+    // A key is at least 0.3 m wide and takes a third of the base at most, to the step.
+    // Seed 1095 is the first whose base is narrower than that and that draws a key: it
+    // takes none (it divided by zero before).
+    int keys = 0;
+    for (std::uint32_t seed = 1; seed <= 1200; ++seed) {
+        test_walls::MakeWall(seed, Globals());
+        const CInpKeijyo& k = *Globals().InpKeijyo;
+        if (Globals().InpTokki->IsTokki != 1)
+            continue;
+        ++keys;
+        EXPECT_GE((k.B1 + k.B2 + k.B3 + k.B4) / 3, 0.3 - 0.025) << test_walls::WallName(seed);
+    }
+    EXPECT_GT(keys, 200);
+}
+
 TEST(GeneratedWalls, TheSameSeedGivesTheSameWall)
 {
     test_walls::MakeWall(42, Globals());

@@ -33,8 +33,6 @@ std::vector<double> Numbers(const std::string& line)
     return out;
 }
 
-using test::TextLines;
-
 TEST(AntAntei, TheSlidingFormulaGivesThePrintedFactor)
 {
     // The factor is (c·Bx + ΣV·μ [+ 0.5·Pp]) / |ΣH|: the printed operands must give
@@ -44,7 +42,7 @@ TEST(AntAntei, TheSlidingFormulaGivesThePrintedFactor)
         test::LoadAndCalculate(wall);
         const test::EntryRun run = test::RunRecorded(WriteAntAntei);
         ASSERT_TRUE(run.Answer);
-        const std::vector<std::string> lines = TextLines(run.Text);
+        const std::vector<std::string> lines = test::PrintLines(run.Text);
         long checked = 0;
         for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
             if (lines[i].find("Fs = ─") == std::string::npos)
@@ -75,7 +73,7 @@ TEST(AntAntei, SlidingPrintsTheReactionWidthAndTheMagnitudeOfH)
     a.h = -a.h; // a horizontal sum toward the backfill
     const test::EntryRun run = test::RunRecorded(WriteAntAntei);
     ASSERT_TRUE(run.Answer);
-    const std::vector<std::string> lines = TextLines(run.Text);
+    const std::vector<std::string> lines = test::PrintLines(run.Text);
     std::size_t bar = 0;
     while (bar < lines.size() && lines[bar].find("Fs = ─") == std::string::npos)
         ++bar;
@@ -153,6 +151,36 @@ TEST(AntAntei, ReactionFormByShape)
         ASSERT_TRUE(run.Answer);
         EXPECT_EQ(run.LinesOf(kReaction), c.Lines);
     }
+}
+
+TEST(AntAntei, AResultantOffTheBasePrintsNoReactionFormula)
+{
+    // At or beyond an edge of the base the calculation makes no reaction (0 at both
+    // edges, both checks failed): a trapezoid formula would give reactions never
+    // made, so the section says why there is none.
+    for (const double e : {0.5, 0.6, -0.5}) {
+        SCOPED_TRACE(e);
+        test::CalculateChanged("given_pressure_loads", [](ProgramRecord& g) { g.InpJyoken->Kh = 0.0; });
+        clsAntei& a = *Globals().ResAntei[1];
+        a.Keijyo = 0;
+        a.E = e * a.B;
+        a.p1 = a.p2 = 0;
+        a.HanteiP1 = a.HanteiP2 = false;
+        const test::EntryRun run = test::RunRecorded(WriteAntAntei);
+        ASSERT_TRUE(run.Answer);
+        EXPECT_EQ(run.LinesOf(kReaction), (std::vector<long>{1, 18, 15, 16, 17}));
+        const std::string line = test::LineWith(run.Text, "底版の外");
+        EXPECT_NE(line.find("OUT"), std::string::npos) << line;
+        EXPECT_EQ(run.Text.find("p1, p2 ="), std::string::npos);
+    }
+    // Just inside the edge the trapezoid form stays.
+    test::CalculateChanged("given_pressure_loads", [](ProgramRecord& g) { g.InpJyoken->Kh = 0.0; });
+    clsAntei& a = *Globals().ResAntei[1];
+    a.Keijyo = 0;
+    a.E = 0.499 * a.B;
+    const test::EntryRun run = test::RunRecorded(WriteAntAntei);
+    ASSERT_TRUE(run.Answer);
+    EXPECT_EQ(run.LinesOf(kReaction), (std::vector<long>{1, 2, 3, 4, 15, 16, 17}));
 }
 
 TEST(AntAntei, VerdictMarksFollowTheFlagsAlone)
@@ -265,7 +293,7 @@ TEST(TateStress, CasesAndPageStarts)
         // The section depth B × 1000 twice on line 4.
         const double depth = Globals().ResTate[1]->B * 1000;
         const std::string d = std::to_string(static_cast<long>(std::lround(depth)));
-        const std::vector<std::string> lines = TextLines(run.Text);
+        const std::vector<std::string> lines = test::PrintLines(run.Text);
         std::size_t bar = 0;
         while (bar + 1 < lines.size() && lines[bar].find("σ = ─") == std::string::npos)
             ++bar;

@@ -72,24 +72,6 @@ struct EntryRun {
     }
 };
 
-// The lines of a print text, without their CR LF; a form feed stays at the start of
-// the line it opens.
-inline std::vector<std::string> TextLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    lines.push_back(line);
-    return lines;
-}
-
 // Runs the entry in a report run of its own and records its lines.
 inline EntryRun RunRecorded(const std::function<bool()>& entry)
 {

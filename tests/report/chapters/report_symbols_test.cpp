@@ -87,7 +87,7 @@ TEST(ReportSymbols, EveryChapterUsesTheAgreedSymbols)
     for (const WallReport& r : Reports()) {
         for (const test::ChapterText& c : r.Chapters) {
             ASSERT_TRUE(c.Answer) << r.Name << ": " << c.Entry;
-            for (const std::string& line : test::TextLines(c.Text)) {
+            for (const std::string& line : test::PrintLines(c.Text)) {
                 const std::string where = r.Name + " " + c.Entry + ": " + line;
                 for (std::size_t i = 0; i < banned.size(); ++i) {
                     if (kBanned[i].InConditionsToo || !IsConditionsChapter(c.Entry)) {
@@ -130,7 +130,7 @@ TEST(ReportSymbols, TheBackFiguredCoefficientAndItsHorizontalComponentKeepTheirN
                 continue;
             std::string ka;  // the back-figured coefficient last worked out
             std::string kah; // its horizontal component, once its step is printed
-            for (const std::string& line : test::TextLines(c.Text)) {
+            for (const std::string& line : test::PrintLines(c.Text)) {
                 const std::string where = r.Name + " " + c.Entry + ": " + line;
                 if (const std::string v = ResultOf(line); !v.empty())
                     ka = v;
@@ -179,7 +179,7 @@ TEST(ReportRows, NoRowReadsAsAChainedInequality)
     EXPECT_FALSE(ReadsAsAChain("  0.207≦  5.50 OK │  -0.207≦  0.30 OK │"));
     for (const WallReport& r : Reports())
         for (const test::ChapterText& c : r.Chapters)
-            for (const std::string& line : test::TextLines(c.Text))
+            for (const std::string& line : test::PrintLines(c.Text))
                 EXPECT_FALSE(ReadsAsAChain(line)) << r.Name << " " << c.Entry << ": " << line;
 }
 
@@ -193,7 +193,7 @@ TEST(ReportRows, EachGroundReactionOfTheSummaryFacesTheAllowableValue)
         const test::ChapterText& summary = r.Chapters.back();
         ASSERT_EQ(summary.Entry, "WriteIchiran");
         EXPECT_EQ(summary.Text.find("**"), std::string::npos) << r.Name << ": a value wider than its field";
-        const std::vector<std::string> lines = test::TextLines(summary.Text);
+        const std::vector<std::string> lines = test::PrintLines(summary.Text);
         std::size_t next = 0;
         for (const std::string& line : lines) {
             std::smatch m;

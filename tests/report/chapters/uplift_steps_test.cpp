@@ -60,7 +60,7 @@ std::vector<Steps> ReadSteps(const std::string& text, const std::string& wall)
     const std::regex bareToe("つま先の揚圧力強度 ＝ u1 ＝" + kNum);
     const std::regex bareHeel("かかとの揚圧力強度 ＝ u2 ＝" + kNum);
     std::vector<Steps> out;
-    for (const std::string& line : test::TextLines(text)) {
+    for (const std::string& line : test::PrintLines(text)) {
         const std::string where = wall + ": " + line;
         if (line.find("u1 ＝ γw・hf") != std::string::npos)
             out.emplace_back();

@@ -89,17 +89,19 @@ TEST(AntWeight, RowsFollowThePartTypesAndTheSoilHasItsOwnPage)
     ASSERT_TRUE(run.Answer);
     std::vector<long> rows;
     for (long k : run.LinesOf(kW1))
-        if (k == 12 || k == 13)
+        if (k == 12 || k == 13 || k == 22 || k == 23)
             rows.push_back(k);
     std::vector<long> expected;
     for (long i = 1; i <= body.Count() - 2; ++i)
         expected.push_back(body.Item(i)->SectType == 1 ? 12 : 13);
+    // The soil's volumes are held to two decimals: rows and totals of their own.
     for (long i = 1; i <= soil.Count() - 2; ++i)
-        expected.push_back(soil.Item(i)->SectType == 1 ? 12 : 13);
+        expected.push_back(soil.Item(i)->SectType == 1 ? 22 : 23);
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(run.Count(kW1, 5), 1);
     EXPECT_EQ(run.Count(kW1, 6), 1);
-    EXPECT_EQ(run.Count(kW1, 16), 2); // totals of both tables
+    EXPECT_EQ(run.Count(kW1, 16), 1); // totals of the body
+    EXPECT_EQ(run.Count(kW1, 24), 1); // totals of the soil
     EXPECT_EQ(run.Count(kW1, 18), 2); // weight of both tables
     ASSERT_EQ(run.Pages().size(), 2u);
     EXPECT_NE(run.Pages()[1].find("前面土砂"), std::string::npos);
