@@ -122,5 +122,44 @@ TEST(FormatFileLint, NoFieldStartsAfterATrailByte0x5C)
     }
 }
 
+// The page holds 90 half-width columns between its margins. With the numbering's
+// default margins (none) a body line starts after 2 blanks and a heading after its
+// number, so every template line must leave that room. Fields are as wide as their
+// pictures; a control code ("?R1", "?SU" ...) takes no column.
+TEST(FormatFileLint, EveryLineFitsThePageWidth)
+{
+    constexpr int kColumns = 90;
+    constexpr int kBodyIndent = 2;
+    constexpr int kHeadingNumber = 10; // "?R1" and the widest number text, "第10章 " and the like
+    const std::vector<std::string> lines = Cp932Lines(test::BuiltFormatFile());
+    bool inSection = false;
+    long checked = 0;
+    for (const std::string& line : lines) {
+        if (!inSection) {
+            inSection = !(line.empty() || line[0] == '\'' || line[0] == '#' || line[0] == ' ');
+            continue;
+        }
+        if (line == "End") {
+            inSection = false;
+            continue;
+        }
+        if (line.size() < 5 || line[0] == '\'')
+            continue;
+        std::string text = line.substr(5);
+        if (text.find("?EX") != std::string::npos || text.find("?E2") != std::string::npos)
+            continue; // enlarged text has widths of its own
+        for (std::size_t at = text.find('?'); at != std::string::npos; at = text.find('?', at)) {
+            if (at + 2 < text.size() && text[at + 1] >= 'A' && text[at + 1] <= 'Z')
+                text.erase(at, 3);
+            else
+                ++at;
+        }
+        const int room = kColumns - (line[4] == '0' ? kBodyIndent : kHeadingNumber);
+        ++checked;
+        EXPECT_LE(static_cast<int>(text.size()), room) << *Cp932ToUtf8(line);
+    }
+    EXPECT_GT(checked, 500);
+}
+
 } // namespace
 } // namespace kelpo

@@ -35,7 +35,8 @@ private:
     // The decimal the user would have typed, not the sum's binary neighbour.
     static double Snap(double v, double step)
     {
-        const double decimals = std::round(-std::log10(step));
+        // The decimals of the step: 2 for 0.05, 1 for 0.5, 0 for 5.
+        const double decimals = std::ceil(-std::log10(step) - 1e-9);
         const double scale = std::pow(10.0, std::max(0.0, decimals));
         return std::round(v * scale) / scale;
     }

@@ -187,7 +187,7 @@ TEST(ReportRows, NoRowReadsAsAChainedInequality)
 // and verdict of the stability check.
 TEST(ReportRows, EachGroundReactionOfTheSummaryFacesTheAllowableValue)
 {
-    const std::regex row("(-?[0-9]+\\.[0-9]{2})(≦|＞)ｑa,\\s*(-?[0-9]+\\.[0-9]{2})(≦|＞)ｑa\\s+([0-9]+)\\s+(OK|OUT)");
+    const std::regex row("(-?[0-9]+\\.[0-9]{2})(≦|＞)qa,\\s*(-?[0-9]+\\.[0-9]{2})(≦|＞)qa\\s+([0-9]+)\\s+(OK|OUT)");
     auto fixed = [](double v, const char* picture) { return test::Trimmed(FormatNumberField(v, picture)); };
     for (const WallReport& r : Reports()) {
         const test::ChapterText& summary = r.Chapters.back();
@@ -211,6 +211,7 @@ TEST(ReportRows, EachGroundReactionOfTheSummaryFacesTheAllowableValue)
         EXPECT_EQ(next, r.Cases.size()) << r.Name;
     }
 }
+
 
 } // namespace
 } // namespace kelpo
