@@ -224,10 +224,16 @@ void frmPreview::restoreGeometry()
         w = std::max(1, toPixels(g.width, pxPerTwipX));
     if (g.height > 0)
         h = std::max(1, toPixels(g.height, pxPerTwipY));
-    resize(w, h);
     QRect screen(0, 0, kDesignWidth, kDesignHeight);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         screen = s->geometry();
+    // Never wider or taller than the screen: the toolbar folds its last tools into
+    // its extension button instead of running off the screen.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        w = std::min(w, s->availableGeometry().width());
+        h = std::min(h, s->availableGeometry().height());
+    }
+    resize(w, h);
     int top = toPixels(g.top, pxPerTwipY);
     int left = toPixels(g.left, pxPerTwipX);
     if (g.top < 1)

@@ -385,7 +385,11 @@ TEST_F(Viewer, WithoutStoredGeometryTheDesignSizeIsCentredAndClosingStillStoresI
     {
         auto w = open(kReport);
         const frmPreview design;
-        EXPECT_EQ(w->size(), design.size());
+        // The design size (room for every tool), never more than the screen holds:
+        // the offscreen screen is narrower than the toolbar.
+        const QRect room = w->screen()->availableGeometry();
+        ASSERT_GT(design.width(), room.width());
+        EXPECT_EQ(w->size(), design.size().boundedTo(room.size()));
         const QRect screen = w->screen()->geometry();
         EXPECT_EQ(w->x(), std::max(0, (screen.width() - w->width()) / 2));
         EXPECT_EQ(w->y(), std::max(0, (screen.height() - w->height()) / 2));
@@ -415,6 +419,7 @@ TEST_F(Viewer, StoredPositionBelowOneCentresAndNeverGoesOffTheScreen)
     CPrivateProfile::SetValueString(ini, "Preview", "Width", "999999");
     auto wide = open(kReport);
     EXPECT_EQ(wide->x(), 0);
+    EXPECT_EQ(wide->width(), wide->screen()->availableGeometry().width()); // held to the screen
 
     // Numbers no window can have are held to what one can.
     CPrivateProfile::SetValueString(ini, "Preview", "Top", "99999999999");
