@@ -89,9 +89,14 @@ void WriteTokkiCheck(const TokkiCase& c, bool withTitle, double keyWidth)
     }
     w.Fixed(9);
     w.Blank(1);
-    w.Filled(10, {k.Hk});
-    FilledCheck(w, 11, k.Fk, k.Fka, LowerLimitVerdict(k.HanteiFk));
-    w.Filled(12, {k.Ho()});
+    if (k.Ho() > kSlidingForceOnKey) {
+        w.Filled(10, {k.Hk});
+        FilledCheck(w, 11, k.Fk, k.Fka, LowerLimitVerdict(k.HanteiFk));
+        w.Filled(12, {k.Ho()});
+    } else {
+        // No horizontal force: no fraction, one line with the factor taken as 99.99.
+        FilledCheck(w, 24, k.Fk, k.Fka, LowerLimitVerdict(k.HanteiFk));
+    }
     w.Blank(2);
     w.Fixed(13);
     w.Blank(1);

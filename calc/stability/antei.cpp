@@ -61,7 +61,7 @@ void clsAntei::CalcAntei()
             YudoP1 = YudoP2 = 0;
         }
 
-        Fk = Rnd(std::fabs(h) >= 0.01 ? Div(C * Bx + V * Myu + 0.5 * Pp, std::fabs(h)) : 99.99, 2);
+        Fk = Rnd(std::fabs(h) >= kSlidingForce ? Div(C * Bx + V * Myu + 0.5 * Pp, std::fabs(h)) : 99.99, 2);
         HanteiFk = Fk >= Fak;
         YudoFk = Rnd(Div(Fk, Fak), 2);
 

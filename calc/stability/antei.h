@@ -9,6 +9,10 @@
 
 namespace kelpo {
 
+// The least horizontal sum that can push the wall: below it the sliding factor is
+// taken as 99.99.
+inline constexpr double kSlidingForce = 0.01;
+
 class clsAntei {
 public:
     // Failure codes of CalcAntei besides the common ones of calc_error.h.

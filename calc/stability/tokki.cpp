@@ -53,7 +53,7 @@ void CTokki::Calc()
         }
         const double phi = Fai * 3.141592654 / 180;
         Hk = Rnd(r1 * std::tan(phi) + r2 * Myu + L1 * C, 2);
-        Fk = ho_ > 0.001 ? Rnd(Div(Hk, ho_), 2) : 99.99;
+        Fk = ho_ > kSlidingForceOnKey ? Rnd(Div(Hk, ho_), 2) : 99.99;
         HanteiFk = std::fabs(Fk - Fka) < 0.001 || Fk > Fka;
         YudoFk = Rnd(Div(Fk, Fka), 2);
         const double ht = r1 * (std::tan(phi) - Myu) + Myu * r2 + L1 * C;

@@ -10,6 +10,10 @@
 
 namespace kelpo {
 
+// The horizontal force on the shear key above which its sliding factor is computed;
+// at or below it the factor is taken as 99.99.
+inline constexpr double kSlidingForceOnKey = 0.001;
+
 class CTokki {
 public:
     static constexpr long ErrCannotJudge = 999; // no reaction and no base width to place it

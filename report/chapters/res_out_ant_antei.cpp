@@ -98,14 +98,21 @@ void WriteOverturnCheck(const AnteiCase& cs)
 // The sliding factor is (c·Bx + ΣV·μ [+ 0.5·Pp]) / |ΣH|: the width of the reaction
 // and the magnitude of the horizontal sum are printed, so the printed formula
 // gives the printed factor.
+// Without a horizontal force (below the 0.01 at which the factor is taken as 99.99)
+// there is no fraction to print: one line says so, with the factor and its verdict.
 void WriteSlidingCheck(const AnteiCase& cs, long isPp)
 {
     const double absH = std::fabs(cs.Summary.h);
+    const bool pushed = absH >= kSlidingForce;
     if (isPp == 1) {
         SectionWriter w("安定計算_滑動照査(1)");
         w.Begin(PageStart::Continue, 1);
         w.Filled(1, {});
         w.Blank(1);
+        if (!pushed) {
+            w.Filled(5, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
+            return;
+        }
         w.Filled(2, {cs.Summary.V, cs.Myu, cs.C, cs.Bx});
         w.Filled(3, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
         w.Filled(4, {absH});
@@ -118,6 +125,10 @@ void WriteSlidingCheck(const AnteiCase& cs, long isPp)
         w.Filled(3, {});
         w.Filled(4, {});
         w.Blank(1);
+        if (!pushed) {
+            w.Filled(8, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
+            return;
+        }
         w.Filled(5, {cs.Summary.V, cs.Myu, cs.C, cs.Bx, cs.Pp});
         w.Filled(6, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
         w.Filled(7, {absH});

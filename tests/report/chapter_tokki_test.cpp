@@ -1,6 +1,8 @@
 // 突起の照査: the golden print file of the wall with a shear key, and the case pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -108,6 +110,28 @@ TEST_F(TokkiCases, FailedChecksPrintTheirSignsAndOut)
     secondCase = secondCase.substr(0, secondCase.find('\x0C', 1));
     EXPECT_NE(secondCase.find(" ≧ Ｆa ＝ "), std::string::npos);
     EXPECT_EQ(secondCase.find("OUT"), std::string::npos);
+}
+
+TEST_F(TokkiCases, NoHorizontalForceOnTheKeySaysSoInsteadOfAFractionByZero)
+{
+    // At or below 0.001 kN/m the factor is taken as 99.99: one line instead of a
+    // fraction over 0.00.
+    CTokki& key = *Globals().ResTokki(1);
+    key.SetHo(kSlidingForceOnKey);
+    key.Fk = 99.99;
+    key.HanteiFk = true;
+    LineUseCheck check;
+    bool answer = false;
+    const std::string text = test::RunEntry(WriteTokki, answer);
+    ASSERT_TRUE(answer);
+    check.ExpectMatchesFormatFile();
+    const std::vector<long> lines = check.Lines("突起_照査結果");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), 24), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), 11), Globals().AnteiCount - 1);
+    const std::string firstCase = text.substr(0, text.find('\x0C', text.find('\x0C') + 1));
+    EXPECT_NE(firstCase.find("Ｈo ＝ 0 のため，擁壁は滑動しない。  Ｆs ＝  99.99 ≧ Ｆa ＝"), std::string::npos)
+        << firstCase;
+    EXPECT_EQ(firstCase.find("Ｆs ＝ ──── ＝"), std::string::npos);
 }
 
 TEST_F(TokkiCases, KeyWidthGivesTheSectionDepthInMillimetres)

@@ -183,6 +183,44 @@ TEST(AntAntei, AResultantOffTheBasePrintsNoReactionFormula)
     EXPECT_EQ(run.LinesOf(kReaction), (std::vector<long>{1, 2, 3, 4, 15, 16, 17}));
 }
 
+TEST(AntAntei, NoHorizontalForceSaysSoInsteadOfAFractionByZero)
+{
+    // Below 0.01 kN/m of horizontal sum the factor is taken as 99.99: a fraction
+    // over 0.00 could not be redone, so one line says why the wall does not slide.
+    struct Case {
+        const char* Wall;
+        const char* Key;
+        std::vector<long> Lines;
+    };
+    const Case cases[] = {
+        {"given_pressure_loads", kSliding1, {1, 5}},
+        // The first of its two normal cases; the second keeps its fraction.
+        {"key_toe_water_seismic", kSliding2, {1, 2, 3, 4, 8, 1, 2, 3, 4, 5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Wall);
+        test::CalculateChanged(c.Wall, [](ProgramRecord& g) { g.InpJyoken->Kh = 0.0; });
+        clsAntei& a = *Globals().ResAntei[1];
+        a.h = 0.004;
+        a.Fk = 99.99;
+        a.HanteiFk = true;
+        const test::EntryRun run = test::RunRecorded(WriteAntAntei);
+        ASSERT_TRUE(run.Answer);
+        const std::vector<long> lines = run.LinesOf(c.Key);
+        ASSERT_GE(lines.size(), c.Lines.size());
+        EXPECT_EQ(std::vector<long>(lines.begin(), lines.begin() + static_cast<long>(c.Lines.size())), c.Lines);
+        const std::string line = test::LineWith(run.Text, "滑動しない");
+        EXPECT_NE(line.find("99.99"), std::string::npos) << line;
+        EXPECT_NE(line.find("OK"), std::string::npos) << line;
+    }
+    // At the threshold the fraction stands.
+    test::CalculateChanged("given_pressure_loads", [](ProgramRecord& g) { g.InpJyoken->Kh = 0.0; });
+    Globals().ResAntei[1]->h = kSlidingForce;
+    const test::EntryRun run = test::RunRecorded(WriteAntAntei);
+    ASSERT_TRUE(run.Answer);
+    EXPECT_EQ(run.LinesOf(kSliding1), (std::vector<long>{1, 2, 3, 4}));
+}
+
 TEST(AntAntei, VerdictMarksFollowTheFlagsAlone)
 {
     test::CalculateChanged("given_pressure_loads", [](ProgramRecord& g) { g.InpJyoken->Kh = 0.0; });
