@@ -84,9 +84,6 @@ struct WordDocument {
     std::vector<WordPicture> pictures;
 };
 
-// The font for text that is neither East Asian nor ASCII.
-inline constexpr std::string_view kWordOtherFont = "Century";
-
 // Millimetres to points as the word processor converts them (value / 25.4 × 72).
 double MmToPoints(double mm);
 

@@ -1,6 +1,7 @@
 #include "preview/ui/word_export.h"
 
 #include "preview/core/command_line.h"
+#include "preview/core/font_substitute.h"
 #include "preview/core/settings_file.h"
 #include "preview/ui/atomic_save.h"
 #include "preview/ui/page_renderer.h"
@@ -47,6 +48,8 @@ const QString kRelCore =
 const QString kRelStyles = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles");
 const QString kRelSettings =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings");
+const QString kRelFontTable =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/fontTable");
 const QString kRelImage = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
 
 QString Num(long long v)
@@ -122,6 +125,7 @@ QByteArray ContentTypes()
     over("/word/document.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
     over("/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
     over("/word/settings.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
+    over("/word/fontTable.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml");
     over("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
     x.writeEndElement();
     return p.finish();
@@ -181,13 +185,42 @@ QByteArray Settings()
     return p.finish();
 }
 
+// The face the document's text is set in: the installed fixed-pitch face that stands
+// in for the report's font, as on Preview's pages. Every kind of text takes it, so
+// that the half-width characters keep the grid's columns; a face of the report's own
+// (the Windows fonts, "Century" for other text) would be replaced here by a
+// proportional one.
+QString TextFace(const WordDocument& doc)
+{
+    return Q(SubstituteFontFamily(doc.font_name));
+}
+
 void Fonts(QXmlStreamWriter& x, const WordDocument& doc)
 {
+    const QString face = TextFace(doc);
     x.writeEmptyElement(kW, QStringLiteral("rFonts"));
-    WAttr(x, "ascii", Q(doc.font_name));
-    WAttr(x, "eastAsia", Q(doc.font_name));
-    WAttr(x, "hAnsi", Q(std::string(kWordOtherFont)));
-    WAttr(x, "cs", Q(std::string(kWordOtherFont)));
+    for (const char* kind : {"ascii", "eastAsia", "hAnsi", "cs"})
+        WAttr(x, kind, face);
+}
+
+// The font table: the text face, fixed-pitch and Japanese, with the report's own font
+// name as its alternative for a word processor that lacks the face.
+QByteArray FontTable(const WordDocument& doc)
+{
+    Part p;
+    QXmlStreamWriter& x = p.xml;
+    x.writeNamespace(kW, QStringLiteral("w"));
+    x.writeStartElement(kW, QStringLiteral("fonts"));
+    x.writeStartElement(kW, QStringLiteral("font"));
+    WAttr(x, "name", TextFace(doc));
+    if (Q(doc.font_name) != TextFace(doc) && !doc.font_name.empty())
+        WEmpty(x, "altName", "val", Q(doc.font_name));
+    WEmpty(x, "charset", "val", QStringLiteral("80"));
+    WEmpty(x, "family", "val", QStringLiteral("modern"));
+    WEmpty(x, "pitch", "val", QStringLiteral("fixed"));
+    x.writeEndElement();
+    x.writeEndElement();
+    return p.finish();
 }
 
 // The document's "標準" style: the standard font and size, plain upright text, lines
@@ -520,6 +553,7 @@ bool MakeDocxParts(const WordDocument& document, const std::string& title, std::
     std::vector<Relationship> rels = {
         {QStringLiteral("rId1"), kRelStyles, QStringLiteral("styles.xml")},
         {QStringLiteral("rId2"), kRelSettings, QStringLiteral("settings.xml")},
+        {QStringLiteral("rId3"), kRelFontTable, QStringLiteral("fontTable.xml")},
     };
     for (std::size_t k = 0; k < document.pictures.size(); ++k) {
         const WordPicture& pic = document.pictures[k];
@@ -546,6 +580,7 @@ bool MakeDocxParts(const WordDocument& document, const std::string& title, std::
     parts.push_back({"word/document.xml", DocumentPart(document, relIds)});
     parts.push_back({"word/styles.xml", Styles(document)});
     parts.push_back({"word/settings.xml", Settings()});
+    parts.push_back({"word/fontTable.xml", FontTable(document)});
     parts.push_back({"word/_rels/document.xml.rels", Relationships(rels)});
     for (const Media& m : media)
         parts.push_back({"word/media/" + m.name.toStdString(), m.data});

@@ -114,7 +114,8 @@ TEST_F(WordExport, DocumentIsAWellFormedPackage)
     const auto entries = ReadZip(path);
     ASSERT_FALSE(entries.empty()) << "not a readable zip file";
     for (const char* part : {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml",
-                             "word/settings.xml", "word/_rels/document.xml.rels", "docProps/core.xml"})
+                             "word/settings.xml", "word/fontTable.xml", "word/_rels/document.xml.rels",
+                             "docProps/core.xml"})
         EXPECT_EQ(entries.count(part), 1u) << part;
     int pictures = 0;
     for (const auto& [name, data] : entries) {
@@ -131,7 +132,7 @@ TEST_F(WordExport, DocumentIsAWellFormedPackage)
     // Every relationship of the document names a part of the package.
     const auto targets = Attributes(entries.at("word/_rels/document.xml.rels"), QStringLiteral("Relationship"),
                                     QStringLiteral("Target"));
-    ASSERT_EQ(targets.size(), 4u);
+    ASSERT_EQ(targets.size(), 5u);
     for (const QString& t : targets)
         EXPECT_EQ(entries.count("word/" + t.toStdString()), 1u) << t.toStdString();
     const QByteArray& document = entries.at("word/document.xml");
@@ -148,6 +149,35 @@ TEST_F(WordExport, DocumentIsAWellFormedPackage)
     ASSERT_EQ(orients.size(), 2u);
     EXPECT_EQ(orients[0], QString());
     EXPECT_EQ(orients[1], QStringLiteral("landscape"));
+}
+
+// The report's font is a Windows face that this system lacks: a word processor here
+// would set the half-width text in a proportional stand-in and the tables would lose
+// their columns. Every kind of text takes the installed fixed-pitch face that Preview
+// draws with, and the font table names the report's font as its alternative.
+TEST_F(WordExport, TextIsSetInTheFixedPitchFaceOfPreviewsPages)
+{
+    const std::string path = target("fonts.docx");
+    std::string error;
+    ASSERT_TRUE(ExportWord(input, path, &error)) << error;
+    const auto entries = ReadZip(path);
+    ASSERT_EQ(entries.count("word/styles.xml"), 1u);
+    const QByteArray& styles = entries.at("word/styles.xml");
+    for (const char* kind : {"ascii", "eastAsia", "hAnsi", "cs"}) {
+        const auto faces = Attributes(styles, QStringLiteral("rFonts"), QString::fromLatin1(kind));
+        ASSERT_FALSE(faces.empty()) << kind;
+        for (const QString& face : faces)
+            EXPECT_EQ(face, QStringLiteral("IPAMincho")) << kind;
+    }
+    ASSERT_EQ(entries.count("word/fontTable.xml"), 1u);
+    const QByteArray& table = entries.at("word/fontTable.xml");
+    EXPECT_EQ(Attributes(table, QStringLiteral("font"), QStringLiteral("name")),
+              std::vector<QString>{QStringLiteral("IPAMincho")});
+    EXPECT_EQ(Attributes(table, QStringLiteral("altName"), QStringLiteral("val")),
+              std::vector<QString>{QString::fromUtf8("ＭＳ 明朝")});
+    EXPECT_EQ(Attributes(table, QStringLiteral("pitch"), QStringLiteral("val")),
+              std::vector<QString>{QStringLiteral("fixed")});
+    EXPECT_NE(entries.at("[Content_Types].xml").indexOf("/word/fontTable.xml"), -1);
 }
 
 TEST_F(WordExport, FailedExportLeavesTheOlderFileWhole)

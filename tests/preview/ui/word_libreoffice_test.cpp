@@ -175,6 +175,21 @@ void CheckInWordProcessor(const QString& office, const QTemporaryDir& work, cons
     }
     EXPECT_EQ(imagePages, PicturePages(built.document));
 
+    // The word processor set every text in the fixed-pitch faces Preview draws with, so
+    // the half-width characters keep the columns of Preview's grid (a proportional
+    // stand-in for a Windows face would shift every table).
+    const auto fonts = RunTool(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_TRUE(fonts.has_value());
+    int faces = 0;
+    for (const QString& line : QString::fromUtf8(*fonts).split(QLatin1Char('\n')).mid(2)) {
+        const QString name = line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), -1);
+        if (name.isEmpty())
+            continue;
+        ++faces;
+        EXPECT_TRUE(name == QLatin1String("IPAMincho") || name == QLatin1String("IPAGothic")) << name.toStdString();
+    }
+    EXPECT_GT(faces, 0);
+
     // Each page as the word processor drew it (left) next to Preview's own rendering
     // (right), for a person to look at.
     const QByteArray keep = qgetenv("KELPO_WORD_PAGES_DIR");
@@ -207,7 +222,7 @@ protected:
         office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
         if (office.isEmpty())
             GTEST_SKIP() << "libreoffice is not installed (Debian package libreoffice-writer-nogui)";
-        for (const char* tool : {"pdftotext", "pdfimages", "pdfinfo"})
+        for (const char* tool : {"pdftotext", "pdfimages", "pdfinfo", "pdffonts"})
             ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) << tool << " is missing";
         ASSERT_TRUE(work.isValid());
     }
