@@ -61,6 +61,13 @@ void WriteSpLoadTable(const SpLoadTable& table, long c)
     SectionWriter w(kLoadTableKey);
     w.Begin(PageStart::NewPage);
     w.Fixed(1);
+    if (table.Pieces.empty()) {
+        // A cohesive backfill that stands by itself: no pressure to draw, add up or
+        // place. Say so instead of an empty figure and table and a position over 0.
+        w.Blank(1);
+        w.Fixed(20);
+        return;
+    }
     w.Figure(MakeZuSp(table.ChapterFlag, c, kFigureWidth, kFigureHeight), 2);
     PrintSpPieceTable(w, table, 0);
 }

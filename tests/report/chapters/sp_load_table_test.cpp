@@ -55,7 +55,6 @@ TEST(SpLoadTableRows, TheKindChoosesTheRowLine)
 {
     test::LoadAndCalculate("non_linear_pressure");
     const KindsCase cases[] = {
-        {"no piece", {}, {}},
         {"one top triangle", {1}, {9, 12, 13, 14}},
         {"rectangle, bottom and top triangle", {0, 2, 1}, {8, 11, 10, 11, 9, 12, 13, 14}},
         // An unknown kind prints no row line; its separators stay.
@@ -65,6 +64,20 @@ TEST(SpLoadTableRows, TheKindChoosesTheRowLine)
         const test::EntryRun r = WriteTable(TableOfKinds(c.Kinds));
         ASSERT_TRUE(r.Answer) << c.Name;
         EXPECT_EQ(r.LinesOf(kKey), Concat({{1}, kHeader, c.TableLines, kAfterStability})) << c.Name;
+    }
+}
+
+TEST(SpLoadTableRows, NoPressureSaysSoInsteadOfAnEmptyFigureAndTable)
+{
+    // A cohesive backfill that stands by itself has no piece: neither a figure, nor a
+    // table, nor a resultant position over a zero force, in either chapter.
+    test::LoadAndCalculate("non_linear_pressure");
+    for (bool chapterFlag : {true, false}) {
+        const test::EntryRun r = WriteTable(TableOfKinds({}, chapterFlag));
+        ASSERT_TRUE(r.Answer);
+        EXPECT_EQ(r.LinesOf(kKey), (std::vector<long>{1, 20}));
+        EXPECT_EQ(r.Text.find("?FG;"), std::string::npos);
+        EXPECT_NE(r.Text.find("土圧合力 Ph ＝ 0"), std::string::npos);
     }
 }
 
