@@ -7,6 +7,7 @@
 
 #include "model/cp932.h"
 #include "report/format_section_cache.h"
+#include "report/printable_text.h"
 #include "report/report_failure.h"
 
 namespace kelpo {
@@ -207,7 +208,7 @@ std::string ToCp932(std::string_view utf8)
 {
     std::optional<std::string> bytes = Utf8ToCp932(utf8);
     if (!bytes)
-        throw ReportFailure("text that cp932 cannot hold: " + std::string(utf8));
+        throw ReportFailure("cp932 にない文字があります：" + std::string(utf8));
     return *bytes;
 }
 
@@ -237,6 +238,26 @@ void Overwrite(std::string& line, std::size_t start, std::size_t width, const st
     }
 }
 
+// A string field's text as it fits the room the line leaves it: cut at the room's
+// end (a double-byte character the end would cut in two becomes a blank) and padded
+// with blanks. The cut can leave a "?" at the end, where the template text behind the
+// field could complete a code, so the cut text is made printable again.
+std::string FittedFieldText(std::string text, std::size_t room)
+{
+    while (text.size() > room) {
+        std::size_t kept = 0;
+        while (kept < text.size()) {
+            const std::size_t n = IsLeadByte(static_cast<unsigned char>(text[kept])) && kept + 1 < text.size() ? 2 : 1;
+            if (kept + n > room)
+                break;
+            kept += n;
+        }
+        text = PrintableText(text.substr(0, kept));
+    }
+    text.append(room - text.size(), ' ');
+    return text;
+}
+
 } // namespace
 
 long LoadFormatSection(const std::string& path, const std::string& key, FormatSection& section)
@@ -248,7 +269,7 @@ long LoadFormatSection(const std::string& path, const std::string& key, FormatSe
     while (i < lines.size() && lines[i] != key)
         ++i;
     if (i == lines.size())
-        throw ReportFailure("the format file has no section " + key);
+        throw ReportFailure("書式ﾌｧｲﾙに節「" + key + "」がありません。");
     for (++i; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line == kEndLine)
@@ -258,7 +279,8 @@ long LoadFormatSection(const std::string& path, const std::string& key, FormatSe
         const std::vector<std::string_view> chars = Characters(line);
         const long n = LeadingNumber(Columns(chars, 1, 3));
         if (n < 1 || n > kMaxTemplateLines)
-            throw ReportFailure("section " + key + ": a template line number outside 1 to 50: \"" + line + "\"");
+            throw ReportFailure("書式ﾌｧｲﾙの " + std::to_string(i + 1) + " 行目（節「" + key +
+                                "」）の行番号が 1～50 の外です：\"" + line + "\"");
         const std::string levelText = Columns(chars, 5, 5);
         const long level = levelText.size() == 1 && levelText[0] >= '0' && levelText[0] <= '9' ? levelText[0] - '0' : 0;
         const int k = static_cast<int>(n);
@@ -267,7 +289,7 @@ long LoadFormatSection(const std::string& path, const std::string& key, FormatSe
         section.Defined[k] = true;
         ++section.Count;
     }
-    throw ReportFailure("section " + key + " of the format file has no End line");
+    throw ReportFailure("書式ﾌｧｲﾙの節「" + key + "」に End の行がありません。");
 }
 
 std::vector<TemplateField> FindNumericFields(std::string_view line)
@@ -366,7 +388,7 @@ std::string FormatStringField(std::string_view utf8Text, std::string_view pictur
             ++w;
     if (utf8Text.empty())
         return std::string(w, ' ');
-    const std::string text = ToCp932(utf8Text);
+    const std::string text = PrintableText(ToCp932(utf8Text));
     if (text.size() >= w)
         return text;
     const std::string pad(w - text.size(), ' ');
@@ -384,7 +406,7 @@ std::string FillTemplateLine(std::string_view utf8Template, const std::vector<do
     const std::vector<TemplateField> numeric = FindNumericFields(templ);
     const std::vector<TemplateField> strings = FindStringFields(templ);
     if (static_cast<long>(numeric.size()) > kMaxFieldsPerLine || static_cast<long>(strings.size()) > kMaxFieldsPerLine)
-        throw ReportFailure("more than 20 fields of a kind on the template line \"" + std::string(utf8Template) + "\"");
+        throw ReportFailure("書式の行に同じ種類の欄が 20 を超えています：\"" + std::string(utf8Template) + "\"");
     for (std::size_t k = 0; k < numeric.size(); ++k) {
         const double v = k < values.size() ? values[k] : 0.0;
         const std::string number = FormatNumberField(v, numeric[k].Picture);
@@ -395,8 +417,11 @@ std::string FillTemplateLine(std::string_view utf8Template, const std::vector<do
     }
     for (std::size_t k = 0; k < strings.size(); ++k) {
         const std::string t = k < texts.size() ? texts[k] : std::string();
-        Overwrite(line, static_cast<std::size_t>(strings[k].Start - 1), static_cast<std::size_t>(strings[k].Width),
-                  FormatStringField(t, strings[k].Picture));
+        const std::size_t start = static_cast<std::size_t>(strings[k].Start - 1);
+        if (start >= line.size())
+            continue;
+        const std::size_t room = std::min(static_cast<std::size_t>(strings[k].Width), line.size() - start);
+        Overwrite(line, start, room, FittedFieldText(FormatStringField(t, strings[k].Picture), room));
     }
     return line;
 }

@@ -51,14 +51,15 @@ std::vector<TemplateField> FindStringFields(std::string_view cp932Line);
 std::string FormatNumberField(double value, std::string_view picture);
 
 // UTF-8 text aligned in a string field's picture ("!@@@" left, "@@@" right), as
-// cp932 bytes; a longer text is given whole.
+// cp932 bytes; a longer text is given whole. The text is made printable first
+// (PrintableText): it is the input's, and no part of it may act as a control code.
 std::string FormatStringField(std::string_view utf8Text, std::string_view picture);
 
 // Fills a template line (UTF-8) with values and texts: numeric field k takes
 // values[k-1], string field k texts[k-1] (missing entries: 0 and ""). Gives the
 // cp932 line. ReportFailure on more than 20 fields of a kind or text cp932 cannot
 // hold. A double-byte character that a field's end would cut in two becomes a
-// blank. overflow, when given, is set when a value did not fit its picture.
+// blank; a text cut by the field's end is made printable again at its new end. overflow, when given, is set when a value did not fit its picture.
 std::string FillTemplateLine(std::string_view utf8Template, const std::vector<double>& values,
                              const std::vector<std::string>& texts, bool* overflow = nullptr);
 

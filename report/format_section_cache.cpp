@@ -47,12 +47,13 @@ const std::vector<std::string>& FormatFileLines(const std::string& path)
         return found->second;
     const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes)
-        throw ReportFailure("the format file " + path + " cannot be read");
+        throw ReportFailure("書式ﾌｧｲﾙ " + path + " を読めません。");
     std::vector<std::string> lines;
     for (const std::string& raw : SplitLines(*bytes)) {
         std::optional<std::string> utf8 = Cp932ToUtf8(raw);
         if (!utf8)
-            throw ReportFailure("the format file " + path + " holds bytes that are not cp932");
+            throw ReportFailure("書式ﾌｧｲﾙ " + path + " の " + std::to_string(lines.size() + 1) +
+                                " 行目に cp932 でない文字があります。");
         lines.push_back(std::move(*utf8));
     }
     return cache.emplace(path, std::move(lines)).first->second;

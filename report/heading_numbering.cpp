@@ -1,5 +1,6 @@
 #include "report/heading_numbering.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/private_profile.h"
@@ -34,14 +35,31 @@ long Wrapped(long& counter, long wrap)
 
 } // namespace
 
+RenbanSettings ReadRenbanSettings(const std::string& iniPath)
+{
+    auto value = [&iniPath](const std::string& key) {
+        return CPrivateProfile::GetValueLong(iniPath, kChapterSection, key);
+    };
+    auto choice = [](long v, long max) { return v >= 0 && v <= max ? v : 0; };
+    RenbanSettings s;
+    s.Method = choice(value("Method"), kMaxRenbanMethod);
+    s.Init = std::clamp(value("Init"), 0L, kMaxRenbanInit);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        s.Style[i] = choice(value("Style" + n), kMaxRenbanStyle);
+        s.Margin[i] = std::clamp(value("Margin" + n), 0L, kMaxRenbanMargin);
+    }
+    return s;
+}
+
 void LoadRenbanSettings(const std::string& iniPath)
 {
     ReportState& r = Report();
-    r.RenbanMethod = CPrivateProfile::GetValueLong(iniPath, kChapterSection, "Method");
+    const RenbanSettings s = ReadRenbanSettings(iniPath);
+    r.RenbanMethod = s.Method;
     for (int i = 1; i <= 5; ++i) {
-        const std::string n = std::to_string(i);
-        r.RenbanStyle[i] = i <= 4 ? CPrivateProfile::GetValueLong(iniPath, kChapterSection, "Style" + n) : 0;
-        r.RenbanMargin[i] = i <= 4 ? CPrivateProfile::GetValueLong(iniPath, kChapterSection, "Margin" + n) : 0;
+        r.RenbanStyle[i] = i <= 4 ? s.Style[static_cast<std::size_t>(i - 1)] : 0;
+        r.RenbanMargin[i] = i <= 4 ? s.Margin[static_cast<std::size_t>(i - 1)] : 0;
         r.RenbanCount[i] = 0;
     }
     r.HeadingLevel = 1;

@@ -103,6 +103,14 @@ std::string SummaryFailureLine()
     return FailureLineOf("結果一覧");
 }
 
+std::string FailureReasonLines(const std::vector<std::string>& reasons)
+{
+    std::string text;
+    for (const std::string& reason : reasons)
+        text += "\n　" + reason;
+    return text;
+}
+
 bool HasTokki()
 {
     const auto& t = Globals().InpTokki;
@@ -134,6 +142,7 @@ PrintFiles MakePrintFiles(const std::string& iniPath, const ChapterWriters& writ
         const auto chapter = static_cast<Chapter>(i);
         const std::string path = NewPrintFile();
         Report().CurrentPrintFile = path;
+        Report().FailureReasons.clear();
         files.ChapterFile[static_cast<size_t>(i)] = path;
         // Without a file of its own a chapter cannot be written at all.
         bool ok = !path.empty();
@@ -141,7 +150,8 @@ PrintFiles MakePrintFiles(const std::string& iniPath, const ChapterWriters& writ
             ok = WriteChapter(chapter, writers);
         if (!ok) {
             files.Failed[static_cast<size_t>(i)] = true;
-            files.FailureText += "\n" + ChapterFailureLine(chapter);
+            files.FailureReasons[static_cast<size_t>(i)] = FailureReasonLines(Report().FailureReasons);
+            files.FailureText += "\n" + ChapterFailureLine(chapter) + files.FailureReasons[static_cast<size_t>(i)];
         }
     }
     files.JoinFile = NewReportPrintFile();
@@ -161,7 +171,8 @@ JoinResult JoinPrintFiles(const std::array<bool, kChapterCount>& ticked, const P
     // A ticked chapter that was not written whole is never handed on as if it were.
     for (int i = 0; i < kChapterCount; ++i) {
         if (ticked[static_cast<size_t>(i)] && files.Failed[static_cast<size_t>(i)])
-            result.FailureText += "\n" + ChapterFailureLine(static_cast<Chapter>(i));
+            result.FailureText += "\n" + ChapterFailureLine(static_cast<Chapter>(i)) +
+                                  files.FailureReasons[static_cast<size_t>(i)];
     }
     if (!result.FailureText.empty()) {
         result.Status = JoinStatus::ChapterMissing;
@@ -199,6 +210,8 @@ SummaryFile MakeSummaryFile(const std::string& iniPath, const ChapterWriters& wr
     summary.Path = NewReportPrintFile();
     Report().CurrentPrintFile = summary.Path;
     summary.Written = !summary.Path.empty() && Run(writers.WriteIchiran);
+    if (!summary.Written)
+        summary.FailureText = "\n" + SummaryFailureLine() + FailureReasonLines(Report().FailureReasons);
     return summary;
 }
 

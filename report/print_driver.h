@@ -45,6 +45,10 @@ ChapterWriters DefaultChapterWriters();
 std::string ChapterFailureLine(Chapter chapter);
 // The summary's failure line "･『結果一覧』の印刷ﾌｧｲﾙ生成ｴﾗｰ".
 std::string SummaryFailureLine();
+// The reasons a chapter's writers gave for failing (Report().FailureReasons), each
+// as a line feed, an indent and the reason ("" for none), so that the user sees
+// which section and which line failed below the chapter's failure line.
+std::string FailureReasonLines(const std::vector<std::string>& reasons);
 
 // Which parts of the wall the chapters, the summary and the result window's tabs
 // show, from the current input objects.
@@ -60,9 +64,12 @@ struct PrintFiles {
     std::string JoinFile;
     // Chapters whose writers failed, or whose print file could not be made.
     std::array<bool, kChapterCount> Failed{};
-    // A line feed and the failure line of each failed chapter, in chapter order
-    // (empty when every chapter was written); then the driver's own failure.
+    // A line feed and the failure line of each failed chapter, in chapter order,
+    // each followed by the reasons its writers gave (FailureReasonLines; empty when
+    // every chapter was written); then the driver's own failure.
     std::string FailureText;
+    // The reason lines of each failed chapter, as FailureText holds them.
+    std::array<std::string, kChapterCount> FailureReasons;
 
     bool AllWritten() const { return FailureText.empty(); }
     // The print button can join: the join target exists.
@@ -108,6 +115,8 @@ JoinResult JoinPrintFiles(const std::array<bool, kChapterCount>& ticked, const P
 struct SummaryFile {
     std::string Path;     // "" when no print file could be allocated
     bool Written = false; // WriteIchiran answered true
+    // When not written: a line feed, the summary's failure line and the reasons.
+    std::string FailureText;
 };
 SummaryFile MakeSummaryFile(const std::string& iniPath, const ChapterWriters& writers);
 

@@ -32,9 +32,9 @@ std::function<void(const PrintedLineUse&)>& Recorder()
 void Write(std::FILE* file, const std::string& bytes)
 {
     if (file == nullptr)
-        throw ReportFailure("the print file is not open");
+        throw ReportFailure("印刷ﾌｧｲﾙが開かれていません。");
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-        throw ReportFailure(std::string("the print file cannot be written: ") + std::strerror(errno));
+        throw ReportFailure(std::string("印刷ﾌｧｲﾙに書き込めません：") + std::strerror(errno));
 }
 
 std::string ToCp932(const std::string& utf8)
@@ -50,6 +50,12 @@ long Blanks(long margin)
     if (margin < 0)
         throw ReportFailure("a negative heading margin in the numbering settings");
     return margin;
+}
+
+// A template line's own failure, told with its section and line number.
+ReportFailure TemplateLineFailure(const FormatSection& section, long k, const std::string& why)
+{
+    return ReportFailure("書式ﾌｧｲﾙの節「" + section.Key + "」の " + std::to_string(k) + " 番の行：" + why);
 }
 
 // Rounds half to even, as the page counts of the paged tables are rounded.
@@ -124,10 +130,10 @@ SectionWriter::SectionWriter(const std::string& key)
     LoadFormatSection(Globals().FormatFilePath, key, section_);
     const std::string& path = Report().CurrentPrintFile;
     if (path.empty())
-        throw ReportFailure("no print file to write the section " + key + " to");
+        throw ReportFailure("節「" + key + "」を書き込む印刷ﾌｧｲﾙがありません。");
     file_ = std::fopen(path.c_str(), "ab");
     if (file_ == nullptr)
-        throw ReportFailure("the print file " + path + " cannot be opened: " + std::strerror(errno));
+        throw ReportFailure("印刷ﾌｧｲﾙ " + path + " を開けません：" + std::strerror(errno));
 }
 
 SectionWriter::~SectionWriter()
@@ -154,11 +160,16 @@ void SectionWriter::Begin(PageStart start, long blankLines)
 void SectionWriter::Fixed(long k)
 {
     if (k < 1 || k > kMaxTemplateLines)
-        throw ReportFailure("template line " + std::to_string(k) + " outside 1 to 50");
+        throw TemplateLineFailure(section_, k, "行番号が 1～50 の外です。");
     const int i = static_cast<int>(k);
     if (Recorder())
         Recorder()(PrintedLineUse{section_.Key, k, false, 0, 0, false, {}});
-    const std::string text = ToCp932(section_.Texts[i]);
+    std::string text;
+    try {
+        text = ToCp932(section_.Texts[i]);
+    } catch (const ReportFailure& e) {
+        throw TemplateLineFailure(section_, k, e.what());
+    }
     PrintLevelPrefix(file_, section_.Levels[i]);
     Write(file_, text + kLineEnd);
 }
@@ -166,12 +177,17 @@ void SectionWriter::Fixed(long k)
 void SectionWriter::Filled(long k, const std::vector<double>& values, const std::vector<std::string>& texts)
 {
     if (k < 1 || k > kMaxTemplateLines)
-        throw ReportFailure("template line " + std::to_string(k) + " outside 1 to 50");
+        throw TemplateLineFailure(section_, k, "行番号が 1～50 の外です。");
     if (static_cast<long>(values.size()) > kMaxFieldsPerLine || static_cast<long>(texts.size()) > kMaxFieldsPerLine)
-        throw ReportFailure("more than 20 values for one template line");
+        throw TemplateLineFailure(section_, k, "一つの行に渡す値が 20 を超えています。");
     const int i = static_cast<int>(k);
     bool overflow = false;
-    const std::string line = FillTemplateLine(section_.Texts[i], values, texts, &overflow);
+    std::string line;
+    try {
+        line = FillTemplateLine(section_.Texts[i], values, texts, &overflow);
+    } catch (const ReportFailure& e) {
+        throw TemplateLineFailure(section_, k, e.what());
+    }
     if (Recorder())
         Recorder()(PrintedLineUse{section_.Key, k, true, static_cast<long>(values.size()),
                                   static_cast<long>(texts.size()), overflow, values});
@@ -209,7 +225,8 @@ bool RunChapterEntry(long linesPerPage, const std::function<void()>& sections)
     try {
         sections();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Report().FailureReasons.push_back(e.what());
         return false;
     }
 }

@@ -74,7 +74,8 @@ void PrintFormatLine(std::FILE* file, long level, const std::string& utf8Templat
 bool AppendPageBreak();
 
 // A chapter entry: sets LinesPerPage, runs the sections, and answers false after
-// any failure inside them (what was written before stays in the file).
+// any failure inside them (what was written before stays in the file); the
+// failure's text is added to Report().FailureReasons.
 bool RunChapterEntry(long linesPerPage, const std::function<void()>& sections);
 
 // The paged-table rule: how many rows each page of a table takes. n rows, the

@@ -19,6 +19,7 @@ void BeginReportRun(const std::string& iniPath)
     r.PrintFileCount = 0;
     r.FigureFileCount = 0;
     r.FolderNames.clear();
+    r.FailureReasons.clear();
     r.PageLineCount = 0;
     r.HeadingLevel = 1;
     ClearFormatSectionCache();

@@ -29,6 +29,9 @@ struct ReportState {
     long HeadingLevel = 1;
     // The folders the run made for its named print files (NewNamedPrintFile).
     std::vector<std::string> FolderNames;
+    // Why chapter entries failed, in the order they failed (RunChapterEntry); the
+    // driver takes them for the chapter's failure lines.
+    std::vector<std::string> FailureReasons;
 
     // Heading numbering, levels 1 to 5 (level 5 has no setting: style and margin 0).
     long RenbanMethod = 0;

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "model/private_profile.h"
+#include "report/heading_numbering.h"
 #include "ui/number_field.h"
 #include "ui/option_group.h"
 #include "ui/program_font.h"
@@ -65,11 +66,6 @@ QPlainTextEdit* SampleBox(QWidget* parent)
     return box;
 }
 
-long IniLong(const std::string& key)
-{
-    return CPrivateProfile::GetValueLong(Globals().IniFilePath, kChapterSection, key);
-}
-
 void IniSet(const std::string& key, const std::string& value)
 {
     CPrivateProfile::SetValueString(Globals().IniFilePath, kChapterSection, key, value);
@@ -103,7 +99,7 @@ frmInpRenban::frmInpRenban(QWidget* parent) : InputDialogFrame("InpRenban", QStr
     txtMethod = SampleBox(frame);
     fg->addWidget(txtMethod, 0, 1, 5, 1);
     p1->addWidget(frame);
-    numInit = new NumberField(QStringLiteral("（章）に対する初期値"), "#0", 0, 99, page1);
+    numInit = new NumberField(QStringLiteral("（章）に対する初期値"), "#0", 0, kMaxRenbanInit, page1);
     p1->addWidget(numInit);
     p1->addStretch(1);
     TabStrip1->addTab(page1, QStringLiteral("表現方法"));
@@ -128,7 +124,7 @@ frmInpRenban::frmInpRenban(QWidget* parent) : InputDialogFrame("InpRenban", QStr
     auto* p3 = new QGridLayout(page3);
     for (int i = 0; i < 4; ++i) {
         auto* f = new NumberField(QStringLiteral("（%1）レベルに対して").arg(QString::fromUtf8(kLevelNames[i])), "#0", 0,
-                                  10, page3);
+                                  kMaxRenbanMargin, page3);
         numMargin[static_cast<size_t>(i)] = f;
         p3->addWidget(f, i, 0);
         connect(f, &NumberField::valueChanged, this, [this] { showMarginSample(); });
@@ -203,13 +199,13 @@ void frmInpRenban::applyRulesAfterLoad()
 void objInpRenban_LoadData(frmInpRenban& d)
 {
     // Every step on its own: a value without a control state leaves that control as designed.
-    d.SelectMethod(IniLong("Method"));
-    d.numInit->setValue(static_cast<double>(IniLong("Init")));
-    for (int i = 0; i < 4; ++i) {
-        const long style = IniLong("Style" + std::to_string(i + 1));
-        if (style >= 0 && style <= 9)
-            d.cboStyle[static_cast<size_t>(i)]->setCurrentIndex(static_cast<int>(style) - 1);
-        d.numMargin[static_cast<size_t>(i)]->setValue(static_cast<double>(IniLong("Margin" + std::to_string(i + 1))));
+    // The values come within the dialog's ranges: a hand-edited file may hold anything.
+    const RenbanSettings s = ReadRenbanSettings(Globals().IniFilePath);
+    d.SelectMethod(s.Method);
+    d.numInit->setValue(static_cast<double>(s.Init));
+    for (size_t i = 0; i < 4; ++i) {
+        d.cboStyle[i]->setCurrentIndex(static_cast<int>(s.Style[i]) - 1);
+        d.numMargin[i]->setValue(static_cast<double>(s.Margin[i]));
     }
 }
 

@@ -110,8 +110,8 @@ void frmResOutAnt::cmdPreview_Click()
     owned_.TakeRunFiles();
     const SummaryFile summary = MakeSummaryFile(Globals().IniFilePath, writers_);
     if (!summary.Written) {
-        Ui().messageBox(this, QStringLiteral("\n") + QString::fromStdString(SummaryFailureLine()), ProductInfo::Title(),
-                        MsgButtons::Ok, MsgIcon::Critical);
+        Ui().messageBox(this, QString::fromStdString(summary.FailureText), ProductInfo::Title(), MsgButtons::Ok,
+                        MsgIcon::Critical);
         return;
     }
     StartPreview(this, summary.Path);

@@ -123,5 +123,52 @@ TEST(LoadRenbanSettings, ReadsChapterSectionAndResetsCounters)
     std::filesystem::remove(ini);
 }
 
+struct BoundCase {
+    const char* name;
+    const char* keys; // lines of [Chapter]
+    RenbanSettings expected;
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+
+// Hand-edited values outside the dialog's ranges come back within them.
+const BoundCase kBoundCases[] = {
+    {"largest_values", "Method=2147483647\r\nInit=2147483647\r\nStyle1=2147483647\r\nMargin1=2147483647\r\n"
+                       "Margin2=2147483647\r\nMargin3=11\r\nMargin4=10\r\n",
+     {0, 99, {0, 0, 0, 0}, {10, 10, 10, 10}}},
+    {"negative_values", "Method=-1\r\nInit=-2147483648\r\nStyle1=-1\r\nStyle2=-9\r\nMargin1=-1\r\n"
+                        "Margin2=-2147483648\r\nMargin3=-10\r\nMargin4=0\r\n",
+     {0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+    {"values_within_range_stay", "Method=3\r\nInit=7\r\nStyle1=9\r\nStyle2=1\r\nStyle3=10\r\nMargin1=0\r\n"
+                                 "Margin2=3\r\nMargin3=9\r\nMargin4=10\r\n",
+     {3, 7, {9, 1, 0, 0}, {0, 3, 9, 10}}},
+};
+
+class RenbanBounds : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(RenbanBounds, ReadsEveryValueWithinTheDialogsRange)
+{
+    const BoundCase& c = GetParam();
+    const std::string ini = (std::filesystem::temp_directory_path() / test::UniqueTempName("kelpo_bounds_test.ini")).string();
+    std::ofstream(ini, std::ios::binary | std::ios::trunc) << "[Chapter]\r\n" << c.keys;
+    const RenbanSettings s = ReadRenbanSettings(ini);
+    EXPECT_EQ(s.Method, c.expected.Method);
+    EXPECT_EQ(s.Init, c.expected.Init);
+    EXPECT_EQ(s.Style, c.expected.Style);
+    EXPECT_EQ(s.Margin, c.expected.Margin);
+    LoadRenbanSettings(ini);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(Report().RenbanMargin[i], c.expected.Margin[static_cast<std::size_t>(i - 1)]) << "level " << i;
+    EXPECT_EQ(Report().RenbanMethod, c.expected.Method);
+    std::filesystem::remove(ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RenbanBounds, ::testing::ValuesIn(kBoundCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace kelpo

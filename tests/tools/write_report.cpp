@@ -175,7 +175,7 @@ int main(int argc, char** argv)
     // The summary, in a run of its own as the result window writes it.
     const SummaryFile summary = MakeSummaryFile(g.IniFilePath, DefaultChapterWriters());
     if (!summary.Written) {
-        std::cerr << "write_report: failed:\n" << SummaryFailureLine() << "\n";
+        std::cerr << "write_report: failed:" << summary.FailureText << "\n";
         status = 4;
     }
     if (!summary.Path.empty())
