@@ -359,10 +359,11 @@ std::vector<TemplateField> FindStringFields(std::string_view line)
     return fields;
 }
 
-std::string FormatNumberField(double value, std::string_view picture)
+namespace {
+
+// The value by a picture with its sign or currency mark, not aligned.
+std::string FormatBySignedPicture(double value, std::string_view picture)
 {
-    if (!std::isfinite(value))
-        return std::string(picture.size(), '*');
     std::string text;
     if (!picture.empty() && picture.front() == '+') {
         text = FormatByPicture(value, picture.substr(1));
@@ -373,7 +374,36 @@ std::string FormatNumberField(double value, std::string_view picture)
     } else {
         text = FormatByPicture(value, picture);
     }
-    // A number that does not fit shows as a row of "*", never cut to its first digits.
+    return text;
+}
+
+// The picture with one decimal place less (its point goes with the last one); the
+// picture itself when it has none.
+std::string OneDecimalLess(std::string picture)
+{
+    const std::size_t point = picture.find('.');
+    if (point == std::string::npos)
+        return picture;
+    picture.pop_back();
+    if (picture.size() == point + 1)
+        picture.pop_back();
+    return picture;
+}
+
+} // namespace
+
+std::string FormatNumberField(double value, std::string_view picture)
+{
+    if (!std::isfinite(value))
+        return std::string(picture.size(), '*');
+    std::string text = FormatBySignedPicture(value, picture);
+    // A number too wide for its picture gives up decimal places, rounded, until it
+    // fits: the reader still gets its value. One that does not fit without decimals
+    // shows as a row of "*", never cut to its first digits.
+    for (std::string fewer(picture); text.size() > picture.size() && fewer.find('.') != std::string::npos;) {
+        fewer = OneDecimalLess(fewer);
+        text = FormatBySignedPicture(value, fewer);
+    }
     if (text.size() > picture.size())
         return std::string(picture.size(), '*');
     text.insert(0, picture.size() - text.size(), ' ');

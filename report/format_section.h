@@ -47,7 +47,8 @@ std::vector<TemplateField> FindStringFields(std::string_view cp932Line);
 
 // The value formatted by a numeric picture ("#,##0.00", "+#0.0", "\#,##0"), right
 // aligned to the picture's width, as cp932 bytes. A value that does not fit the
-// picture's width gives as many "*" as the picture is wide.
+// picture's width drops decimal places (rounding to fewer) until it fits; one that
+// does not fit without decimals gives as many "*" as the picture is wide.
 std::string FormatNumberField(double value, std::string_view picture);
 
 // UTF-8 text aligned in a string field's picture ("!@@@" left, "@@@" right), as

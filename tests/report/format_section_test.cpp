@@ -53,13 +53,22 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{7.0, "#0", " 7"}, NumberCase{1.25, "#0.0#", " 1.25"}, NumberCase{1.2, "#0.0#", "  1.2"},
                       NumberCase{0.0, "#", " "}, NumberCase{1e-7, "#0.000", " 0.000"}));
 
-TEST(FormatNumberField, NumberWiderThanItsPictureFillsTheFieldWithStars)
+TEST(FormatNumberField, NumberWiderThanItsPictureWithoutDecimalsFillsTheFieldWithStars)
 {
     EXPECT_EQ(FormatNumberField(12345.6, "##.0"), "****");
-    EXPECT_EQ(FormatNumberField(-100.0, "#0.0"), "****");
-    EXPECT_EQ(FormatNumberField(123.5, "+#0.00"), "******");
+    EXPECT_EQ(FormatNumberField(-1000.0, "#0.0"), "****");
+    EXPECT_EQ(FormatNumberField(1234567.5, "+#0.00"), "******");
     EXPECT_EQ(FormatNumberField(std::numeric_limits<double>::quiet_NaN(), "#0.00"), "*****");
 }
+
+// A number that fits its picture only with fewer decimals is printed with as many as
+// fit, rounded: a ground reaction of 37777.93 reads in a "###0.00" column.
+INSTANTIATE_TEST_SUITE_P(
+    FewerDecimals, FormatNumberFieldTest,
+    ::testing::Values(NumberCase{37777.93, "###0.00", "37777.9"}, NumberCase{123456.4, "###0.00", " 123456"},
+                      NumberCase{123.5, "+#0.00", "+123.5"}, NumberCase{-100.0, "#0.0", "-100"},
+                      NumberCase{99999.996, "####0.00", "100000.0"}, NumberCase{1234.5678, "#0.00#", "1234.6"},
+                      NumberCase{-12345.67, "#,##0.0", "-12,346"}));
 
 TEST(FormatStringField, AlignsInTheFieldByCp932Bytes)
 {
