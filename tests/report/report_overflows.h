@@ -23,6 +23,7 @@ struct ReportOverflows {
     bool Written = true;
     std::string FailureText;
     std::vector<OverflowedLine> Lines;
+    std::vector<OverflowedLine> Filled; // every filled line, for a closer look
 };
 
 // Writes the chapters and the summary of the calculated wall in the record with the
@@ -34,6 +35,8 @@ inline ReportOverflows WatchReportOverflows(const std::string& formatFile, const
     SetPrintedLineRecorder([&result](const PrintedLineUse& use) {
         if (use.Overflow)
             result.Lines.push_back(OverflowedLine{use.Key, use.Line, use.Numbers});
+        if (use.Filled)
+            result.Filled.push_back(OverflowedLine{use.Key, use.Line, use.Numbers});
     });
     const PrintFiles files = MakePrintFiles(iniPath, DefaultChapterWriters());
     DeleteReportFiles();
