@@ -15,15 +15,8 @@
 namespace kelpo {
 namespace {
 
-std::string Cp(const std::string& utf8)
-{
-    return *Utf8ToCp932(utf8);
-}
-
-std::string Utf(const std::string& cp932)
-{
-    return *Cp932ToUtf8(cp932);
-}
+using test::Cp;
+using test::Utf;
 
 struct NumberCase {
     double value;

@@ -5,20 +5,14 @@
 #include <string>
 
 #include "model/cp932.h"
+#include "tests/report/report_test_support.h"
 #include "report/format_section.h"
 
 namespace kelpo {
 namespace {
 
-std::string Cp(const std::string& utf8)
-{
-    return *Utf8ToCp932(utf8);
-}
-
-std::string Utf(const std::string& cp932)
-{
-    return *Cp932ToUtf8(cp932);
-}
+using test::Cp;
+using test::Utf;
 
 struct TextCase {
     const char* name;

@@ -33,6 +33,16 @@ inline std::string UniqueTempName(const std::string& name)
     return std::to_string(::getpid()) + "_" + name;
 }
 
+// UTF-8 test text as cp932 bytes, and back; the test text is known to convert.
+inline std::string Cp(const std::string& utf8)
+{
+    return Utf8ToCp932(utf8).value_or("<no cp932>");
+}
+inline std::string Utf(const std::string& cp932)
+{
+    return Cp932ToUtf8(cp932).value_or("<not cp932>");
+}
+
 // The example walls of examples/, by file name without extension.
 inline std::string ExamplePath(const std::string& wall)
 {
