@@ -41,14 +41,14 @@ std::string ToCp932(const std::string& utf8)
 {
     std::optional<std::string> bytes = Utf8ToCp932(utf8);
     if (!bytes)
-        throw ReportFailure("text that cp932 cannot hold: " + utf8);
+        throw ReportFailure("cp932 にない文字があります：" + utf8);
     return *bytes;
 }
 
 long Blanks(long margin)
 {
     if (margin < 0)
-        throw ReportFailure("a negative heading margin in the numbering settings");
+        throw ReportFailure("連番の左余白が負の値です。");
     return margin;
 }
 
