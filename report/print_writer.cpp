@@ -157,7 +157,7 @@ SectionWriter::~SectionWriter()
         std::fclose(file_);
 }
 
-void SectionWriter::Begin(PageStart start, long blankLines)
+void SectionWriter::Begin(PageStart start, long blankLines, long keepLines)
 {
     switch (start) {
     case PageStart::FirstOfChapter:
@@ -167,7 +167,11 @@ void SectionWriter::Begin(PageStart start, long blankLines)
         NewPage();
         break;
     case PageStart::Continue:
-        Blank(blankLines);
+        if (keepLines > 0 && Report().PageLineCount > 0 &&
+            Report().PageLineCount + std::max(0L, blankLines) + keepLines > kLinesAboveFooter)
+            NewPage();
+        else
+            Blank(blankLines);
         break;
     }
 }

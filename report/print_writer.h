@@ -37,7 +37,10 @@ public:
     SectionWriter(const SectionWriter&) = delete;
     SectionWriter& operator=(const SectionWriter&) = delete;
 
-    void Begin(PageStart start, long blankLines = 0);
+    // Continue: when keepLines > 0 and the blank lines and the next keepLines lines
+    // (the section's lines that belong together) would not fit above the footer, a
+    // new page instead of the blank lines.
+    void Begin(PageStart start, long blankLines = 0, long keepLines = 0);
 
     // Fixed template line k (1 to 50), printed unchanged.
     void Fixed(long k);

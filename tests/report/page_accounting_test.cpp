@@ -176,6 +176,27 @@ TEST_F(PageAccountingTest, KeepTogetherStartsAPageOnlyWhenTheGroupWouldNotFit)
     }
 }
 
+TEST_F(PageAccountingTest, ASectionThatContinuesKeepsItsLinesTogether)
+{
+    struct Case {
+        long count, blanks, keep;
+        const char* printed;
+        long countAfter;
+    };
+    const Case cases[] = {{60, 2, 10, "\r\n\r\n", 62}, {61, 2, 10, "\x0C", 0}, {61, 2, 0, "\r\n\r\n", 63},
+                          {0, 1, 80, "\r\n", 1}};
+    for (const Case& c : cases) {
+        std::ofstream(Report().CurrentPrintFile, std::ios::binary | std::ios::trunc);
+        Report().PageLineCount = c.count;
+        {
+            SectionWriter w("T");
+            w.Begin(PageStart::Continue, c.blanks, c.keep);
+        }
+        EXPECT_EQ(Printed(), c.printed) << c.count << " + " << c.blanks << " + " << c.keep;
+        EXPECT_EQ(Report().PageLineCount, c.countAfter);
+    }
+}
+
 // A table whose rows print three lines each (the layer tables), starting low on a
 // page, with totals: the rule's row counts assume two lines a row, and would fill
 // the page far past its footer.
