@@ -9,53 +9,30 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/cp932.h"
-#include "model/globals.h"
-#include "report/format_section_cache.h"
 #include "report/page_geometry.h"
-#include "report/report_failure.h"
 #include "report/report_state.h"
-#include "tests/report/report_test_support.h"
+#include "tests/report/print_writer_fixture.h"
 
 namespace kelpo {
 namespace {
 
-class PageAccountingTest : public ::testing::Test {
+class PageAccountingTest : public test::PrintWriterFixture {
 protected:
     void SetUp() override
     {
-        ResetGlobals();
-        ClearFormatSectionCache();
-        const auto temp = std::filesystem::temp_directory_path();
-        fmt_ = (temp / test::UniqueTempName("kelpo_page_accounting_test.fmt")).string();
-        layout_ = (temp / test::UniqueTempName("kelpo_page_accounting_layout.tmp")).string();
-        const std::string text = "T\r\n"
-                                 "  4 0本文\r\n"
-                                 "  6 0┌表┐\r\n"
-                                 "  7 0行 #0\r\n"
-                                 "  8 0├─┤\r\n"
-                                 "  9 0└─┘\r\n"
-                                 " 10 0終端\r\n"
-                                 " 11 0計 ##0\r\n"
-                                 "End\r\n";
-        std::ofstream(fmt_, std::ios::binary | std::ios::trunc) << *Utf8ToCp932(text);
-        Globals().FormatFilePath = fmt_;
-        ReportState& r = Report();
-        r = ReportState{};
-        r.LinesPerPage = kLinesPerPageResults;
-        r.CurrentPrintFile = NewPrintFile();
-        ASSERT_FALSE(r.CurrentPrintFile.empty());
+        test::PrintWriterFixture::SetUp();
+        Report().LinesPerPage = kLinesPerPageResults;
+        layout_ = (std::filesystem::temp_directory_path() / test::UniqueTempName("kelpo_page_accounting_layout.tmp"))
+                      .string();
     }
     void TearDown() override
     {
-        DeleteReportFiles();
-        std::filesystem::remove(fmt_);
         std::filesystem::remove(layout_);
-        ClearFormatSectionCache();
+        test::PrintWriterFixture::TearDown();
     }
     // A layout file as the figure builders write it, with the frame in print zones.
     std::string Layout(const char* frameLine)
@@ -63,13 +40,6 @@ protected:
         std::ofstream(layout_, std::ios::binary | std::ios::trunc)
             << *Utf8ToCp932(std::string("荷重分布図\r\n") + frameLine + "\r\nEND\r\n");
         return layout_;
-    }
-    static std::string Printed()
-    {
-        std::ifstream in(Report().CurrentPrintFile, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
     }
     // The lines of each page of the print file, as Preview breaks it at form feeds.
     static std::vector<long> LinesPerPrintedPage()
@@ -83,7 +53,6 @@ protected:
         }
         return pages;
     }
-    std::string fmt_;
     std::string layout_;
 };
 
@@ -144,7 +113,7 @@ TEST_F(PageAccountingTest, NoLineIsPrintedBelowTheLinesThatFitAboveTheFooter)
         w.Fixed(4);   // the first of the next
         w.Blank(3);
     }
-    EXPECT_EQ(Printed(), *Utf8ToCp932("  本文\r\n\x0C  本文\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(Printed(), "  本文\r\n\x0C  本文\r\n\r\n\r\n\r\n");
     EXPECT_EQ(Report().PageLineCount, 4);
     // Blank lines that reach the page's end do not open the next page.
     std::ofstream(Report().CurrentPrintFile, std::ios::binary | std::ios::trunc);
@@ -234,7 +203,7 @@ TEST_F(PageAccountingTest, APagedTableNeverRunsPastTheFooter)
         EXPECT_LE(*std::max_element(pages.begin(), pages.end()), kLinesAboveFooter)
             << c.rows << " rows of " << c.rowLines << " lines after " << c.count;
         // Every page of the table begins with its header and ends with its closing line.
-        const std::string text = *Cp932ToUtf8(Printed());
+        const std::string text = Printed();
         const auto count = [&](const std::string& what) {
             long n = 0;
             for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
