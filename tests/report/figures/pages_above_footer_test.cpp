@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <variant>
 #include <vector>
@@ -177,26 +176,20 @@ TEST(PagesAboveFooter, ExampleWalls)
     }
 }
 
-// The generated walls, in shards that ctest runs side by side. A build with the
-// sanitizers may take fewer (KELPO_PAGE_TEST_WALLS).
+// The generated walls, in shards that ctest runs side by side.
 constexpr int kShards = 8;
-
-int WallCount(int normal)
-{
-    const char* env = std::getenv("KELPO_PAGE_TEST_WALLS");
-    const int n = env != nullptr ? std::atoi(env) : 0;
-    return n > 0 ? std::min(n, normal) : normal;
-}
+constexpr int kOrdinaryWalls = 200;
+constexpr int kCrowdedWalls = 48;
 
 const std::vector<std::uint32_t>& OrdinarySeeds()
 {
-    static const std::vector<std::uint32_t> seeds = test_walls::CalculatedWallSeeds(WallCount(200));
+    static const std::vector<std::uint32_t> seeds = test_walls::CalculatedWallSeeds(kOrdinaryWalls);
     return seeds;
 }
 
 const std::vector<std::uint32_t>& CrowdedSeeds()
 {
-    static const std::vector<std::uint32_t> seeds = test_walls::CalculatedCrowdedWallSeeds(WallCount(48));
+    static const std::vector<std::uint32_t> seeds = test_walls::CalculatedCrowdedWallSeeds(kCrowdedWalls);
     return seeds;
 }
 
@@ -205,6 +198,7 @@ class GeneratedWallPages : public ::testing::TestWithParam<int> {};
 TEST_P(GeneratedWallPages, StayAboveTheFooter)
 {
     const std::vector<std::uint32_t>& seeds = OrdinarySeeds();
+    ASSERT_EQ(seeds.size(), static_cast<std::size_t>(kOrdinaryWalls));
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < seeds.size(); i += kShards) {
         ResetGlobals();
         ASSERT_TRUE(test_walls::MakeAndCalculate(seeds[i])) << test_walls::WallName(seeds[i]);
@@ -216,6 +210,7 @@ TEST_P(GeneratedWallPages, StayAboveTheFooter)
 TEST_P(GeneratedWallPages, OfCrowdedWallsStayAboveTheFooter)
 {
     const std::vector<std::uint32_t>& seeds = CrowdedSeeds();
+    ASSERT_EQ(seeds.size(), static_cast<std::size_t>(kCrowdedWalls));
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < seeds.size(); i += kShards) {
         ResetGlobals();
         ASSERT_TRUE(test_walls::MakeAndCalculateCrowded(seeds[i])) << test_walls::CrowdedWallName(seeds[i]);
