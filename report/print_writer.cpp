@@ -65,6 +65,7 @@ bool StartPageWhenFull(std::FILE* file)
         return false;
     Write(file, std::string(1, kFormFeed));
     r.PageLineCount = 0;
+    ++r.PagesStartedWhenFull;
     return true;
 }
 

@@ -21,6 +21,7 @@ void BeginReportRun(const std::string& iniPath)
     r.FolderNames.clear();
     r.PageLineCount = 0;
     r.HeadingLevel = 1;
+    r.PagesStartedWhenFull = 0;
     ClearFormatSectionCache();
     LoadRenbanSettings(iniPath);
 }

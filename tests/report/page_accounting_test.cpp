@@ -124,6 +124,7 @@ TEST_F(PageAccountingTest, NoLineIsPrintedBelowTheLinesThatFitAboveTheFooter)
     }
     EXPECT_EQ(Printed(), "\r\n\x0C");
     EXPECT_EQ(Report().PageLineCount, 0);
+    EXPECT_EQ(Report().PagesStartedWhenFull, 2);
 }
 
 TEST_F(PageAccountingTest, KeepTogetherStartsAPageOnlyWhenTheGroupWouldNotFit)

@@ -3,7 +3,8 @@
 // many pieces, ten external loads, four load cases) is written as the print dialog
 // writes it, every chapter file and the summary are laid out with Preview's own
 // interpreter on the page of Preview's fresh settings, and on every page the bottom
-// of everything placed (text, figure lines, pictures) stays above the footer's top.
+// of everything placed (text, figure lines, pictures) stays above the footer's top,
+// with every page break put by the sections themselves.
 //
 // The metrics are those of the fixed-pitch faces Preview draws with: a line is one
 // em high, a double-byte character one em wide.
@@ -113,6 +114,10 @@ std::vector<std::string> ReportOverfullPages()
     const PrintFiles files = MakePrintFiles(test::GoldenNumberingIni(), DefaultChapterWriters());
     if (!files.AllWritten())
         faults.push_back("the report was not written whole:" + files.FailureText);
+    // Every page break stands where a section put it: none was left to the writer's
+    // last resort, which would cut a section or a table without its header.
+    if (Report().PagesStartedWhenFull != 0)
+        faults.push_back(std::to_string(Report().PagesStartedWhenFull) + " pages started by the writer itself");
     for (int c = 0; c < kChapterCount; ++c) {
         const std::string& chapter = files.ChapterFile[static_cast<std::size_t>(c)];
         if (!chapter.empty() && !test::ReadBytes(chapter).empty())
@@ -123,6 +128,9 @@ std::vector<std::string> ReportOverfullPages()
     const SummaryFile summary = MakeSummaryFile(test::GoldenNumberingIni(), DefaultChapterWriters());
     if (!summary.Written)
         faults.push_back("the summary was not written");
+    else if (Report().PagesStartedWhenFull != 0)
+        faults.push_back("summary: " + std::to_string(Report().PagesStartedWhenFull) +
+                         " pages started by the writer itself");
     else
         for (const std::string& f : OverfullPages(summary.Path))
             faults.push_back("summary " + f);
