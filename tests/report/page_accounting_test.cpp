@@ -182,19 +182,11 @@ TEST_F(PageAccountingTest, APagedTableNeverRunsPastTheFooter)
         long printed = 0;
         {
             SectionWriter w("T");
-            PagedTable t;
-            t.HeaderFirst = 6;
-            t.HeaderLast = 6;
-            t.Separator = 8;
-            t.Closing = 9;
-            t.EndLine = 10;
-            t.RowLines = c.rowLines;
-            t.PrintRow = [&](long row) {
-                for (long i = 0; i < c.rowLines; ++i)
-                    w.Filled(7, {static_cast<double>(row)});
+            PagedTable t = TableOfSectionT(w, c.rowLines);
+            t.PrintRow = [&, print = t.PrintRow](long row) {
+                print(row);
                 ++printed;
             };
-            t.PrintTotals = [&] { w.Filled(11, {99.0}); };
             PrintPagedTable(w, c.rows, t);
         }
         EXPECT_EQ(printed, c.rows);

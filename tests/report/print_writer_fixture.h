@@ -64,6 +64,24 @@ protected:
             r.RenbanMargin[i] = margins[static_cast<std::size_t>(i - 1)];
         }
     }
+    // The paged table of section "T": header line 6, rows of rowLines lines 7 with the
+    // row's number, separator 8, closing line 9, end line 10 and totals line 11 (99).
+    static PagedTable TableOfSectionT(SectionWriter& w, long rowLines = 1)
+    {
+        PagedTable t;
+        t.HeaderFirst = 6;
+        t.HeaderLast = 6;
+        t.Separator = 8;
+        t.Closing = 9;
+        t.EndLine = 10;
+        t.RowLines = rowLines;
+        t.PrintRow = [&w, rowLines](long row) {
+            for (long i = 0; i < rowLines; ++i)
+                w.Filled(7, {static_cast<double>(row)});
+        };
+        t.PrintTotals = [&w] { w.Filled(11, {99.0}); };
+        return t;
+    }
     static std::string Printed()
     {
         std::ifstream in(Report().CurrentPrintFile, std::ios::binary);

@@ -193,15 +193,7 @@ TEST_F(PrintWriterTest, PagedTablePrintsHeadersSeparatorsClosingAndTotals)
     Report().PageLineCount = 55; // first page: (62 - 56) / 2 = 3 rows
     {
         SectionWriter w("T");
-        PagedTable t;
-        t.HeaderFirst = 6;
-        t.HeaderLast = 6;
-        t.Separator = 8;
-        t.Closing = 9;
-        t.EndLine = 10;
-        t.PrintRow = [&](long row) { w.Filled(7, {static_cast<double>(row)}); };
-        t.PrintTotals = [&] { w.Filled(11, {99.0}); };
-        PrintPagedTable(w, 6, t);
+        PrintPagedTable(w, 6, TableOfSectionT(w));
     }
     EXPECT_EQ(Printed(), "  ┌表┐\r\n  行  1\r\n  ├─┤\r\n  行  2\r\n  ├─┤\r\n  行  3\r\n  └─┘\r\n"
                          "\x0C  ┌表┐\r\n  行  4\r\n  ├─┤\r\n  行  5\r\n  ├─┤\r\n  行  6\r\n  終端\r\n  計  99\r\n"
