@@ -1,5 +1,6 @@
 #include "report/print_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -7,7 +8,9 @@
 
 #include "model/cp932.h"
 #include "model/globals.h"
+#include "report/figures/layout_file.h"
 #include "report/heading_numbering.h"
+#include "report/page_geometry.h"
 #include "report/report_failure.h"
 #include "report/report_state.h"
 
@@ -58,6 +61,20 @@ ReportFailure TemplateLineFailure(const FormatSection& section, long k, const st
     return ReportFailure("書式ﾌｧｲﾙの節「" + section.Key + "」の " + std::to_string(k) + " 番の行：" + why);
 }
 
+// A page that holds every line that fits above the footer takes no further line: a
+// form feed starts the next page first. The page counting of the sections keeps
+// their pages shorter; this only stops what they could not foresee.
+bool StartPageWhenFull(std::FILE* file)
+{
+    ReportState& r = Report();
+    if (r.PageLineCount < kLinesAboveFooter)
+        return false;
+    Write(file, std::string(1, kFormFeed));
+    r.PageLineCount = 0;
+    ++r.PagesStartedWhenFull;
+    return true;
+}
+
 // Rounds half to even, as the page counts of the paged tables are rounded.
 long RoundHalfEven(double x)
 {
@@ -84,13 +101,18 @@ void PrintLevelPrefix(std::FILE* file, long level)
         const long heading = r.HeadingLevel >= 1 && r.HeadingLevel <= 5 ? r.HeadingLevel : 1;
         start = std::string(static_cast<std::size_t>(Blanks(r.RenbanMargin[static_cast<int>(heading)]) + 2), ' ');
     }
-    Write(file, ToCp932(start));
+    const std::string bytes = ToCp932(start);
+    StartPageWhenFull(file);
+    Write(file, bytes);
     ++r.PageLineCount;
 }
 
 void PrintBlankLines(std::FILE* file, long n)
 {
     for (long i = 0; i < n; ++i) {
+        // Blank lines that run into a full page end with it: none opens the next.
+        if (StartPageWhenFull(file))
+            return;
         ++Report().PageLineCount;
         Write(file, kLineEnd);
     }
@@ -142,7 +164,7 @@ SectionWriter::~SectionWriter()
         std::fclose(file_);
 }
 
-void SectionWriter::Begin(PageStart start, long blankLines)
+void SectionWriter::Begin(PageStart start, long blankLines, long keepLines)
 {
     switch (start) {
     case PageStart::FirstOfChapter:
@@ -152,7 +174,11 @@ void SectionWriter::Begin(PageStart start, long blankLines)
         NewPage();
         break;
     case PageStart::Continue:
-        Blank(blankLines);
+        if (keepLines > 0 && Report().PageLineCount > 0 &&
+            Report().PageLineCount + std::max(0L, blankLines) + keepLines > kLinesAboveFooter)
+            NewPage();
+        else
+            Blank(blankLines);
         break;
     }
 }
@@ -211,12 +237,29 @@ void SectionWriter::CheckPageBreak(long need, long blank)
     kelpo::CheckPageBreak(file_, need, blank);
 }
 
+void SectionWriter::KeepTogether(long lines)
+{
+    const ReportState& r = Report();
+    if (r.PageLineCount > 0 && r.PageLineCount + lines > kLinesAboveFooter)
+        NewPage();
+}
+
 void SectionWriter::Figure(const std::string& layoutPath, long blanksAfter, long blanksBefore, bool narrow)
 {
-    Blank(blanksBefore);
+    // Preview moves down by the frame's height after a figure line: the figure takes
+    // that many lines, and it stands on one page with the blank lines around it.
+    const long figureLines = FigureLineCount(LayoutFrameHeight(layoutPath));
+    const long before = std::max(0L, blanksBefore);
+    const long after = std::max(0L, blanksAfter);
+    ReportState& r = Report();
+    if (r.PageLineCount > 0 && r.PageLineCount + before + figureLines + after > kLinesAboveFooter)
+        NewPage(); // the figure heads the next page: no blank lines above it there
+    else
+        Blank(before);
     PrintLevelPrefix(file_, 0);
     Write(file_, std::string(narrow ? kNarrowFigureText : kFigureText) + layoutPath + kLineEnd);
-    Blank(blanksAfter);
+    r.PageLineCount += figureLines - 1;
+    Blank(after);
 }
 
 bool RunChapterEntry(long linesPerPage, const std::function<void()>& sections)
@@ -248,36 +291,79 @@ std::vector<long> PagedTableRows(long n, long pageLineCountAfterHeader, long lin
     return pages;
 }
 
+namespace {
+
+// Lines the last rows of a page print after the rows: the closing line, and on the
+// table's last page the end line and the totals before it.
+long TrailerLines(const PagedTable& table, bool lastOfTable)
+{
+    long lines = table.Closing > 0 ? 1 : 0;
+    if (lastOfTable && table.PrintTotals)
+        lines += (table.EndLine > 0 ? 1 : 0) + 1;
+    return lines;
+}
+
+// The most of `wanted` rows (remaining rows left in the table) that fit on the page
+// from its current count, with their separators and the page's trailer.
+long RowsThatFit(const PagedTable& table, long wanted, long remaining)
+{
+    const long rowLines = std::max(1L, table.RowLines);
+    const long separator = table.Separator > 0 ? 1 : 0;
+    for (long take = wanted; take > 0; --take) {
+        const long lines = take * rowLines + (take - 1) * separator + TrailerLines(table, take == remaining);
+        if (Report().PageLineCount + lines <= kLinesAboveFooter)
+            return take;
+    }
+    return 0;
+}
+
+} // namespace
+
 void PrintPagedTable(SectionWriter& writer, long n, const PagedTable& table)
 {
+    const long headerLines =
+        table.HeaderFirst >= 1 && table.HeaderLast >= table.HeaderFirst ? table.HeaderLast - table.HeaderFirst + 1 : 0;
     auto header = [&] {
         for (long k = table.HeaderFirst; k >= 1 && k <= table.HeaderLast; ++k)
             writer.Fixed(k);
     };
     if (n <= 0) {
-        if (table.HeaderWhenEmpty)
+        if (table.HeaderWhenEmpty) {
+            writer.KeepTogether(headerLines);
             header();
+        }
         return;
     }
+    // The header stands on the page of the table's first row.
+    writer.KeepTogether(headerLines + std::max(1L, table.RowLines) + TrailerLines(table, n == 1));
     header();
-    const std::vector<long> pages = PagedTableRows(n, Report().PageLineCount, Report().LinesPerPage);
+    const std::vector<long> planned = PagedTableRows(n, Report().PageLineCount, Report().LinesPerPage);
     long placed = 0;
-    for (long rows : pages)
+    for (long rows : planned)
         placed += rows;
     if (placed < n)
         throw ReportFailure("a page of " + std::to_string(Report().LinesPerPage) + " lines holds no table row");
+    // Later pages take their rows by the rule from a fresh page; no page takes more
+    // rows than fit above its footer, and the rows one does not take go on.
+    constexpr long kLaterPageCount = 7;
     long row = 1;
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        if (page > 0) {
+    for (bool firstPage = true; row <= n; firstPage = false) {
+        if (!firstPage) {
             if (table.PageByCheckPageBreak)
                 writer.CheckPageBreak(Report().LinesPerPage, 0);
             else
                 writer.NewPage();
             header();
         }
-        for (long i = 0; i < pages[page]; ++i, ++row) {
+        const long remaining = n - row + 1;
+        const long byRule =
+            firstPage ? planned.front() : PagedTableRows(remaining, kLaterPageCount, Report().LinesPerPage).front();
+        const long rows = RowsThatFit(table, byRule, remaining);
+        if (rows == 0 && !firstPage)
+            throw ReportFailure("a page holds no table row below the table's header");
+        for (long i = 0; i < rows; ++i, ++row) {
             table.PrintRow(row);
-            if (i + 1 < pages[page] && table.Separator > 0)
+            if (i + 1 < rows && table.Separator > 0)
                 writer.Fixed(table.Separator);
         }
         const bool last = row > n;

@@ -37,7 +37,10 @@ public:
     SectionWriter(const SectionWriter&) = delete;
     SectionWriter& operator=(const SectionWriter&) = delete;
 
-    void Begin(PageStart start, long blankLines = 0);
+    // Continue: when keepLines > 0 and the blank lines and the next keepLines lines
+    // (the section's lines that belong together) would not fit above the footer, a
+    // new page instead of the blank lines.
+    void Begin(PageStart start, long blankLines = 0, long keepLines = 0);
 
     // Fixed template line k (1 to 50), printed unchanged.
     void Fixed(long k);
@@ -50,9 +53,15 @@ public:
     // When fewer than `need` lines are left on the page a form feed, else `blank`
     // blank lines.
     void CheckPageBreak(long need, long blank);
+    // When the page holds lines and the next `lines` lines would not fit above the
+    // footer, a form feed: a group of lines that belong together starts the next page.
+    void KeepTogether(long lines);
     // Two blank lines (or blanksBefore), the figure line with the layout path
     // ("" when the builder failed), then blanksAfter blank lines. The passive
     // resistance figure passes narrow = true (two leading blanks instead of six).
+    // The figure line counts as the lines its frame's height takes on the page
+    // (FigureLineCount); when the figure and its blank lines do not fit above the
+    // footer, it starts the next page instead, without the blank lines before it.
     void Figure(const std::string& layoutPath, long blanksAfter, long blanksBefore = 2, bool narrow = false);
 
     const FormatSection& Section() const { return section_; }
@@ -126,9 +135,13 @@ struct PagedTable {
     std::function<void()> PrintTotals;        // empty: a table without totals
     bool PageByCheckPageBreak = false;        // the weight tables
     bool HeaderWhenEmpty = true;
+    long RowLines = 1;                        // lines one row prints at most
 };
 
-// Prints the table with n rows by the paged-table rule.
+// Prints the table with n rows by the paged-table rule, and never past the footer:
+// a page takes no more rows than fit above it (rows of RowLines lines, their
+// separators and the page's closing lines), the rest go on on the next page under
+// the header again; the header starts a page when it would stand without a row.
 void PrintPagedTable(SectionWriter& writer, long n, const PagedTable& table);
 
 } // namespace kelpo

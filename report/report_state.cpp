@@ -22,6 +22,7 @@ void BeginReportRun(const std::string& iniPath)
     r.FailureReasons.clear();
     r.PageLineCount = 0;
     r.HeadingLevel = 1;
+    r.PagesStartedWhenFull = 0;
     ClearFormatSectionCache();
     LoadRenbanSettings(iniPath);
 }

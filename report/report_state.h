@@ -27,6 +27,9 @@ struct ReportState {
     long PrintFileCount = 0;
     long FigureFileCount = 0;
     long HeadingLevel = 1;
+    // Pages the writer started by itself in this run because a line would have gone
+    // below the footer: the sections' own page counting did not foresee them.
+    long PagesStartedWhenFull = 0;
     // The folders the run made for its named print files (NewNamedPrintFile).
     std::vector<std::string> FolderNames;
     // Why chapter entries failed, in the order they failed (RunChapterEntry); the

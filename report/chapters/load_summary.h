@@ -46,5 +46,7 @@ void WriteLoadSummary(const std::string& key, long caseCount, const LoadSummaryC
 // on: the caption, e = B/2 − X over three lines (B; X and e; the fixed "2"), and
 // X = (ΣMx − ΣMy) / ΣV over three lines (ΣMx and ΣMy; X; ΣV).
 void WriteResultantPosition(SectionWriter& w, long first, double B, double X, double E, const LoadSummaryCase& sums);
+// The lines WriteResultantPosition prints, blank lines included.
+inline constexpr long kResultantPositionLines = 9;
 
 } // namespace kelpo

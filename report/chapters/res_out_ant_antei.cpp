@@ -87,7 +87,7 @@ AnteiCase CollectCase(long c)
 void WriteOverturnCheck(const AnteiCase& cs)
 {
     SectionWriter w("安定計算_転倒照査");
-    w.Begin(PageStart::Continue, 1);
+    w.Begin(PageStart::Continue, 1, 4 + kResultantPositionLines);
     w.Fixed(1);
     w.Blank(1);
     w.Filled(2, {cs.E, cs.EaDivisor, cs.Ea}, {cs.Ft.Sign, cs.Ft.Word});
@@ -106,7 +106,7 @@ void WriteSlidingCheck(const AnteiCase& cs, long isPp)
     const bool pushed = absH >= kSlidingForce;
     if (isPp == 1) {
         SectionWriter w("安定計算_滑動照査(1)");
-        w.Begin(PageStart::Continue, 1);
+        w.Begin(PageStart::Continue, 1, pushed ? 5 : 3);
         w.Filled(1, {});
         w.Blank(1);
         if (!pushed) {
@@ -118,7 +118,7 @@ void WriteSlidingCheck(const AnteiCase& cs, long isPp)
         w.Filled(4, {absH});
     } else {
         SectionWriter w("安定計算_滑動照査(2)");
-        w.Begin(PageStart::Continue, 1);
+        w.Begin(PageStart::Continue, 1, pushed ? 9 : 7);
         w.Filled(1, {});
         w.Blank(1);
         w.Filled(2, {});
@@ -137,11 +137,15 @@ void WriteSlidingCheck(const AnteiCase& cs, long isPp)
 
 void WriteReactionCheck(const AnteiCase& cs)
 {
+    const bool beyondEdge = cs.Keijyo == 0 && !(0.5 * cs.B > std::fabs(cs.E));
+    // The heading, the reaction's formula (one line beyond an edge, three for the
+    // trapezoid, seven for a triangle) and the three closing notes with their blanks.
+    const long formulaLines = beyondEdge ? 1 : cs.Keijyo == 0 ? 3 : 7;
     SectionWriter w("安定計算_地盤反力度");
-    w.Begin(PageStart::Continue, 1);
+    w.Begin(PageStart::Continue, 1, 2 + formulaLines + 6);
     w.Fixed(1);
     w.Blank(1);
-    if (cs.Keijyo == 0 && !(0.5 * cs.B > std::fabs(cs.E))) {
+    if (beyondEdge) {
         // The resultant at or beyond an edge of the base (the calculation's own test):
         // no reaction holds the wall, so no reaction formula is printed.
         w.Filled(18, {}, {cs.Reaction.Word});

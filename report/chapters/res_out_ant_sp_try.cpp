@@ -133,6 +133,7 @@ void WriteSpTryBunpu(const SpTryCase& t)
     paged.HeaderLast = 6;
     paged.Separator = 10;
     paged.Closing = 11;
+    paged.RowLines = 3;
     paged.PrintRow = [&](long i) {
         const SpTryLayerRow& l = t.Layers[static_cast<std::size_t>(i - 1)];
         w.Filled(7, {l.GHU, l.PaU});

@@ -56,6 +56,7 @@ void WriteLayerTable(SectionWriter& w, const SppCase& t, long headerLast,
     paged.HeaderLast = headerLast;
     paged.Separator = headerLast + 4;
     paged.Closing = headerLast + 5;
+    paged.RowLines = 3;
     paged.PrintRow = [&](long i) { printRow(i, t.Layers[static_cast<std::size_t>(i - 1)]); };
     PrintPagedTable(w, static_cast<long>(t.Layers.size()), paged);
 }

@@ -57,7 +57,7 @@ TateCase CollectCase(long c)
 void WriteTateForces(const TateCase& cs)
 {
     SectionWriter w("たて壁_応力度(2)");
-    w.Begin(PageStart::Continue, 2);
+    w.Begin(PageStart::Continue, 2, 8 + kResultantPositionLines);
     w.Fixed(1);
     w.Blank(1);
     w.Filled(2, {cs.Vo()});
@@ -69,11 +69,14 @@ void WriteTateForces(const TateCase& cs)
     WriteResultantPosition(w, 5, cs.B, cs.X, cs.E, cs.Summary);
 }
 
+// The lines of the stem's stress check, from its heading to the shear check.
+constexpr long kStemStressCheckLines = 16;
+
 void WriteTateStressCheck(const TateCase& cs)
 {
     const double depth = cs.B * kMmPerM; // section depth h (mm)
     SectionWriter w("たて壁_応力度(3)");
-    w.Begin(PageStart::Continue, 2);
+    w.Begin(PageStart::Continue, 2, kStemStressCheckLines);
     w.Fixed(1);
     w.Blank(1);
     w.Filled(2, {cs.Vo(), cs.Mo});

@@ -12,6 +12,9 @@ constexpr const char* kLoadTableKey = "安定計算_土圧力";
 // Frame of the distribution figure, mm.
 constexpr double kFigureWidth = 125;
 constexpr double kFigureHeight = 90;
+// Lines after the piece table: the resultant's position, and its components.
+constexpr long kResultantLines = 4;
+constexpr long kResultantLinesStability = 10;
 
 } // namespace
 
@@ -42,6 +45,9 @@ void PrintSpPieceTable(SectionWriter& w, const SpLoadTable& table, long lineOffs
     paged.PrintTotals = [&] { w.Filled(13 + o, {table.Ph, table.My}); };
     PrintPagedTable(w, static_cast<long>(table.Pieces.size()), paged);
 
+    // The position of the resultant, and in the stability chapter its components,
+    // stand together on one page.
+    w.KeepTogether(table.ChapterFlag ? kResultantLinesStability : kResultantLines);
     w.Blank(1);
     w.Fixed(15 + o);
     w.Blank(1);

@@ -49,20 +49,26 @@ double ParseNumber(std::string_view text)
     return value;
 }
 
-// The third line of a file (its extents line), without its line end.
-std::string ThirdLine(const std::string& path)
+// Line n (1-based) of a file, without its line end; what names the line in a failure.
+std::string LineOfFile(const std::string& path, int n, const char* what)
 {
     std::ifstream in(path, std::ios::binary);
     if (path.empty() || !in)
-        throw FigureError("figure file cannot be opened: " + path);
+        throw FigureError(std::string(what) + " cannot be opened: " + path);
     std::string line;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < n; ++i) {
         if (!std::getline(in, line))
-            throw FigureError("figure file ends before its extents line: " + path);
+            throw FigureError(std::string(what) + " ends before line " + std::to_string(n) + ": " + path);
     }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;
+}
+
+// The third line of a figure file (its extents line).
+std::string ThirdLine(const std::string& path)
+{
+    return LineOfFile(path, 3, "figure file");
 }
 
 void SetTopLeft(SubFigEntry& e, double frameH)
@@ -172,6 +178,30 @@ void WriteLayoutStack(const std::string& path, const std::string& title, double 
         e.Y = prev.Y + prev.Ymin - e.H - kStackGap - e.Ymin;
     }
     WriteLayoutFile(path, title, frameW, frameH);
+}
+
+double LayoutFrameHeight(const std::string& path)
+{
+    try {
+        // The second line holds the frame's width and height, in print zones.
+        const std::string line = LineOfFile(path, 2, "layout file");
+        std::vector<std::string_view> numbers;
+        std::string_view rest(line);
+        while (!rest.empty()) {
+            const std::size_t start = rest.find_first_not_of(" \t,");
+            if (start == std::string_view::npos)
+                break;
+            rest.remove_prefix(start);
+            const std::size_t end = std::min(rest.find_first_of(" \t,"), rest.size());
+            numbers.push_back(rest.substr(0, end));
+            rest.remove_prefix(end);
+        }
+        if (numbers.size() < 2)
+            return 0.0;
+        return ParseNumber(numbers[1]);
+    } catch (const FigureError&) {
+        return 0.0;
+    }
 }
 
 } // namespace kelpo

@@ -31,4 +31,8 @@ void WriteLayoutTopLeft(const std::string& path, const std::string& title, doubl
 // origin straight below that of file 1 and its top 5 mm below the other's bottom.
 void WriteLayoutStack(const std::string& path, const std::string& title, double frameW, double frameH);
 
+// The frame height (mm) that the layout file at path gives, as Preview places the
+// figure; 0 when the file or its frame line cannot be read ("" included).
+double LayoutFrameHeight(const std::string& path);
+
 } // namespace kelpo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/report/print_writer_fixture.h"
 #include "tests/report/report_test_support.h"
 
 #include <filesystem>
@@ -19,60 +20,7 @@
 namespace kelpo {
 namespace {
 
-// A format file of test sections and a fresh print file per test.
-class PrintWriterTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetGlobals();
-        ClearFormatSectionCache();
-        fmt_ = (std::filesystem::temp_directory_path() / test::UniqueTempName("kelpo_print_writer_test.fmt")).string();
-        const std::string text = "T\r\n"
-                                 "  1 1章見出し\r\n"
-                                 "  2 2節見出し\r\n"
-                                 "  3 3項見出し\r\n"
-                                 "  4 0本文\r\n"
-                                 "  5 0値 = ##0.00 &    &\r\n"
-                                 "  6 0┌表┐\r\n"
-                                 "  7 0行 #0\r\n"
-                                 "  8 0├─┤\r\n"
-                                 "  9 0└─┘\r\n"
-                                 " 10 0終端\r\n"
-                                 " 11 0計 ##0\r\n"
-                                 " 12 7レベル7\r\n"
-                                 "End\r\n";
-        std::ofstream(fmt_, std::ios::binary | std::ios::trunc) << *Utf8ToCp932(text);
-        Globals().FormatFilePath = fmt_;
-        ReportState& r = Report();
-        r = ReportState{};
-        r.CurrentPrintFile = NewPrintFile();
-        ASSERT_FALSE(r.CurrentPrintFile.empty());
-    }
-    void TearDown() override
-    {
-        DeleteReportFiles();
-        std::filesystem::remove(fmt_);
-        ClearFormatSectionCache();
-        SetPrintedLineRecorder(nullptr);
-    }
-    static void SetMargins(long method, std::vector<long> margins)
-    {
-        ReportState& r = Report();
-        r.RenbanMethod = method;
-        for (int i = 1; i <= 4; ++i) {
-            r.RenbanStyle[i] = 1;
-            r.RenbanMargin[i] = margins[static_cast<std::size_t>(i - 1)];
-        }
-    }
-    static std::string Printed()
-    {
-        std::ifstream in(Report().CurrentPrintFile, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return *Cp932ToUtf8(bytes.str());
-    }
-    std::string fmt_;
-};
+using PrintWriterTest = test::PrintWriterFixture;
 
 TEST_F(PrintWriterTest, HeadingsCarryMarksNumbersAndMarginsAndBodyLinesFollowTheLastLevel)
 {
@@ -245,15 +193,7 @@ TEST_F(PrintWriterTest, PagedTablePrintsHeadersSeparatorsClosingAndTotals)
     Report().PageLineCount = 55; // first page: (62 - 56) / 2 = 3 rows
     {
         SectionWriter w("T");
-        PagedTable t;
-        t.HeaderFirst = 6;
-        t.HeaderLast = 6;
-        t.Separator = 8;
-        t.Closing = 9;
-        t.EndLine = 10;
-        t.PrintRow = [&](long row) { w.Filled(7, {static_cast<double>(row)}); };
-        t.PrintTotals = [&] { w.Filled(11, {99.0}); };
-        PrintPagedTable(w, 6, t);
+        PrintPagedTable(w, 6, TableOfSectionT(w));
     }
     EXPECT_EQ(Printed(), "  ┌表┐\r\n  行  1\r\n  ├─┤\r\n  行  2\r\n  ├─┤\r\n  行  3\r\n  └─┘\r\n"
                          "\x0C  ┌表┐\r\n  行  4\r\n  ├─┤\r\n  行  5\r\n  ├─┤\r\n  行  6\r\n  終端\r\n  計  99\r\n"

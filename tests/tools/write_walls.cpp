@@ -1,9 +1,11 @@
 // Writes generated walls (tests/walls) as .klp files, for looking at their reports.
 //
-//   write_walls <folder> <count> [first seed]
+//   write_walls [--crowded] <folder> <count> [first seed]
 //
 // Writes the first count walls from the first seed (1 when not given) on whose design
-// the calculation runs through, as wall_<seed>.klp, and prints their names.
+// the calculation runs through, as wall_<seed>.klp, and prints their names. With
+// --crowded the crowded walls (ten layers or many pieces, ten external loads, four
+// load cases), as crowded_wall_<seed>.klp.
 #include "model/globals.h"
 #include "model/input_file.h"
 #include "tests/walls/generated_walls.h"
@@ -16,16 +18,27 @@
 int main(int argc, char** argv)
 {
     using namespace kelpo;
+    const bool crowded = argc > 1 && std::strcmp(argv[1], "--crowded") == 0;
+    if (crowded) {
+        --argc;
+        ++argv;
+    }
     int count = 0;
     std::uint32_t first = 1;
     if (argc < 3 || argc > 4 || std::from_chars(argv[2], argv[2] + std::strlen(argv[2]), count).ec != std::errc{} ||
         (argc == 4 && std::from_chars(argv[3], argv[3] + std::strlen(argv[3]), first).ec != std::errc{})) {
-        std::cerr << "usage: write_walls <folder> <count> [first seed]\n";
+        std::cerr << "usage: write_walls [--crowded] <folder> <count> [first seed]\n";
         return 1;
     }
-    for (std::uint32_t seed : test_walls::CalculatedWallSeeds(count, first)) {
-        test_walls::MakeWall(seed, Globals());
-        const std::string path = std::string(argv[1]) + "/wall_" + std::to_string(seed) + ".klp";
+    const auto seeds = crowded ? test_walls::CalculatedCrowdedWallSeeds(count, first)
+                               : test_walls::CalculatedWallSeeds(count, first);
+    for (std::uint32_t seed : seeds) {
+        if (crowded)
+            test_walls::MakeCrowdedWall(seed, Globals());
+        else
+            test_walls::MakeWall(seed, Globals());
+        const std::string path =
+            std::string(argv[1]) + (crowded ? "/crowded_wall_" : "/wall_") + std::to_string(seed) + ".klp";
         long err = 0;
         if (!SaveInputFile(path, err)) {
             std::cerr << "cannot write " << path << " (error " << err << ")\n";

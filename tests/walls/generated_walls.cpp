@@ -196,6 +196,69 @@ void OtherLoads(Picker& p, const CInpKeijyo& k, CInpSonota& s)
     }
 }
 
+// The longest tables and most load cases a wall can print: a seismic design with
+// water behind and in front of the wall (four load cases: each condition with and
+// without buoyancy), a toe slab, ten external loads, and by the seed one of three
+// earth pressures: a given distribution of ten thin layers (twenty pieces), the
+// non-linear distribution (up to fifty pieces), or trial wedges with the front soil's
+// passive resistance.
+void Crowd(Picker& p, std::uint32_t seed, ProgramRecord& g)
+{
+    CInpJyoken& j = *g.InpJyoken;
+    CInpKeijyo& k = *g.InpKeijyo;
+    j.Kh = p.Steps(0.1, 0.25, 0.01);
+    if (k.H1 <= 0)
+        k.H1 = p.Steps(0.3, 1.0, 0.05);
+    if (k.B1 <= 0)
+        k.B1 = p.Steps(0.2, 1.2, 0.05);
+    const double top = k.H1 + k.H2;
+    k.Hwb = p.Steps(top * 0.2, top * 0.6, 0.05);
+    k.Hwf = p.Steps(0.05, k.Hwb, 0.05);
+    k.Hwbe = p.Steps(0.05, k.Hwb, 0.05);
+    k.Hwfe = std::min(k.Hwf, k.Hwbe);
+
+    CInpSpMethod& s = *g.InpSpMethod;
+    switch (seed % 3) {
+    case 0: {
+        s.Method = 2;
+        for (int c = 1; c <= 2; ++c) {
+            CInpSp& d = *g.InpSp[c];
+            d = CInpSp{};
+            d.Xp = k.B1 + k.B2 + k.B3 + k.B4;
+            d.h = top;
+            d.Jei = std::round(std::atan2(k.B4, k.H2) * 180 / 3.141592654 * 100) / 100;
+            d.Delta = p.Steps(0, 25, 0.5);
+            // Ten layers over the height, each a trapezoid: two pieces a layer.
+            const double h = std::floor(top / 10 * 100) / 100;
+            double pressure = p.Steps(0.5, 5, 0.5);
+            for (int i = 1; i <= 10; ++i) {
+                const double layer = i == 10 ? std::round((top - 9 * h) * 100) / 100 : h;
+                const double next = pressure + p.Steps(1, 6, 0.5) + (c == 2 ? 1.0 : 0.0);
+                d.Pa.Add(layer, 0, pressure, next);
+                pressure = next;
+            }
+        }
+        break;
+    }
+    case 1:
+        s.Method = 1;
+        s.Bunpu = 3;
+        break;
+    default:
+        s.Method = 1;
+        s.Bunpu = 1 + p.Choice(2);
+        j.IsPp = 2;
+        break;
+    }
+
+    CInpSonota& o = *g.InpSonota;
+    o.Gairyoku = colInpSonota{};
+    const double base = k.B1 + k.B2 + k.B3 + k.B4;
+    for (int i = 0; i < 10; ++i)
+        o.Gairyoku.Add("外力" + std::to_string(i + 1), p.Steps(0, 10, 0.05), p.Steps(-2, 5, 0.05),
+                       p.Steps(0, base, 0.05), p.Steps(0, top, 0.05), p.Choice(3));
+}
+
 } // namespace
 
 void MakeWall(std::uint32_t seed, ProgramRecord& g)
@@ -228,21 +291,53 @@ void MakeWall(std::uint32_t seed, ProgramRecord& g)
     g.InpSonota->InpFlg = g.InpSonota->Gairyoku.Count() > 0;
 }
 
+void MakeCrowdedWall(std::uint32_t seed, ProgramRecord& g)
+{
+    MakeWall(seed, g);
+    Picker p(seed * 2246822519u + 54321u);
+    Crowd(p, seed, g);
+    g.InpTokki->InpFlg = g.InpTokki->IsTokki != 0;
+    g.InpSp[1]->InpFlg = g.InpSp[2]->InpFlg = g.InpSpMethod->Method != 1;
+    g.InpSonota->InpFlg = true;
+}
+
 bool MakeAndCalculate(std::uint32_t seed)
 {
     MakeWall(seed, Globals());
     return CalcMain();
 }
 
-std::vector<std::uint32_t> CalculatedWallSeeds(int count, std::uint32_t firstSeed)
+bool MakeAndCalculateCrowded(std::uint32_t seed)
+{
+    MakeCrowdedWall(seed, Globals());
+    return CalcMain();
+}
+
+namespace {
+
+std::vector<std::uint32_t> SeedsThatCalculate(int count, std::uint32_t firstSeed, bool (*makeAndCalculate)(std::uint32_t))
 {
     std::vector<std::uint32_t> seeds;
     for (std::uint32_t s = firstSeed; static_cast<int>(seeds.size()) < count; ++s)
-        if (MakeAndCalculate(s))
+        if (makeAndCalculate(s))
             seeds.push_back(s);
     return seeds;
 }
 
+} // namespace
+
+std::vector<std::uint32_t> CalculatedWallSeeds(int count, std::uint32_t firstSeed)
+{
+    return SeedsThatCalculate(count, firstSeed, MakeAndCalculate);
+}
+
+std::vector<std::uint32_t> CalculatedCrowdedWallSeeds(int count, std::uint32_t firstSeed)
+{
+    return SeedsThatCalculate(count, firstSeed, MakeAndCalculateCrowded);
+}
+
 std::string WallName(std::uint32_t seed) { return "wall " + std::to_string(seed); }
+
+std::string CrowdedWallName(std::uint32_t seed) { return "crowded wall " + std::to_string(seed); }
 
 } // namespace kelpo::test_walls

@@ -37,5 +37,16 @@ bool MakeAndCalculate(std::uint32_t seed);
 // "wall 17": the name a test prints for the wall of a seed.
 std::string WallName(std::uint32_t seed);
 
+// The wall of seed made as crowded as the dialogs allow where the report grows: the
+// wall of MakeWall, then a seismic design with water on both sides and a toe slab
+// (four load cases), ten external loads, and by the seed a given distribution of ten
+// layers (twenty pieces), the non-linear distribution, or trial wedges with the
+// passive resistance of the front soil.
+void MakeCrowdedWall(std::uint32_t seed, ProgramRecord& g);
+bool MakeAndCalculateCrowded(std::uint32_t seed);
+std::vector<std::uint32_t> CalculatedCrowdedWallSeeds(int count, std::uint32_t firstSeed = 1);
+// "crowded wall 17".
+std::string CrowdedWallName(std::uint32_t seed);
+
 } // namespace test_walls
 } // namespace kelpo

@@ -89,26 +89,27 @@ TEST(SpLoadTableRows, TheStemChapterEndsWithTheHeightOfTheResultant)
     EXPECT_EQ(r.LinesOf(kKey), Concat({{1}, kHeader, {8, 12, 13, 14, 15, 16}}));
 }
 
-TEST(SpLoadTablePaging, FiftyPiecesRunOntoASecondPage)
+TEST(SpLoadTablePaging, FiftyPiecesBelowTheFigureRunOverThreePages)
 {
     test::LoadAndCalculate("non_linear_pressure");
     const test::EntryRun r = WriteTable(TableOfKinds(std::vector<double>(50, 0)));
     ASSERT_TRUE(r.Answer);
-    // The table starts at line 12 of its page: (62 - 11) / 2 = 25.5 gives 26 rows,
-    // and the 24 left go on the next page under the header again.
-    std::vector<long> page1, page2;
-    for (int i = 0; i < 26; ++i) {
-        page1.push_back(8);
-        if (i < 25)
-            page1.push_back(11);
-    }
-    for (int i = 0; i < 24; ++i) {
-        page2.push_back(8);
-        if (i < 23)
-            page2.push_back(11);
-    }
-    EXPECT_EQ(r.LinesOf(kKey), Concat({{1}, kHeader, page1, {14}, kHeader, page2, {12, 13, 14}, kAfterStability}));
-    EXPECT_EQ(r.FormFeeds(), 2) << "the section's page start and the table's";
+    // The figure's 90 mm frame takes 26 lines: the table starts at line 37 of its page,
+    // (62 - 36) / 2 = 13 rows fit there, the next page takes (62 - 7) / 2 = 27.5 gives
+    // 28, and the 9 left go on a third page, each under the header again.
+    auto rows = [](int n) {
+        std::vector<long> lines;
+        for (int i = 0; i < n; ++i) {
+            lines.push_back(8);
+            if (i + 1 < n)
+                lines.push_back(11);
+        }
+        return lines;
+    };
+    EXPECT_EQ(r.LinesOf(kKey),
+              Concat({{1}, kHeader, rows(13), {14}, kHeader, rows(28), {14}, kHeader, rows(9), {12, 13, 14},
+                      kAfterStability}));
+    EXPECT_EQ(r.FormFeeds(), 3) << "the section's page start and the table's two";
     // Labels run over the whole table: ① to ⑳, and pieces 21 to 50 have none.
     for (long k = 1; k <= 20; ++k)
         EXPECT_NE(r.Text.find(RowLabel(k)), std::string::npos) << k;

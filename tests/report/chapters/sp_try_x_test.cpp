@@ -49,7 +49,7 @@ TEST(SpTryXLimits, FiftyPiecesAreCollectedWhole)
     const test::EntryRun r = test::RunChecked([] { return WriteAntSpTryX(true); });
     ASSERT_TRUE(r.Answer);
     EXPECT_EQ(r.Count("安定計算_土圧力", 8) + r.Count("安定計算_土圧力", 9) + r.Count("安定計算_土圧力", 10), 50);
-    EXPECT_EQ(r.Count("安定計算_土圧力", 3), 2) << "the table goes on over a second page";
+    EXPECT_EQ(r.Count("安定計算_土圧力", 3), 3) << "below the figure the table goes on over three pages";
 }
 
 struct FaultCase {
