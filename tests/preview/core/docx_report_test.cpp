@@ -1,6 +1,7 @@
 #include "preview/core/docx_report.h"
 
 #include "model/private_profile.h"
+#include "model/units.h"
 #include "preview/core/settings_file.h"
 #include "test_support.h"
 
@@ -124,6 +125,65 @@ TEST_F(WordMapping, LineAfterEnlargedTextIsDroppedOnlyWhenBlank)
     EXPECT_EQ(RunWith(r.document, "大きい文字")->format.size, 18.0);
 }
 
+// Each paragraph as "<line spacing>|<run>,<run>", a run as text@size (+raise), the
+// spacing "auto" for a line spaced singly: what the reader sees of size and spacing.
+std::string Layout(const WordDocument& doc)
+{
+    std::string out;
+    const auto num = [](double v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.')
+            s.pop_back();
+        return s;
+    };
+    for (const WordParagraph& p : doc.paragraphs) {
+        out += p.rule == WordLineRule::Single ? std::string("auto") : num(p.spacing);
+        out += "|";
+        bool first = true;
+        for (const WordRun& r : p.runs) {
+            if (r.kind != WordRunKind::Text)
+                continue;
+            out += (first ? "" : ",") + r.text + "@" + num(r.format.size);
+            if (r.format.position != 0)
+                out += "+" + std::to_string(r.format.position);
+            first = false;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+// An enlargement lasts until E0, EY, M0 or M1 ends it, on its own line or a later
+// one; the size goes back to the body's (the reduced one after M1), and the lines
+// after it are spaced by that size. The blank line that made room for the enlarged
+// line is dropped.
+TEST_F(WordMapping, EnlargementEndsAtEveryCodeThatEndsItOnPreviewsPages)
+{
+    struct Case {
+        const char* text;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"?E2題?EY\r\n\r\n本文\r\n次\r\n", "auto|題@18\n9|本文@9\n9|次@9\n"},
+        {"?EX題?E0\r\n\r\n本文\r\n", "auto|題@18\n9|本文@9\n"},
+        {"?E2題?M0本文\r\n次\r\n", "auto|題@18,本文@9\n9|次@9\n"},
+        {"?E2題?M1本文\r\n次\r\n", "auto|題@18,本文@8\n8|次@8\n"},
+        {"?E2題\r\n続き?EY本文\r\n次\r\n", "auto|題@18\n9|続き@18,本文@9\n9|次@9\n"},
+        {"?EX題\r\n\r\n?EY後\r\n次\r\n", "auto|題@18\n9|後@9\n9|次@9\n"},
+        {"?M1本文?E2題\r\n\r\n?EY後\r\n次\r\n", "auto|本文@8,題@16\n8|後@8\n8|次@8\n"},
+        {"?M1本文\r\n?EX題?E0後\r\n次\r\n", "9|本文@8\nauto|題@16,後@8\n8|次@8\n"},
+        {"?EX題\r\n\r\n?M0後\r\n次\r\n", "auto|題@18\n9|後@9\n9|次@9\n"},
+        {"?M1縮小\r\n?EX題\r\n\r\n?M1後?SU上?S0\r\n次\r\n",
+         "9|縮小@8\nauto|題@16\n8|後@8,上@4+4\n8|次@8\n"},
+    };
+    for (const Case& c : cases) {
+        const WordBuildResult r = Build(c.text);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(Layout(r.document), c.layout) << c.text;
+    }
+}
+
 TEST_F(WordMapping, SizeCodesFollowTheCurrentSize)
 {
     const WordBuildResult r = Build("?EX二倍?EX四倍?E0標準 ?M1縮小?SU上付?S0戻り?SL下付?S0 ?M0標準");
@@ -223,6 +283,50 @@ TEST_F(WordMapping, FiguresAreInlineOrFloating)
     EXPECT_EQ(p[2].rule, WordLineRule::Exactly);
 }
 
+// A figure its builder gave up on is a figure line with no layout path: Preview
+// leaves the line blank, and so does the document, whatever else the report holds.
+TEST_F(WordMapping, FigureLineWithoutLayoutPathIsABlankLine)
+{
+    const std::string lay = WriteFigure("a", 40.0, 20.0);
+    const WordBuildResult r =
+        Build("前\r\n  ?FG;000;000;\r\n?FG;000;000;   \r\n?FG;fix;000;\r\n?FG;00\r\n?FG;000;000;" + lay + "\r\n後\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Texts(r.document), (std::vector<std::string>{"前", "  ", "", "", "", "<I>", "後"}));
+    ASSERT_EQ(r.document.pictures.size(), 1u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(r.document.paragraphs[k].rule, WordLineRule::Exactly) << k;
+        EXPECT_EQ(r.document.paragraphs[k].spacing, 9.0) << k;
+    }
+}
+
+// A frame larger than the page is printed only as far as the page reaches, on
+// Preview's pages and in the document: its bitmap is that part, at 96 pixels per
+// inch, and never larger than the page's printable area.
+TEST_F(WordMapping, FigureLargerThanThePageIsCutToThePage)
+{
+    const std::string huge = WriteFigure("huge", 5000.0, 5000.0);
+    const std::string wide = WriteFigure("wide", 40000.0, 20.0);
+    const WordBuildResult r = Build("?FG;000;000;" + huge + "\r\n?FG;000;000;" + wide + "\r\n?PF;A4Y;0000000\f?FG;000;000;" +
+                                    huge + "\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.document.pictures.size(), 3u);
+    struct Expected {
+        int width;
+        int height;
+    };
+    // A4 less the left margin of 20 mm and the top margin of 25 mm.
+    const Expected expected[] = {{718, 1028}, {718, 76}, {1047, 699}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const WordPicture& p = r.document.pictures[k];
+        EXPECT_EQ(p.pixel_width, expected[k].width) << k;
+        EXPECT_EQ(p.pixel_height, expected[k].height) << k;
+        EXPECT_NEAR(p.width, expected[k].width * 0.75, 1e-9) << k;
+        EXPECT_NEAR(kelpo::TwipToMm(p.figure.width) / 25.4 * 96.0, expected[k].width, 0.5) << k;
+        EXPECT_NEAR(kelpo::TwipToMm(p.figure.height) / 25.4 * 96.0, expected[k].height, 0.5) << k;
+        EXPECT_FALSE(p.figure.items.empty()) << k;
+    }
+}
+
 TEST_F(WordMapping, PicturesKeepTheirProportionsInsideTheirBox)
 {
     const std::string pic = dir.str() + "/pic.png";
@@ -252,7 +356,6 @@ TEST_F(WordMapping, UnreadableFiguresPicturesAndPrintFilesFailWithTheirName)
     };
     const Case cases[] = {
         {"missing layout", "前\r\n?FG;000;000;" + dir.str() + "/none.lay\r\n", "none.lay"},
-        {"figure without a layout", "?FG;000;000;\r\n", "no layout file"},
         {"missing picture", "?BM;000;000;000;000;%TMPDIR%/none.png\r\n", "none.png"},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,12 @@
-// A real word processor opens the exported documents: each print file of the fixture,
-// and the whole report of each example wall, is exported by print_to_docx, converted to PDF by LibreOffice, and the PDF is compared
-// with Preview's own layout of the same file, page by page.
+// A real word processor opens the exported documents: each print file of the fixture
+// (one of them with every control code) and the whole report of each example wall is
+// exported by print_to_docx, all of them are converted to PDF by LibreOffice in one
+// run, and each PDF is compared with Preview's own layout of the same file, page by
+// page: the page count, each page's text, and the columns of every ruled table.
 #include "preview/core/settings_file.h"
 #include "preview/ui/qt_text_metrics.h"
 #include "preview/ui/page_renderer.h"
+#include "preview/ui/pdf_export.h"
 #include "preview/ui/word_export.h"
 
 #include "fixture_report.h"
@@ -20,12 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace preview {
 namespace {
 
-constexpr int kConversionTimeoutMs = 180000;
+constexpr int kConversionTimeoutMs = 600000;
 constexpr int kToolTimeoutMs = 60000;
 
 // Runs a program; its standard output, or nullopt when it failed or took too long.
@@ -106,26 +110,145 @@ QString Characters(const QString& text)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
 }
 
-// Exports printFile (its style files and Preview.ini in folder) with print_to_docx,
-// converts the document to PDF with the word processor in work, and compares the PDF
-// with Preview's own layout: page count, each page's text and orientation, and every
-// figure and picture an image on its page. With KELPO_WORD_PAGES_DIR set, each page
-// side by side with Preview's is saved there as name-pageN.png.
-void CheckInWordProcessor(const QString& office, const QTemporaryDir& work, const std::string& folder,
-                          const std::string& printFile, const std::string& name, TextOrder order)
-{
-    const QString docx = work.filePath(QStringLiteral("export.docx"));
-    const QString tool = QStringLiteral(KELPO_BINARY_DIR "/print_to_docx");
-    ASSERT_TRUE(RunTool(tool, {QString::fromStdString(printFile), docx}).has_value());
+// How far a ruled table's column may stand from Preview's: 0.3 mm, in points.
+constexpr double kColumnTolerance = 0.3 / 25.4 * 72.0;
 
+// One line of a page that holds box-drawing characters: the horizontal position of
+// each, left to right, in points from the page's left edge.
+struct RuledRow {
+    double y = 0.0;
+    std::vector<double> x;
+};
+
+bool IsBoxDrawing(char32_t c)
+{
+    return c >= 0x2500 && c <= 0x257F;
+}
+
+// Columns a character takes on the grid: one for the single-byte characters (ASCII
+// and half-width katakana), two for all others.
+int GridColumns(char32_t c)
+{
+    return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 1 : 2;
+}
+
+// The ruled rows of every page of a PDF, as pdftotext -bbox places its words. A word
+// of a fixed-pitch face is split into its characters by their grid columns.
+std::vector<std::vector<RuledRow>> RuledRows(const QString& pdf)
+{
+    std::vector<std::vector<RuledRow>> pages;
+    const auto html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!html)
+        return pages;
+    const QString text = QString::fromUtf8(*html);
+    static const QRegularExpression word(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            pages.emplace_back();
+            continue;
+        }
+        if (pages.empty())
+            continue;
+        QString chars = m.captured(5);
+        chars.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        chars.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&apos;"), QLatin1String("'"));
+        chars.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        const QList<uint> ucs = chars.toUcs4();
+        if (std::none_of(ucs.begin(), ucs.end(), [](uint c) { return IsBoxDrawing(c); }))
+            continue;
+        int total = 0;
+        for (const uint c : ucs)
+            total += GridColumns(c);
+        const double x0 = m.captured(1).toDouble();
+        const double width = m.captured(3).toDouble() - x0;
+        const double y = m.captured(4).toDouble();
+        std::vector<RuledRow>& rows = pages.back();
+        auto row = std::find_if(rows.begin(), rows.end(), [y](const RuledRow& r) { return std::abs(r.y - y) < 1.0; });
+        if (row == rows.end()) {
+            rows.push_back(RuledRow{y, {}});
+            row = rows.end() - 1;
+        }
+        int before = 0;
+        for (const uint c : ucs) {
+            if (IsBoxDrawing(c))
+                row->x.push_back(x0 + width * before / total);
+            before += GridColumns(c);
+        }
+    }
+    for (std::vector<RuledRow>& rows : pages) {
+        std::sort(rows.begin(), rows.end(), [](const RuledRow& a, const RuledRow& b) { return a.y < b.y; });
+        for (RuledRow& r : rows)
+            std::sort(r.x.begin(), r.x.end());
+    }
+    return pages;
+}
+
+// Every ruled row of the word processor's pages has its box-drawing characters where
+// Preview's PDF has them, to within the tolerance; the number of ruled rows and the
+// count of characters in each match too. Returns the number of characters compared.
+int CompareRuledRows(const std::vector<std::vector<RuledRow>>& word, const std::vector<std::vector<RuledRow>>& preview)
+{
+    int compared = 0;
+    EXPECT_EQ(word.size(), preview.size());
+    for (std::size_t p = 0; p < std::min(word.size(), preview.size()); ++p) {
+        EXPECT_EQ(word[p].size(), preview[p].size()) << "ruled rows of page " << p + 1;
+        for (std::size_t r = 0; r < std::min(word[p].size(), preview[p].size()); ++r) {
+            const RuledRow& w = word[p][r];
+            const RuledRow& v = preview[p][r];
+            EXPECT_EQ(w.x.size(), v.x.size()) << "page " << p + 1 << ", ruled row " << r + 1;
+            for (std::size_t k = 0; k < std::min(w.x.size(), v.x.size()); ++k) {
+                EXPECT_NEAR(w.x[k], v.x[k], kColumnTolerance)
+                    << "page " << p + 1 << ", ruled row " << r + 1 << ", character " << k + 1;
+                ++compared;
+            }
+        }
+    }
+    return compared;
+}
+
+// One print file to check: its style files and Preview.ini lie in folder; the name
+// gives the document and PDF their names.
+struct Checked {
+    std::string name;
+    std::string folder;
+    std::string printFile;
+    TextOrder order = TextOrder::AsLaidOut;
+};
+
+// Exports every print file with print_to_docx into work/docx and converts all the
+// documents to PDF in work/pdf with one run of the word processor.
+void ExportAndConvert(const QString& office, const QTemporaryDir& work, const std::vector<Checked>& files)
+{
+    const QString tool = QStringLiteral(KELPO_BINARY_DIR "/print_to_docx");
+    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("docx")));
+    QStringList args;
     // A private profile, so the conversion neither meets nor leaves a user's settings.
     const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
-    ASSERT_TRUE(RunTool(office,
-                    {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                     QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), work.path(), docx},
-                    kConversionTimeoutMs)
-                    .has_value());
-    const QString pdf = work.filePath(QStringLiteral("export.pdf"));
+    args << QStringLiteral("-env:UserInstallation=") + profile << QStringLiteral("--headless") << QStringLiteral("--convert-to")
+         << QStringLiteral("pdf") << QStringLiteral("--outdir") << work.filePath(QStringLiteral("pdf"));
+    for (const Checked& f : files) {
+        const QString docx = work.filePath(QStringLiteral("docx/") + QString::fromStdString(f.name) + QStringLiteral(".docx"));
+        ASSERT_TRUE(RunTool(tool, {QString::fromStdString(f.printFile), docx}).has_value()) << f.name;
+        args << docx;
+    }
+    ASSERT_TRUE(RunTool(office, args, kConversionTimeoutMs).has_value());
+}
+
+// Compares the converted PDF of a print file with Preview's own layout: page count,
+// each page's text and orientation, every figure and picture an image on its page, the
+// faces, and the columns of the ruled tables against Preview's PDF. With
+// KELPO_WORD_PAGES_DIR set, each page side by side with Preview's is saved there as
+// name-pageN.png.
+void CheckConverted(const QTemporaryDir& work, const Checked& file)
+{
+    SCOPED_TRACE(file.name);
+    const std::string& folder = file.folder;
+    const std::string& printFile = file.printFile;
+    const std::string& name = file.name;
+    const TextOrder order = file.order;
+    const QString pdf = work.filePath(QStringLiteral("pdf/") + QString::fromStdString(name) + QStringLiteral(".pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
     QtTextMetrics metrics;
@@ -190,6 +313,16 @@ void CheckInWordProcessor(const QString& office, const QTemporaryDir& work, cons
     }
     EXPECT_GT(faces, 0);
 
+    // The ruled tables keep Preview's columns: every box-drawing character stands
+    // where Preview's own PDF has it.
+    const QString previewPdf = work.filePath(QString::fromStdString(name) + QStringLiteral("-preview.pdf"));
+    std::string why;
+    ASSERT_TRUE(ExportPdf(preview, previewPdf.toStdString(), true, &why)) << why;
+    const int compared = CompareRuledRows(RuledRows(pdf), RuledRows(previewPdf));
+    if (file.order == TextOrder::AnyOrder || name == "controls") {
+        EXPECT_GT(compared, 20);
+    }
+
     // Each page as the word processor drew it (left) next to Preview's own rendering
     // (right), for a person to look at.
     const QByteArray keep = qgetenv("KELPO_WORD_PAGES_DIR");
@@ -215,62 +348,63 @@ void CheckInWordProcessor(const QString& office, const QTemporaryDir& work, cons
     }
 }
 
-class WordInWordProcessor : public ::testing::TestWithParam<const char*> {
+class WordInWordProcessor : public ::testing::Test {
 protected:
     void SetUp() override
     {
         office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
         if (office.isEmpty())
             GTEST_SKIP() << "libreoffice is not installed (Debian package libreoffice-writer-nogui)";
-        for (const char* tool : {"pdftotext", "pdfimages", "pdfinfo", "pdffonts"})
+        for (const char* tool : {"pdftotext", "pdfimages", "pdfinfo", "pdffonts", "pdftoppm"})
             ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) << tool << " is missing";
         ASSERT_TRUE(work.isValid());
+    }
+
+    // Writes the whole report of an example wall as write_report writes it into
+    // work/<wall>, with the style files of the program and the settings of a fresh
+    // Preview.ini beside it.
+    Checked ExampleReport(const char* wall)
+    {
+        const QString out = work.filePath(QLatin1String(wall));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The run's temporary files and the user settings it reads stay inside work.
+        env.insert(QStringLiteral("TMPDIR"), work.filePath(QStringLiteral("tmp")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
+        EXPECT_TRUE(QDir(work.path()).mkpath(QStringLiteral("tmp")));
+        EXPECT_TRUE(RunTool(QStringLiteral(KELPO_BINARY_DIR "/write_report"),
+                            {QStringLiteral(KELPO_SOURCE_DIR "/examples/") + QLatin1String(wall) + QStringLiteral(".klp"), out},
+                            kToolTimeoutMs, env)
+                        .has_value());
+        const std::string folder = out.toStdString();
+        for (const char* style : {"LINE_PRN.DEF", "STR_PRN.DEF"})
+            EXPECT_TRUE(QFile::copy(QStringLiteral(KELPO_BINARY_DIR "/") + QLatin1String(style),
+                                    out + QLatin1Char('/') + QLatin1String(style)))
+                << style;
+        CreateINIFile(folder + "/Preview.ini");
+        return Checked{wall, folder, folder + "/report.tmp", TextOrder::AnyOrder};
     }
 
     QString office;
     QTemporaryDir work;
 };
 
-TEST_P(WordInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
+// The print files of the fixture, one of them with every control code, and the whole
+// report of each example wall, converted in one run of the word processor.
+TEST_F(WordInWordProcessor, ConvertedDocumentsHavePreviewsPagesTextAndColumns)
 {
     const test::FixtureReport fixture;
     ASSERT_TRUE(fixture.ok());
-    CheckInWordProcessor(office, work, fixture.folder(), fixture.folder() + "/" + GetParam(),
-                         std::string(GetParam()).substr(0, std::string(GetParam()).find('.')), TextOrder::AsLaidOut);
+    std::vector<Checked> files;
+    for (const char* name : {"report", "codes", "controls"})
+        files.push_back(Checked{name, fixture.folder(), fixture.folder() + "/" + name + ".tmp", TextOrder::AsLaidOut});
+    for (const char* wall : {"key_toe_water_seismic", "non_linear_pressure", "given_pressure_loads"})
+        files.push_back(ExampleReport(wall));
+    ASSERT_FALSE(HasFailure());
+    ExportAndConvert(office, work, files);
+    ASSERT_FALSE(HasFailure());
+    for (const Checked& file : files)
+        CheckConverted(work, file);
 }
-
-// The whole report of an example wall, as write_report writes it, with the style
-// files of the program and the settings of a fresh Preview.ini beside it.
-using ExampleReportInWordProcessor = WordInWordProcessor;
-
-TEST_P(ExampleReportInWordProcessor, ConvertedDocumentHasPreviewsPagesTextAndFigures)
-{
-    const QString out = work.filePath(QStringLiteral("report"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The run's temporary files and the user settings it reads stay inside work.
-    env.insert(QStringLiteral("TMPDIR"), work.filePath(QStringLiteral("tmp")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
-    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("tmp")));
-    ASSERT_TRUE(RunTool(QStringLiteral(KELPO_BINARY_DIR "/write_report"),
-                    {QStringLiteral(KELPO_SOURCE_DIR "/examples/") + QLatin1String(GetParam()) + QStringLiteral(".klp"), out},
-                    kToolTimeoutMs, env)
-                    .has_value());
-    const std::string folder = out.toStdString();
-    for (const char* style : {"LINE_PRN.DEF", "STR_PRN.DEF"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KELPO_BINARY_DIR "/") + QLatin1String(style),
-                                out + QLatin1Char('/') + QLatin1String(style)))
-            << style;
-    CreateINIFile(folder + "/Preview.ini");
-    CheckInWordProcessor(office, work, folder, folder + "/report.tmp", GetParam(), TextOrder::AnyOrder);
-}
-
-INSTANTIATE_TEST_SUITE_P(PrintFiles, WordInWordProcessor, ::testing::Values("report.tmp", "codes.tmp"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
-                         });
-INSTANTIATE_TEST_SUITE_P(ExampleWalls, ExampleReportInWordProcessor,
-                         ::testing::Values("key_toe_water_seismic", "non_linear_pressure", "given_pressure_loads"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace preview
