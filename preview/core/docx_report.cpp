@@ -13,6 +13,7 @@
 #include "preview/core/path_tools.h"
 #include "preview/core/print_interpreter.h"
 #include "preview/core/print_lines.h"
+#include "preview/core/script_spacing.h"
 
 namespace preview {
 
@@ -27,6 +28,8 @@ constexpr std::string_view kFixField = "fix";
 constexpr std::string_view kPaperCode = "PF";
 constexpr double kUnusableFontSizeDefault = 10.0;
 constexpr double kLargestFontSize = 1638.0;
+// The narrowest a character is set to make room for the space beside it.
+constexpr double kNarrowestWidth = 0.2;
 
 bool IsBlank(const Cp932Char& c)
 {
@@ -79,7 +82,7 @@ public:
 
 private:
     bool DoWordControlCode(std::size_t& i, const std::vector<Cp932Char>& line);
-    void Insert(const std::string& ch);
+    void Insert(const Cp932Char& ch);
     void PageBreak();
     void NewParagraph();
     void Figure(std::size_t i, const std::vector<Cp932Char>& line);
@@ -116,6 +119,8 @@ private:
     // The orientation a page-format code asked for; the next form feed begins a
     // section in it, as the viewer begins its next page.
     std::optional<Orientation> pending_orientation_;
+    std::string last_char_; // the character written last into the paragraph
+    bool last_double_byte_ = false;
     std::size_t line_number_ = 0;
     std::string error_;
 };
@@ -156,7 +161,7 @@ WordBuildResult WordBuilder::Build(std::string_view bytes)
         double_height_ = spacing_flag_ = exact_flag_ = false;
         for (std::size_t i = 0; i < line.size() && error_.empty();) {
             if (!DoWordControlCode(i, line)) {
-                Insert(line[i].text);
+                Insert(line[i]);
                 ++i;
             }
         }
@@ -187,27 +192,58 @@ WordBuildResult WordBuilder::Build(std::string_view bytes)
     return result;
 }
 
-void WordBuilder::Insert(const std::string& ch)
+void WordBuilder::Insert(const Cp932Char& ch)
 {
-    if (ch == "\f") {
+    if (ch.text == "\f") {
         PageBreak();
         return;
     }
+    WordCharFormat format = format_;
+    if (format.size < current_) {
+        // Small text (SU, SL) keeps the column a character takes on Preview's grid,
+        // half the current size, so that the text after it stays in its columns.
+        const double glyph = ch.double_byte ? format.size : format.size / 2.0;
+        format.spacing = std::max(0.0, current_ / 2.0 - glyph);
+    }
+    const bool apart = !para_.runs.empty() && para_.runs.back().kind == WordRunKind::Text &&
+        SetApartByScript(last_char_, ch.text);
+    // The word processor sets Japanese and Latin text apart; the Japanese character of
+    // the two is set narrower by that space, so that the columns after it stay.
+    const auto narrower = [this](WordCharFormat& f, bool double_byte) {
+        const double own = double_byte ? f.size : f.size / 2.0;
+        f.width = std::max(kNarrowestWidth, f.width - kScriptSpacingEm * f.size / own);
+    };
+    if (apart && IsJapaneseLetter(last_char_)) {
+        WordRun& last = para_.runs.back();
+        WordRun alone = last;
+        alone.text = last_char_;
+        narrower(alone.format, last_double_byte_);
+        last.text.erase(last.text.size() - last_char_.size());
+        if (last.text.empty())
+            last = std::move(alone);
+        else
+            para_.runs.push_back(std::move(alone));
+    } else if (apart) {
+        narrower(format, ch.double_byte);
+    }
+    last_double_byte_ = ch.double_byte;
+    last_char_ = ch.text;
     if (!para_.runs.empty()) {
         WordRun& last = para_.runs.back();
-        if (last.kind == WordRunKind::Text && last.format == format_) {
-            last.text += ch;
+        if (last.kind == WordRunKind::Text && last.format == format) {
+            last.text += ch.text;
             return;
         }
     }
     WordRun run;
-    run.text = ch;
-    run.format = format_;
+    run.text = ch.text;
+    run.format = format;
     para_.runs.push_back(std::move(run));
 }
 
 void WordBuilder::NewParagraph()
 {
+    last_char_.clear();
     doc_.paragraphs.push_back(para_);
     para_.runs.clear();
     para_.ends_section = false;
@@ -215,6 +251,7 @@ void WordBuilder::NewParagraph()
 
 void WordBuilder::PageBreak()
 {
+    last_char_.clear();
     if (!pending_orientation_) {
         WordRun run;
         run.kind = WordRunKind::PageBreak;
@@ -309,6 +346,7 @@ void WordBuilder::AddPicture(WordPicture picture, bool floating, double left)
 {
     picture.floating = floating;
     picture.left = left;
+    last_char_.clear();
     WordRun run;
     run.kind = WordRunKind::Picture;
     run.format = format_;

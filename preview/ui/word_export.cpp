@@ -34,6 +34,7 @@ constexpr int kEmuPerPixel = 9525; // at 96 pixels per inch
 constexpr int kSmallestHalfPoints = 2;
 constexpr int kLargestHalfPoints = 3276;
 constexpr int kLargestLineTwips = 31680;
+constexpr int kLargestWidthPercent = 600;
 
 const QString kW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString kR = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
@@ -315,6 +316,10 @@ void RunProperties(QXmlStreamWriter& x, const WordCharFormat& f)
         WEmpty(x, "b");
         WEmpty(x, "bCs");
     }
+    if (f.spacing > 0.0)
+        WEmpty(x, "spacing", "val", Num(std::clamp(RoundHalfEvenToInt(f.spacing * 20.0), 0, kLargestLineTwips)));
+    if (f.width != 1.0)
+        WEmpty(x, "w", "val", Num(std::clamp(RoundHalfEvenToInt(f.width * 100.0), 1, kLargestWidthPercent)));
     if (f.position != 0)
         WEmpty(x, "position", "val", Num(std::clamp(f.position * 2LL, -kLargestHalfPoints * 1LL, kLargestHalfPoints * 1LL)));
     WEmpty(x, "sz", "val", Num(HalfPoints(f.size)));

@@ -2,6 +2,7 @@
 
 #include "model/private_profile.h"
 #include "model/units.h"
+#include "preview/core/script_spacing.h"
 #include "preview/core/settings_file.h"
 #include "test_support.h"
 
@@ -125,7 +126,8 @@ TEST_F(WordMapping, LineAfterEnlargedTextIsDroppedOnlyWhenBlank)
     EXPECT_EQ(RunWith(r.document, "大きい文字")->format.size, 18.0);
 }
 
-// Each paragraph as "<line spacing>|<run>,<run>", a run as text@size (+raise), the
+// Each paragraph as "<line spacing>|<run>,<run>", a run as text@size (+raise)
+// (~spacing after each character) (%width), the
 // spacing "auto" for a line spaced singly: what the reader sees of size and spacing.
 std::string Layout(const WordDocument& doc)
 {
@@ -147,6 +149,10 @@ std::string Layout(const WordDocument& doc)
             out += (first ? "" : ",") + r.text + "@" + num(r.format.size);
             if (r.format.position != 0)
                 out += "+" + std::to_string(r.format.position);
+            if (r.format.spacing != 0.0)
+                out += "~" + num(r.format.spacing);
+            if (r.format.width != 1.0)
+                out += "%" + num(r.format.width * 100.0);
             first = false;
         }
         out += "\n";
@@ -196,6 +202,70 @@ TEST_F(WordMapping, SizeCodesFollowTheCurrentSize)
     EXPECT_EQ(RunWith(d, "上付")->format, (WordCharFormat{4.0, 4, false, false}));
     EXPECT_EQ(RunWith(d, "戻り")->format, (WordCharFormat{8.0, 0, false, false}));
     EXPECT_EQ(RunWith(d, "下付")->format, (WordCharFormat{4.0, 0, false, false}));
+}
+
+// Small text takes the column a character of the current size takes on Preview's
+// grid: a single-byte character at half size is spaced out by a quarter of the size,
+// a double-byte one fills its column as it is. The text after it keeps its columns.
+TEST_F(WordMapping, SmallTextKeepsTheColumnsOfPreviewsGrid)
+{
+    struct Case {
+        const char* text;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"kN/m?SU2?S0│\r\n", "9|kN/m@9,2@4.5+4~2.25,│@9\n"},
+        {"X?SLi1?S0 ?SU上?S0│\r\n", "9|X@9,i1@4.5~2.25, @9,上@4.5+4,│@9\n"},
+        {"?M1m?SU3?S0?M0 m?SU3?S0\r\n", "9|m@8,3@4+4~2, m@9,3@4.5+4~2.25\n"},
+        {"?EX大?SU2?S0?E0\r\n", "auto|大@18%80,2@9+9~4.5\n"},
+    };
+    for (const Case& c : cases) {
+        const WordBuildResult r = Build(c.text);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(Layout(r.document), c.layout) << c.text;
+    }
+}
+
+// Where Japanese meets Latin text the word processor adds a fifth of the size; the
+// Japanese character of the two is set that much narrower, so the columns after it
+// stay: a full-width one at 80 %, one with Latin text on both sides or a half-width
+// one at 60 %.
+TEST_F(WordMapping, JapaneseBesideLatinTextKeepsItsColumns)
+{
+    struct Case {
+        const char* text;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"│ｅa ＝ Ｂ／ｎ│\r\n", "9|│@9,ｅ@9%80,a ＝ Ｂ／ｎ│@9\n"},
+        {"設計水平震度 ｋh＝0.15\r\n", "9|設計水平震度 @9,ｋ@9%80,h＝0.15@9\n"},
+        {"土圧Pa(kN)の値\r\n", "9|土@9,圧@9%80,Pa(kN)の値@9\n"},
+        {"γ＝18.0 kN/m3 （H）\r\n", "9|γ＝18.0 kN/m3 （H）@9\n"},
+        {"?M1約3本\r\n", "9|約@8%80,3@8,本@8%80\n"},
+        {"a漢b ｱ1\r\n", "9|a@9,漢@9%60,b @9,ｱ@9%60,1@9\n"},
+    };
+    for (const Case& c : cases) {
+        const WordBuildResult r = Build(c.text);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(Layout(r.document), c.layout) << c.text;
+    }
+}
+
+TEST(ScriptSpacing, JapaneseLettersBesideLatinLettersOrDigits)
+{
+    struct Case {
+        const char* left;
+        const char* right;
+        bool apart;
+    };
+    const Case cases[] = {
+        {"漢", "a", true},  {"a", "漢", true},  {"ｋ", "h", true},  {"漢", "1", true},  {"1", "あ", true},
+        {"ｱ", "a", true},   {"漢", "α", true},  {"ー", "a", true},  {"々", "Z", true},  {"（", "a", false},
+        {"＋", "a", false}, {"・", "a", false}, {"漢", " ", false}, {"a", "a", false}, {"漢", "漢", false},
+        {"│", "1", false},  {"", "a", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SetApartByScript(c.left, c.right), c.apart) << c.left << c.right;
 }
 
 TEST_F(WordMapping, SpacingCodesActFromTheNextLineOn)

@@ -3,6 +3,7 @@
 // exported by print_to_docx, all of them are converted to PDF by LibreOffice in one
 // run, and each PDF is compared with Preview's own layout of the same file, page by
 // page: the page count, each page's text, and the columns of every ruled table.
+#include "preview/core/cp932_chars.h"
 #include "preview/core/settings_file.h"
 #include "preview/ui/qt_text_metrics.h"
 #include "preview/ui/page_renderer.h"
@@ -110,7 +111,7 @@ QString Characters(const QString& text)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
 }
 
-// How far a ruled table's column may stand from Preview's: 0.3 mm, in points.
+// How far two characters of one column may stand apart: 0.3 mm, in points.
 constexpr double kColumnTolerance = 0.3 / 25.4 * 72.0;
 
 // One line of a page that holds box-drawing characters: the horizontal position of
@@ -125,11 +126,12 @@ bool IsBoxDrawing(char32_t c)
     return c >= 0x2500 && c <= 0x257F;
 }
 
-// Columns a character takes on the grid: one for the single-byte characters (ASCII
-// and half-width katakana), two for all others.
+// Columns a character takes on the grid: two for a double-byte character of cp932,
+// one for any other (a PDF may give a half-width character another code point, as
+// "･" as "·").
 int GridColumns(char32_t c)
 {
-    return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 1 : 2;
+    return IsDbcsChar(QString::fromUcs4(&c, 1).toStdString()) ? 2 : 1;
 }
 
 // The ruled rows of every page of a PDF, as pdftotext -bbox places its words. A word
@@ -185,27 +187,53 @@ std::vector<std::vector<RuledRow>> RuledRows(const QString& pdf)
     return pages;
 }
 
-// Every ruled row of the word processor's pages has its box-drawing characters where
-// Preview's PDF has them, to within the tolerance; the number of ruled rows and the
-// count of characters in each match too. Returns the number of characters compared.
-int CompareRuledRows(const std::vector<std::vector<RuledRow>>& word, const std::vector<std::vector<RuledRow>>& preview)
+// Ruled rows further apart than this belong to different tables.
+constexpr double kTableGap = 24.0;
+
+// Every ruled table keeps its columns as Preview's PDF shows them: two box-drawing
+// characters of one table that stand one above the other in Preview's PDF (within the
+// tolerance) do so in the word processor's, and two that do not, do not. The pages,
+// their ruled rows and the characters of each row are the same in number. The word
+// processor sets the text in its own size (10 points become 9), so the columns are
+// compared, not the distance from the page's edge. Returns the number of pairs that
+// share a column.
+int CompareRuledTables(const std::vector<std::vector<RuledRow>>& word, const std::vector<std::vector<RuledRow>>& preview)
 {
-    int compared = 0;
+    int aligned = 0;
     EXPECT_EQ(word.size(), preview.size());
     for (std::size_t p = 0; p < std::min(word.size(), preview.size()); ++p) {
-        EXPECT_EQ(word[p].size(), preview[p].size()) << "ruled rows of page " << p + 1;
-        for (std::size_t r = 0; r < std::min(word[p].size(), preview[p].size()); ++r) {
-            const RuledRow& w = word[p][r];
-            const RuledRow& v = preview[p][r];
-            EXPECT_EQ(w.x.size(), v.x.size()) << "page " << p + 1 << ", ruled row " << r + 1;
-            for (std::size_t k = 0; k < std::min(w.x.size(), v.x.size()); ++k) {
-                EXPECT_NEAR(w.x[k], v.x[k], kColumnTolerance)
-                    << "page " << p + 1 << ", ruled row " << r + 1 << ", character " << k + 1;
-                ++compared;
-            }
+        const std::vector<RuledRow>& w = word[p];
+        const std::vector<RuledRow>& v = preview[p];
+        EXPECT_EQ(w.size(), v.size()) << "ruled rows of page " << p + 1;
+        if (w.size() != v.size())
+            continue;
+        bool rowsMatch = true;
+        for (std::size_t r = 0; r < v.size(); ++r) {
+            EXPECT_EQ(w[r].x.size(), v[r].x.size()) << "page " << p + 1 << ", ruled row " << r + 1;
+            rowsMatch = rowsMatch && w[r].x.size() == v[r].x.size();
         }
+        if (!rowsMatch)
+            continue;
+        std::size_t first = 0; // the first row of the current table
+        int faults = 0;
+        std::string example;
+        for (std::size_t b = 0; b < v.size(); ++b) {
+            if (b > 0 && v[b].y - v[b - 1].y > kTableGap)
+                first = b;
+            for (std::size_t a = first; a < b; ++a)
+                for (std::size_t i = 0; i < v[a].x.size(); ++i)
+                    for (std::size_t j = 0; j < v[b].x.size(); ++j) {
+                        const bool inPreview = std::abs(v[a].x[i] - v[b].x[j]) <= kColumnTolerance;
+                        const bool inWord = std::abs(w[a].x[i] - w[b].x[j]) <= kColumnTolerance;
+                        aligned += inPreview;
+                        if (inPreview != inWord && faults++ == 0)
+                            example = "ruled rows " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + ", characters " +
+                                std::to_string(i + 1) + " and " + std::to_string(j + 1) + (inPreview ? ": one column in Preview" : ": one column in the document");
+                    }
+        }
+        EXPECT_EQ(faults, 0) << "page " << p + 1 << ", first at " << example;
     }
-    return compared;
+    return aligned;
 }
 
 // One print file to check: its style files and Preview.ini lie in folder; the name
@@ -313,12 +341,12 @@ void CheckConverted(const QTemporaryDir& work, const Checked& file)
     }
     EXPECT_GT(faces, 0);
 
-    // The ruled tables keep Preview's columns: every box-drawing character stands
-    // where Preview's own PDF has it.
+    // The ruled tables keep Preview's columns: the box-drawing characters that stand
+    // one above the other in Preview's own PDF do so in the document's.
     const QString previewPdf = work.filePath(QString::fromStdString(name) + QStringLiteral("-preview.pdf"));
     std::string why;
     ASSERT_TRUE(ExportPdf(preview, previewPdf.toStdString(), true, &why)) << why;
-    const int compared = CompareRuledRows(RuledRows(pdf), RuledRows(previewPdf));
+    const int compared = CompareRuledTables(RuledRows(pdf), RuledRows(previewPdf));
     if (file.order == TextOrder::AnyOrder || name == "controls") {
         EXPECT_GT(compared, 20);
     }
