@@ -68,6 +68,10 @@ bool SaveAtomically(const std::string& target,
     } catch (const std::bad_alloc&) {
         reason = SystemErrorReason(ENOMEM);
         ok = false;
+    } catch (const std::exception& e) {
+        // The writers' own failures; none of them throws a library's words.
+        reason = e.what();
+        ok = false;
     } catch (...) {
         reason = "予期しないｴﾗｰが発生しました";
         ok = false;

@@ -68,6 +68,14 @@ protected:
         return lay;
     }
 
+    // A print file and the layout of its document (Layout, below).
+    struct LayoutCase {
+        const char* text;
+        const char* layout;
+    };
+    template <std::size_t N>
+    void CheckLayouts(const LayoutCase (&cases)[N]);
+
     TempDir dir;
     test::TestMetrics metrics;
 };
@@ -160,17 +168,23 @@ std::string Layout(const WordDocument& doc)
     return out;
 }
 
+template <std::size_t N>
+void WordMapping::CheckLayouts(const LayoutCase (&cases)[N])
+{
+    for (const LayoutCase& c : cases) {
+        const WordBuildResult r = Build(c.text);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(Layout(r.document), c.layout) << c.text;
+    }
+}
+
 // An enlargement lasts until E0, EY, M0 or M1 ends it, on its own line or a later
 // one; the size goes back to the body's (the reduced one after M1), and the lines
 // after it are spaced by that size. The blank line that made room for the enlarged
 // line is dropped.
 TEST_F(WordMapping, EnlargementEndsAtEveryCodeThatEndsItOnPreviewsPages)
 {
-    struct Case {
-        const char* text;
-        const char* layout;
-    };
-    const Case cases[] = {
+    const LayoutCase cases[] = {
         {"?E2題?EY\r\n\r\n本文\r\n次\r\n", "auto|題@18\n9|本文@9\n9|次@9\n"},
         {"?EX題?E0\r\n\r\n本文\r\n", "auto|題@18\n9|本文@9\n"},
         {"?E2題?M0本文\r\n次\r\n", "auto|題@18,本文@9\n9|次@9\n"},
@@ -183,11 +197,7 @@ TEST_F(WordMapping, EnlargementEndsAtEveryCodeThatEndsItOnPreviewsPages)
         {"?M1縮小\r\n?EX題\r\n\r\n?M1後?SU上?S0\r\n次\r\n",
          "9|縮小@8\nauto|題@16\n8|後@8,上@4+4\n8|次@8\n"},
     };
-    for (const Case& c : cases) {
-        const WordBuildResult r = Build(c.text);
-        ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(Layout(r.document), c.layout) << c.text;
-    }
+    CheckLayouts(cases);
 }
 
 TEST_F(WordMapping, SizeCodesFollowTheCurrentSize)
@@ -209,21 +219,13 @@ TEST_F(WordMapping, SizeCodesFollowTheCurrentSize)
 // a double-byte one fills its column as it is. The text after it keeps its columns.
 TEST_F(WordMapping, SmallTextKeepsTheColumnsOfPreviewsGrid)
 {
-    struct Case {
-        const char* text;
-        const char* layout;
-    };
-    const Case cases[] = {
+    const LayoutCase cases[] = {
         {"kN/m?SU2?S0│\r\n", "9|kN/m@9,2@4.5+4~2.25,│@9\n"},
         {"X?SLi1?S0 ?SU上?S0│\r\n", "9|X@9,i1@4.5~2.25, @9,上@4.5+4,│@9\n"},
         {"?M1m?SU3?S0?M0 m?SU3?S0\r\n", "9|m@8,3@4+4~2, m@9,3@4.5+4~2.25\n"},
         {"?EX大?SU2?S0?E0\r\n", "auto|大@18%80,2@9+9~4.5\n"},
     };
-    for (const Case& c : cases) {
-        const WordBuildResult r = Build(c.text);
-        ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(Layout(r.document), c.layout) << c.text;
-    }
+    CheckLayouts(cases);
 }
 
 // Where Japanese meets Latin text the word processor adds a fifth of the size; the
@@ -232,11 +234,7 @@ TEST_F(WordMapping, SmallTextKeepsTheColumnsOfPreviewsGrid)
 // one at 60 %.
 TEST_F(WordMapping, JapaneseBesideLatinTextKeepsItsColumns)
 {
-    struct Case {
-        const char* text;
-        const char* layout;
-    };
-    const Case cases[] = {
+    const LayoutCase cases[] = {
         {"│ｅa ＝ Ｂ／ｎ│\r\n", "9|│@9,ｅ@9%80,a ＝ Ｂ／ｎ│@9\n"},
         {"設計水平震度 ｋh＝0.15\r\n", "9|設計水平震度 @9,ｋ@9%80,h＝0.15@9\n"},
         {"土圧Pa(kN)の値\r\n", "9|土@9,圧@9%80,Pa(kN)の値@9\n"},
@@ -244,11 +242,7 @@ TEST_F(WordMapping, JapaneseBesideLatinTextKeepsItsColumns)
         {"?M1約3本\r\n", "9|約@8%80,3@8,本@8%80\n"},
         {"a漢b ｱ1\r\n", "9|a@9,漢@9%60,b @9,ｱ@9%60,1@9\n"},
     };
-    for (const Case& c : cases) {
-        const WordBuildResult r = Build(c.text);
-        ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(Layout(r.document), c.layout) << c.text;
-    }
+    CheckLayouts(cases);
 }
 
 TEST(ScriptSpacing, JapaneseLettersBesideLatinLettersOrDigits)
