@@ -100,6 +100,21 @@ protected:
         input.folders.print_file_folder = fixture.folder();
     }
     std::string target(const char* name) const { return out.filePath(name).toStdString(); }
+    // The first picture of the document of input's print file, as the package holds
+    // it; a null image when the document or its picture cannot be made.
+    QImage FirstPicture() const
+    {
+        QtTextMetrics metrics;
+        const WordBuildResult built =
+            WriteWordDocumentFile(input.print_file, LoadWordSettings(input.preview_ini_path), input.folders, metrics);
+        std::vector<DocxPart> parts;
+        std::string error;
+        if (!built.ok || !MakeDocxParts(built.document, "t", parts, &error))
+            return {};
+        const auto figure =
+            std::find_if(parts.begin(), parts.end(), [](const DocxPart& p) { return p.name == "word/media/image1.png"; });
+        return figure == parts.end() ? QImage() : QImage::fromData(figure->data, "PNG");
+    }
 
     test::FixtureReport fixture;
     QTemporaryDir out;
@@ -211,16 +226,8 @@ TEST_F(WordExport, FailedExportLeavesTheOlderFileWhole)
 
 TEST_F(WordExport, FiguresAreBitmapsAtNinetySixPixelsPerInch)
 {
-    QtTextMetrics metrics;
-    const WordBuildResult built =
-        WriteWordDocumentFile(input.print_file, LoadWordSettings(input.preview_ini_path), input.folders, metrics);
-    ASSERT_TRUE(built.ok) << built.error;
-    std::vector<DocxPart> parts;
-    std::string error;
-    ASSERT_TRUE(MakeDocxParts(built.document, "t", parts, &error)) << error;
-    const auto figure = std::find_if(parts.begin(), parts.end(), [](const DocxPart& p) { return p.name == "word/media/image1.png"; });
-    ASSERT_NE(figure, parts.end());
-    const QImage image = QImage::fromData(figure->data, "PNG");
+    const QImage image = FirstPicture();
+    ASSERT_FALSE(image.isNull());
     // The frame of 120 × 100 mm.
     EXPECT_EQ(image.width(), 454);
     EXPECT_EQ(image.height(), 378);
@@ -245,18 +252,11 @@ TEST_F(WordExport, HugeFigureFrameCostsNoMoreThanAPageOfPixels)
         tmp << "?FG;000;000;" << fixture.folder() << "/huge.lay\r\n";
     }
     input.print_file = print;
-    QtTextMetrics metrics;
-    const WordBuildResult built =
-        WriteWordDocumentFile(input.print_file, LoadWordSettings(input.preview_ini_path), input.folders, metrics);
-    ASSERT_TRUE(built.ok) << built.error;
-    std::vector<DocxPart> parts;
-    std::string error;
-    ASSERT_TRUE(MakeDocxParts(built.document, "t", parts, &error)) << error;
-    const auto figure = std::find_if(parts.begin(), parts.end(), [](const DocxPart& p) { return p.name == "word/media/image1.png"; });
-    ASSERT_NE(figure, parts.end());
-    const QImage image = QImage::fromData(figure->data, "PNG");
+    const QImage image = FirstPicture();
+    ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), 699);
     EXPECT_EQ(image.height(), 1028);
+    std::string error;
     ASSERT_TRUE(ExportWord(input, target("huge.docx"), &error)) << error;
 }
 
