@@ -21,6 +21,8 @@ struct WordCharFormat {
     int position = 0;  // whole points, positive raises the text
     bool bold = false;
     bool underline = false;
+    double spacing = 0.0; // points added after each character
+    double width = 1.0;   // share of the characters' own width they are set in
 
     bool operator==(const WordCharFormat&) const = default;
 };

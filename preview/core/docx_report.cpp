@@ -1,16 +1,19 @@
 #include "preview/core/docx_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "model/private_profile.h"
+#include "model/units.h"
 #include "preview/core/figure_files.h"
 #include "preview/core/figure_render.h"
 #include "preview/core/number_text.h"
 #include "preview/core/path_tools.h"
 #include "preview/core/print_interpreter.h"
 #include "preview/core/print_lines.h"
+#include "preview/core/script_spacing.h"
 
 namespace preview {
 
@@ -19,12 +22,14 @@ namespace {
 constexpr double kPointsPerInch = 72.0;
 constexpr double kMmPerInch = 25.4;
 constexpr double kFigureDpi = 96.0;
-// The largest bitmap side of a figure; a frame beyond it is refused, not drawn.
-constexpr int kLargestFigurePixels = 20000;
+// The paper of every section.
+constexpr int kA4PaperCode = 9;
 constexpr std::string_view kFixField = "fix";
 constexpr std::string_view kPaperCode = "PF";
 constexpr double kUnusableFontSizeDefault = 10.0;
 constexpr double kLargestFontSize = 1638.0;
+// The narrowest a character is set to make room for the space beside it.
+constexpr double kNarrowestWidth = 0.2;
 
 bool IsBlank(const Cp932Char& c)
 {
@@ -77,7 +82,7 @@ public:
 
 private:
     bool DoWordControlCode(std::size_t& i, const std::vector<Cp932Char>& line);
-    void Insert(const std::string& ch);
+    void Insert(const Cp932Char& ch);
     void PageBreak();
     void NewParagraph();
     void Figure(std::size_t i, const std::vector<Cp932Char>& line);
@@ -87,6 +92,9 @@ private:
     {
         return WordSection{orientation, settings_.top_mm, settings_.left_mm};
     }
+    // The part of the current section's page that a figure can cover: right of the
+    // left margin and below the top margin (the other two margins are 0).
+    FigureArea PrintableArea() const;
     void Fail(std::string error)
     {
         if (error_.empty())
@@ -101,6 +109,7 @@ private:
     WordCharFormat format_;
     double standard_ = 0.0;
     double reduced_ = 0.0;
+    double base_ = 0.0; // the body's size, standard or reduced
     double current_ = 0.0;
     // Per line, applied to the paragraph after it.
     bool double_height_ = false;
@@ -110,6 +119,8 @@ private:
     // The orientation a page-format code asked for; the next form feed begins a
     // section in it, as the viewer begins its next page.
     std::optional<Orientation> pending_orientation_;
+    std::string last_char_; // the character written last into the paragraph
+    bool last_double_byte_ = false;
     std::size_t line_number_ = 0;
     std::string error_;
 };
@@ -118,6 +129,7 @@ WordBuildResult WordBuilder::Build(std::string_view bytes)
 {
     standard_ = settings_.size0;
     reduced_ = settings_.size1;
+    base_ = standard_;
     current_ = standard_;
     doc_.font_name = settings_.font_name;
     doc_.font_size = standard_;
@@ -149,7 +161,7 @@ WordBuildResult WordBuilder::Build(std::string_view bytes)
         double_height_ = spacing_flag_ = exact_flag_ = false;
         for (std::size_t i = 0; i < line.size() && error_.empty();) {
             if (!DoWordControlCode(i, line)) {
-                Insert(line[i].text);
+                Insert(line[i]);
                 ++i;
             }
         }
@@ -180,27 +192,58 @@ WordBuildResult WordBuilder::Build(std::string_view bytes)
     return result;
 }
 
-void WordBuilder::Insert(const std::string& ch)
+void WordBuilder::Insert(const Cp932Char& ch)
 {
-    if (ch == "\f") {
+    if (ch.text == "\f") {
         PageBreak();
         return;
     }
+    WordCharFormat format = format_;
+    if (format.size < current_) {
+        // Small text (SU, SL) keeps the column a character takes on Preview's grid,
+        // half the current size, so that the text after it stays in its columns.
+        const double glyph = ch.double_byte ? format.size : format.size / 2.0;
+        format.spacing = std::max(0.0, current_ / 2.0 - glyph);
+    }
+    const bool apart = !para_.runs.empty() && para_.runs.back().kind == WordRunKind::Text &&
+        SetApartByScript(last_char_, ch.text);
+    // The word processor sets Japanese and Latin text apart; the Japanese character of
+    // the two is set narrower by that space, so that the columns after it stay.
+    const auto narrower = [this](WordCharFormat& f, bool double_byte) {
+        const double own = double_byte ? f.size : f.size / 2.0;
+        f.width = std::max(kNarrowestWidth, f.width - kScriptSpacingEm * f.size / own);
+    };
+    if (apart && IsJapaneseLetter(last_char_)) {
+        WordRun& last = para_.runs.back();
+        WordRun alone = last;
+        alone.text = last_char_;
+        narrower(alone.format, last_double_byte_);
+        last.text.erase(last.text.size() - last_char_.size());
+        if (last.text.empty())
+            last = std::move(alone);
+        else
+            para_.runs.push_back(std::move(alone));
+    } else if (apart) {
+        narrower(format, ch.double_byte);
+    }
+    last_double_byte_ = ch.double_byte;
+    last_char_ = ch.text;
     if (!para_.runs.empty()) {
         WordRun& last = para_.runs.back();
-        if (last.kind == WordRunKind::Text && last.format == format_) {
-            last.text += ch;
+        if (last.kind == WordRunKind::Text && last.format == format) {
+            last.text += ch.text;
             return;
         }
     }
     WordRun run;
-    run.text = ch;
-    run.format = format_;
+    run.text = ch.text;
+    run.format = format;
     para_.runs.push_back(std::move(run));
 }
 
 void WordBuilder::NewParagraph()
 {
+    last_char_.clear();
     doc_.paragraphs.push_back(para_);
     para_.runs.clear();
     para_.ends_section = false;
@@ -208,6 +251,7 @@ void WordBuilder::NewParagraph()
 
 void WordBuilder::PageBreak()
 {
+    last_char_.clear();
     if (!pending_orientation_) {
         WordRun run;
         run.kind = WordRunKind::PageBreak;
@@ -256,11 +300,15 @@ bool WordBuilder::DoWordControlCode(std::size_t& i, const std::vector<Cp932Char>
         i = n;
         return true;
     }
-    if (code == "R1" || code == "R2" || code == "EY" || code == "F0" || code == "FH" || code == "FQ" ||
-        code == "FE" || code == "FP") {
+    if (code == "R1" || code == "R2" || code == "F0" || code == "FH" || code == "FQ" || code == "FE" ||
+        code == "FP") {
         // Headings stay ordinary text: the document has no contents of its own.
-    } else if (code == "E0" || code == "M0" || code == "M1") {
-        current_ = code == "M1" ? reduced_ : standard_;
+    } else if (code == "E0" || code == "EY" || code == "M0" || code == "M1") {
+        // M0 and M1 choose the size of the body; E0 and EY end an enlargement by going
+        // back to it, as on Preview's pages, and the lines after are spaced by it.
+        if (code != "E0" && code != "EY")
+            base_ = code == "M1" ? reduced_ : standard_;
+        current_ = base_;
         format_.size = current_;
         spacing_flag_ = true;
         pending_spacing_ = current_;
@@ -298,6 +346,7 @@ void WordBuilder::AddPicture(WordPicture picture, bool floating, double left)
 {
     picture.floating = floating;
     picture.left = left;
+    last_char_.clear();
     WordRun run;
     run.kind = WordRunKind::Picture;
     run.format = format_;
@@ -313,14 +362,29 @@ void WordBuilder::AddPicture(WordPicture picture, bool floating, double left)
     }
 }
 
+FigureArea WordBuilder::PrintableArea() const
+{
+    const PaperSize a4 = PaperSizeTwips(kA4PaperCode);
+    const bool landscape = doc_.sections.back().orientation == Orientation::Landscape;
+    const double width = kelpo::TwipToMm(landscape ? a4.height : a4.width);
+    const double height = kelpo::TwipToMm(landscape ? a4.width : a4.height);
+    // Margins beyond the paper leave the paper itself as the bound.
+    const auto inside = [](double paper, int margin) { return margin >= 0 && margin < paper ? paper - margin : paper; };
+    return FigureArea{inside(width, settings_.left_mm), inside(height, settings_.top_mm)};
+}
+
 void WordBuilder::Figure(std::size_t i, const std::vector<Cp932Char>& line)
 {
     const std::string xf = LineChars(line, i + 4, 3);
     const std::string yf = LineChars(line, i + 8, 3);
     const std::string path = LineChars(line, i + 12, line.size());
-    const WordFigure figure = DrawLayoutImage(path, folders_.program_folder, metrics_);
+    // A figure its builder gave up on has no layout path: Preview draws nothing there
+    // and the line advances as any other, so the document keeps the line and no picture.
+    if (std::all_of(path.begin(), path.end(), [](char c) { return c == ' '; }))
+        return;
+    const WordFigure figure = DrawLayoutImage(path, folders_.program_folder, metrics_, PrintableArea());
     if (!figure.ok) {
-        Fail("line " + std::to_string(line_number_) + ": " + figure.error);
+        Fail(std::to_string(line_number_) + " 行目：" + figure.error);
         return;
     }
     WordPicture picture;
@@ -358,7 +422,7 @@ void WordBuilder::Picture(std::size_t i, const std::vector<Cp932Char>& line)
     const std::string yf = LineChars(line, i + 8, 3);
     const std::optional<TextExtent> natural = metrics_.PictureSize(path);
     if (!natural || natural->width <= 0.0 || natural->height <= 0.0) {
-        Fail("line " + std::to_string(line_number_) + ": the picture " + path + " cannot be read");
+        Fail(std::to_string(line_number_) + " 行目：画像ﾌｧｲﾙ " + path + " を読み込めません");
         return;
     }
     WordPicture picture;
@@ -373,7 +437,7 @@ void WordBuilder::Picture(std::size_t i, const std::vector<Cp932Char>& line)
         picture.height *= scale;
     }
     if (!(picture.width > 0.0) || !(picture.height > 0.0)) {
-        Fail("line " + std::to_string(line_number_) + ": the picture " + path + " has no size");
+        Fail(std::to_string(line_number_) + " 行目：画像ﾌｧｲﾙ " + path + " の大きさが 0 です");
         return;
     }
     AddPicture(std::move(picture), xf == kFixField || yf == kFixField, 0.0);
@@ -435,37 +499,43 @@ bool HoldsOnlyPaperCode(const std::vector<Cp932Char>& line)
 }
 
 WordFigure DrawLayoutImage(const std::string& layout_path, const std::string& style_folder,
-                           const TextMetrics& metrics)
+                           const TextMetrics& metrics, const FigureArea& area)
 {
     WordFigure out;
-    const std::string name = layout_path.empty() ? std::string("(no layout file)") : layout_path;
+    const std::string name = layout_path.empty() ? std::string("（ﾚｲｱｳﾄﾌｧｲﾙなし）") : layout_path;
     const LayoutData layout = ReadLayoutFile(layout_path);
     if (!layout.ok) {
-        out.error = "the figure " + name + " cannot be read: " + layout.error;
+        out.error = "図 " + name + " を読み込めません：" + layout.error;
         return out;
     }
-    out.pixel_width = RoundHalfEvenToInt(layout.width / kMmPerInch * kFigureDpi);
-    out.pixel_height = RoundHalfEvenToInt(layout.height / kMmPerInch * kFigureDpi);
-    if (out.pixel_width < 1 || out.pixel_height < 1 || out.pixel_width > kLargestFigurePixels ||
-        out.pixel_height > kLargestFigurePixels) {
-        out.error = "the figure " + name + " has a frame of no usable size";
+    // Of a frame larger than the page only what the page shows is printed, as on
+    // Preview's pages: the picture holds that part, never more than a page of pixels.
+    const double width = std::min(layout.width, area.width_mm);
+    const double height = std::min(layout.height, area.height_mm);
+    const auto pixels = [](double mm) {
+        return std::isfinite(mm) && mm > 0.0 ? RoundHalfEvenToInt(mm / kMmPerInch * kFigureDpi) : 0;
+    };
+    out.pixel_width = pixels(width);
+    out.pixel_height = pixels(height);
+    if (out.pixel_width < 1 || out.pixel_height < 1) {
+        out.error = "図 " + name + " の枠の大きさが正しくありません";
         return out;
     }
     PageSurface surface(metrics);
     surface.StartDocument();
     const FigureResult drawn = DrawLayout(surface, 0.0, 0.0, layout_path, style_folder);
     if (!drawn.placed || !drawn.complete) {
-        out.error = "the figure " + name + " cannot be drawn: " + drawn.error;
+        out.error = "図 " + name + " を描けません：" + drawn.error;
         return out;
     }
     Document document = surface.TakeDocument();
     if (document.pages.empty()) {
-        out.error = "the figure " + name + " cannot be drawn";
+        out.error = "図 " + name + " を描けません";
         return out;
     }
     out.page = std::move(document.pages.front());
-    out.page.width = MmToTwips(layout.width);
-    out.page.height = MmToTwips(layout.height);
+    out.page.width = MmToTwips(width);
+    out.page.height = MmToTwips(height);
     out.page.margins = Margins{};
     out.page.header = HeaderFooter{};
     out.page.footer = HeaderFooter{};
@@ -481,20 +551,29 @@ WordBuildResult WriteWordDocument(std::string_view print_bytes, const WordSettin
     return builder.Build(print_bytes);
 }
 
+namespace {
+
+std::string CannotReadPrintFile(const std::string& path)
+{
+    return "印刷ﾌｧｲﾙ " + path + " を読み込めません";
+}
+
+} // namespace
+
 WordBuildResult WriteWordDocumentFile(const std::string& print_path, const WordSettings& settings,
                                       const WordExportFolders& folders, const TextMetrics& metrics)
 {
     std::ifstream file(print_path, std::ios::binary);
     if (print_path.empty() || !file) {
         WordBuildResult failed;
-        failed.error = "the print file " + print_path + " cannot be read";
+        failed.error = CannotReadPrintFile(print_path);
         return failed;
     }
     std::ostringstream buffer;
     buffer << file.rdbuf();
     if (file.bad()) {
         WordBuildResult failed;
-        failed.error = "the print file " + print_path + " cannot be read";
+        failed.error = CannotReadPrintFile(print_path);
         return failed;
     }
     return WriteWordDocument(buffer.str(), settings, folders, metrics);

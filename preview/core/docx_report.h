@@ -48,12 +48,18 @@ struct WordFigure {
     int pixel_height = 0;
 };
 
+// The most of the page a figure can cover, millimetres.
+struct FigureArea {
+    double width_mm = 0.0;
+    double height_mm = 0.0;
+};
+
 // Draws the layout and its figure files (style files from style_folder) on a page
-// of the frame's size; the bitmap is W / 25.4 × 96 by H / 25.4 × 96 pixels. Pens
-// are 1, 2 or 3 pixels wide by the style's width code. Fails on any file that
-// cannot be read whole.
+// of the frame's size, cut to the area when the frame is larger; the bitmap is
+// W / 25.4 × 96 by H / 25.4 × 96 pixels of that size. Pens are 1, 2 or 3 pixels
+// wide by the style's width code. Fails on any file that cannot be read whole.
 WordFigure DrawLayoutImage(const std::string& layout_path, const std::string& style_folder,
-                           const TextMetrics& metrics);
+                           const TextMetrics& metrics, const FigureArea& area);
 
 struct WordExportFolders {
     std::string program_folder;    // style files; the value of "%APPDIR%"
@@ -69,7 +75,8 @@ struct WordBuildResult {
 // Builds the document of a print file (cp932 bytes, lines ended by CR LF). Every
 // line reaches the document but the first when it holds only the page-format code,
 // and a blank line that follows a line of enlarged text (it only made room for it).
-// A figure or picture that cannot be read fails the whole build.
+// A figure line without a layout path is kept as a line without a picture, as
+// Preview keeps it; any other figure or picture that cannot be read fails the build.
 WordBuildResult WriteWordDocument(std::string_view print_bytes, const WordSettings& settings,
                                   const WordExportFolders& folders, const TextMetrics& metrics);
 

@@ -28,18 +28,18 @@ template <class AddRecord> bool ReadStyleText(std::string text, std::string& err
 {
     FieldReader in(std::move(text));
     if (!in.Line())
-        return Fail(error, "empty style file");
+        return Fail(error, "書式ﾌｧｲﾙが空です");
     int count = 0;
     for (;;) {
         auto key = in.Item();
         if (!key)
-            return Fail(error, "style file ends before END");
+            return Fail(error, "書式ﾌｧｲﾙが END の前で終わっています");
         if (*key == "END")
             return true;
         if (++count > kMaxStyles)
-            return Fail(error, "more than 20 styles");
+            return Fail(error, "書式が 20 を超えています");
         if (!add(in))
-            return Fail(error, "bad style record " + std::to_string(count));
+            return Fail(error, "書式 " + std::to_string(count) + " の記録が正しくありません");
     }
 }
 
@@ -111,13 +111,13 @@ LayoutData ReadLayoutText(std::string text)
     LayoutData layout;
     FieldReader in(std::move(text));
     if (!in.Line()) {
-        layout.error = "empty layout";
+        layout.error = "ﾚｲｱｳﾄﾌｧｲﾙが空です";
         return layout;
     }
     auto width = in.Real(kFigureCoordinateLimit);
     auto height = in.Real(kFigureCoordinateLimit);
     if (!width || !height || *height < 0.0) {
-        layout.error = "bad frame";
+        layout.error = "枠の大きさが正しくありません";
         return layout;
     }
     layout.width = *width;
@@ -125,14 +125,14 @@ LayoutData ReadLayoutText(std::string text)
     for (;;) {
         auto field = in.Item();
         if (!field) {
-            layout.error = "layout ends before END";
+            layout.error = "ﾚｲｱｳﾄﾌｧｲﾙが END の前で終わっています";
             return layout;
         }
         if (*field == "END")
             break;
         if (static_cast<int>(layout.entries.size()) >= kMaxLayoutEntries) {
             if (!in.Line()) {
-                layout.error = "layout ends before END";
+                layout.error = "ﾚｲｱｳﾄﾌｧｲﾙが END の前で終わっています";
                 return layout;
             }
             continue;
@@ -140,7 +140,7 @@ LayoutData ReadLayoutText(std::string text)
         auto x = in.Real(kFigureCoordinateLimit);
         auto y = in.Real(kFigureCoordinateLimit);
         if (!x || !y) {
-            layout.error = "bad offset";
+            layout.error = "図の位置が正しくありません";
             return layout;
         }
         layout.entries.push_back({*field, *x, *y});
@@ -164,7 +164,7 @@ public:
         auto h1 = in_.Item();
         auto h2 = in_.Item();
         if (!h1 || !h2)
-            return Fail(out_.error, "figure file ends in its header");
+            return Fail(out_.error, "図ﾌｧｲﾙが見出しの途中で終わっています");
         out_.header1 = *h1;
         out_.header2 = *h2;
         double* const fields[] = {&out_.extents.w,    &out_.extents.h,    &out_.extents.xmin,
@@ -172,7 +172,7 @@ public:
         for (double* field : fields) {
             auto value = in_.Real(kFigureCoordinateLimit);
             if (!value)
-                return Fail(out_.error, "bad extents");
+                return Fail(out_.error, "図の範囲が正しくありません");
             *field = *value;
         }
         while (auto line = in_.Line()) {
@@ -220,13 +220,13 @@ private:
         for (;;) {
             auto key = in_.Item();
             if (!key)
-                return Fail(out_.error, "points section ends before END");
+                return Fail(out_.error, "座標情報が END の前で終わっています");
             if (*key == "END")
                 return true;
             auto x = Coord();
             auto y = Coord();
             if (!x || !y)
-                return Fail(out_.error, "bad point");
+                return Fail(out_.error, "座標が正しくありません");
             if (count < static_cast<std::size_t>(kMaxPoints)) {
                 if (count < points_.size())
                     points_[count] = {*x, *y};
@@ -242,7 +242,7 @@ private:
         for (;;) {
             auto key = in_.Item();
             if (!key)
-                return Fail(out_.error, "section ends before END");
+                return Fail(out_.error, "図の情報が END の前で終わっています");
             if (*key == "END")
                 return true;
             if (!(this->*record)())
@@ -258,7 +258,7 @@ private:
         auto b = PointRef();
         auto s = Style();
         if (!a || !b || !s)
-            return Fail(out_.error, "bad line record");
+            return Fail(out_.error, "線分情報が正しくありません");
         op.p1 = *a;
         op.p2 = *b;
         op.style = *s;
@@ -275,7 +275,7 @@ private:
         auto s = Style();
         auto unused = in_.Whole(-kMaxCode, kMaxCode);
         if (!a || !b || !s || !unused)
-            return Fail(out_.error, "bad rectangle record");
+            return Fail(out_.error, "矩形情報が正しくありません");
         op.p1 = *a;
         op.p2 = *b;
         op.style = *s;
@@ -291,7 +291,7 @@ private:
         auto r = Coord();
         auto s = Style();
         if (!c || !r || !s)
-            return Fail(out_.error, "bad circle record");
+            return Fail(out_.error, "円情報が正しくありません");
         op.p1 = *c;
         op.radius = *r;
         op.style = *s;
@@ -310,7 +310,7 @@ private:
         auto a1 = in_.Real(1.0e6);
         auto s = Style();
         if (!cx || !cy || !r || !a0 || !a1 || !s)
-            return Fail(out_.error, "bad arc record");
+            return Fail(out_.error, "円弧情報が正しくありません");
         op.p1 = {*cx, *cy};
         op.radius = *r;
         op.angle0 = *a0;
@@ -328,7 +328,7 @@ private:
         auto kind = in_.Whole(-kMaxCode, kMaxCode);
         auto s = Style();
         if (!p || !kind || !s)
-            return Fail(out_.error, "bad arrow record");
+            return Fail(out_.error, "矢印情報が正しくありません");
         op.p1 = *p;
         op.arrow_kind = *kind;
         op.style = *s;
@@ -341,7 +341,7 @@ private:
         for (;;) {
             auto text = in_.Line();
             if (!text)
-                return Fail(out_.error, "text section ends before END");
+                return Fail(out_.error, "文字情報が END の前で終わっています");
             if (*text == "END")
                 return true;
             FigureOp op;
@@ -352,7 +352,7 @@ private:
             auto s = Style();
             auto d = in_.Whole(-kMaxCode, kMaxCode);
             if (!x || !y || !s || !d)
-                return Fail(out_.error, "bad text record");
+                return Fail(out_.error, "文字情報が正しくありません");
             op.p1 = {*x, *y};
             op.style = *s;
             op.direction = *d;
@@ -380,7 +380,7 @@ LineStyleTable LoadLineStyles(const std::string& path)
 {
     std::string text;
     if (!ReadCp932File(path, text))
-        return LineStyleTable{false, "cannot read " + path, {}};
+        return LineStyleTable{false, "書式ﾌｧｲﾙ " + path + " を読み込めません", {}};
     return LoadLineStylesText(std::move(text));
 }
 
@@ -388,7 +388,7 @@ TextStyleTable LoadTextStyles(const std::string& path)
 {
     std::string text;
     if (!ReadCp932File(path, text))
-        return TextStyleTable{false, "cannot read " + path, {}};
+        return TextStyleTable{false, "書式ﾌｧｲﾙ " + path + " を読み込めません", {}};
     return LoadTextStylesText(std::move(text));
 }
 
@@ -397,7 +397,7 @@ LayoutData ReadLayoutFile(const std::string& path)
     std::string text;
     if (!ReadCp932File(path, text)) {
         LayoutData layout;
-        layout.error = "cannot read layout " + path;
+        layout.error = "ﾚｲｱｳﾄﾌｧｲﾙ " + path + " を読み込めません";
         return layout;
     }
     return ReadLayoutText(std::move(text));
@@ -408,7 +408,7 @@ FigureData ReadFigureFile(const std::string& path, std::vector<FigPoint>& points
     std::string text;
     if (!ReadCp932File(path, text)) {
         FigureData data;
-        data.error = "cannot read figure " + path;
+        data.error = "図ﾌｧｲﾙ " + path + " を読み込めません";
         return data;
     }
     return ReadFigureText(std::move(text), points);

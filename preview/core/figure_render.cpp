@@ -208,7 +208,7 @@ FigureResult DrawLayout(PageSurface& surface, double x_mm, double y_mm, const st
     }
     if (!std::isfinite(x_mm) || !std::isfinite(y_mm) || std::fabs(x_mm) > kFigureCoordinateLimit ||
         std::fabs(y_mm) > kFigureCoordinateLimit) {
-        result.error = "figure position out of range";
+        result.error = "図の位置が範囲外です";
         return result;
     }
     // The frame is the figure's place whether or not the figure can be drawn: the

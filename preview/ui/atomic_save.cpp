@@ -1,9 +1,12 @@
 #include "preview/ui/atomic_save.h"
 
+#include "preview/core/failure_reasons.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -45,33 +48,37 @@ bool SaveAtomically(const std::string& target,
                     std::string* error)
 {
     if (target.empty()) {
-        setError(error, "no file name");
+        setError(error, "ﾌｧｲﾙ名がありません");
         return false;
     }
     std::error_code ec;
     if (std::filesystem::is_directory(target, ec)) {
-        setError(error, "the name is a folder");
+        setError(error, "同じ名前のﾌｫﾙﾀﾞがあります");
         return false;
     }
     const std::string temp = MakeSiblingTempPath(target);
     if (temp.empty()) {
-        setError(error, std::string("cannot create a file in the folder: ") + std::strerror(errno));
+        setError(error, CannotCreateInFolder(errno));
         return false;
     }
     std::string reason;
     bool ok = false;
     try {
         ok = write(temp, &reason);
+    } catch (const std::bad_alloc&) {
+        reason = SystemErrorReason(ENOMEM);
+        ok = false;
     } catch (const std::exception& e) {
+        // The writers' own failures; none of them throws a library's words.
         reason = e.what();
         ok = false;
     } catch (...) {
-        reason = "unexpected failure";
+        reason = "予期しないｴﾗｰが発生しました";
         ok = false;
     }
     if (!ok) {
         std::filesystem::remove(temp, ec);
-        setError(error, reason.empty() ? std::string("the file could not be written") : reason);
+        setError(error, reason.empty() ? std::string("ﾌｧｲﾙを書き込めませんでした") : reason);
         return false;
     }
     // mkstemp makes the file private; an export keeps the mode of the file it replaces,
@@ -85,9 +92,9 @@ bool SaveAtomically(const std::string& target,
         ::chmod(temp.c_str(), 0666 & ~mask);
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
+        const std::string why = SystemErrorReason(errno);
         std::filesystem::remove(temp, ec);
-        setError(error, "the file could not be replaced: " + why);
+        setError(error, "ﾌｧｲﾙを置き換えられません：" + why);
         return false;
     }
     return true;

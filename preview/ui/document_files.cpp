@@ -31,7 +31,7 @@ bool ExportVdf(const Document& document, const std::string& path, std::string* e
             out << WriteDocumentText(document);
             out.close();
             if (!out) {
-                *why = "the document file could not be written";
+                *why = "文書ﾌｧｲﾙを書き込めません";
                 return false;
             }
             return true;

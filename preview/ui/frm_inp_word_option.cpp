@@ -12,9 +12,12 @@ namespace {
 
 const char* const kCaption = "Word形式のｴｸｽﾎﾟｰﾄ...";
 // The export writes the document file itself: no word processor needs to be installed.
+// The notice says which programs open it, what it carries and what it leaves out.
 const char* const kNotice[] = {
     "Word形式（.docx）のﾌｧｲﾙを作成します。作成したﾌｧｲﾙは Word 2007 以降",
-    "または Word形式を読めるﾜｰﾌﾟﾛｿﾌﾄで開けます。",
+    "または LibreOffice Writer など Word形式を読めるﾜｰﾌﾟﾛｿﾌﾄで開けます。",
+    "本文の文字と大きさ，太字・下線，改ページ，用紙の向きと図が移ります。",
+    "ヘッダ・フッタ，ページ番号，見出しの一覧は入りません。",
     "使用するフォント・その他の問題でﾌﾟﾚﾋﾞｭｰ画面と同一の変換結果を得られ",
     "ない場合があります。予めご了承下さい。",
 };

@@ -101,6 +101,11 @@ const char* const kPageSetupHelpTopic = "preview/page_setup.html";
 const char* const kPdfNoticeHelpTopic = "preview/export_pdf.html";
 const char* const kWordNoticeHelpTopic = "preview/export_word.html";
 const char* const kExportFailed = "ﾌｧｲﾙを保存できませんでした。";
+// The status bar after an export: the format, then this, then the file.
+const char* const kExportedTo = "でｴｸｽﾎﾟｰﾄしました：";
+const char* const kPdfFormat = "PDF形式";
+const char* const kVdfFormat = "VDF形式";
+const char* const kWordFormat = "Word形式";
 const char* const kPrintFailed = "印刷できませんでした。";
 
 QString fromStd(const std::string& s)
@@ -486,10 +491,19 @@ void frmPreview::showExportFailure(const QString& path, const std::string& reaso
     kelpo::Ui().messageBox(this, text, windowTitle(), kelpo::MsgButtons::Ok, kelpo::MsgIcon::Critical);
 }
 
+void frmPreview::exportDone(const char* format, const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    statusPanel[0]->setText(QStringLiteral("　") + QString::fromUtf8(format) + QString::fromUtf8(kExportedTo) + absolute);
+    statusPanel[0]->setToolTip(absolute);
+    lastExportFolder_ = QFileInfo(absolute).absolutePath();
+}
+
 QString frmPreview::askSavePath(const QString& title, const QString& filter, const QString& extension)
 {
     kelpo::FileDialogRequest request;
     request.title = title;
+    request.directory = lastExportFolder_;
     request.filter = filter;
     request.filterIndex = 1;
     // The dialog gives the extension to a bare name before its overwrite question,
@@ -546,7 +560,9 @@ void frmPreview::exportPdf()
     setEnabled(true);
     QApplication::restoreOverrideCursor();
     repaint();
-    if (!ok)
+    if (ok)
+        exportDone(kPdfFormat, path);
+    else
         showExportFailure(path, error);
 }
 
@@ -576,9 +592,11 @@ void frmPreview::exportWord()
     repaint();
     CWordReport report;
     report.hWnd = this;
-    report.Run(input, path.toStdString());
+    const bool ok = report.Run(input, path.toStdString());
     setEnabled(true);
     repaint();
+    if (ok)
+        exportDone(kWordFormat, path);
 }
 
 void frmPreview::exportVdf()
@@ -588,7 +606,9 @@ void frmPreview::exportVdf()
     if (path.isEmpty())
         return;
     std::string error;
-    if (!ExportVdf(VSPrinter1->document(), path.toStdString(), &error))
+    if (ExportVdf(VSPrinter1->document(), path.toStdString(), &error))
+        exportDone(kVdfFormat, path);
+    else
         showExportFailure(path, error);
 }
 

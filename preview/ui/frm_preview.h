@@ -92,6 +92,9 @@ private:
     void exportVdf();
     void exportWord();
     void showExportFailure(const QString& path, const std::string& reason);
+    // After a written export: the status bar says where the file went, and the next
+    // save dialog starts in its folder.
+    void exportDone(const char* format, const QString& path);
     void objInpPDFOption_LoadData();
     void objInpPDFOption_SaveData(bool& cancel);
     QString askSavePath(const QString& title, const QString& filter, const QString& extension);
@@ -103,6 +106,7 @@ private:
     std::string previewIniPath_;
     std::string printFileFolder_;
     std::string programFolder_;
+    QString lastExportFolder_; // empty until a file was exported
     QString printerDevice_;
     frmInpPDFOption* objInpPDFOption = nullptr;
     QtTextMetrics metrics_;

@@ -1,5 +1,7 @@
 #include "preview/ui/pdf_export.h"
 
+#include "preview/core/failure_reasons.h"
+
 #include "preview/ui/atomic_save.h"
 #include "preview/ui/page_layouts.h"
 #include "preview/ui/page_renderer.h"
@@ -9,6 +11,7 @@
 #include <QPdfWriter>
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -58,7 +61,7 @@ bool WriteQtPdf(const Document& document, const std::string& path, const std::st
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
-            *error = "the PDF file could not be opened for writing";
+            *error = "PDFﾌｧｲﾙを書き込み用に開けません";
         return false;
     }
     for (size_t i = 0; i < document.pages.size(); ++i) {
@@ -68,7 +71,7 @@ bool WriteQtPdf(const Document& document, const std::string& path, const std::st
             if (!writer.newPage()) {
                 painter.end();
                 if (error)
-                    *error = "a new page could not be started";
+                    *error = "新しいﾍﾟｰｼﾞを始められません";
                 return false;
             }
         }
@@ -76,13 +79,13 @@ bool WriteQtPdf(const Document& document, const std::string& path, const std::st
     }
     if (!painter.end()) {
         if (error)
-            *error = "the PDF file could not be completed";
+            *error = "PDFﾌｧｲﾙを完成できません";
         return false;
     }
     std::error_code ec;
     if (std::filesystem::file_size(path, ec) == 0 || ec) {
         if (error)
-            *error = "the PDF file could not be written";
+            *error = "PDFﾌｧｲﾙを書き込めません";
         return false;
     }
     return true;
@@ -96,7 +99,7 @@ bool ExportPdf(const Document& document, const std::string& path, bool compress,
         [&](const std::string& temp, std::string* why) {
             const std::string raw = MakeSiblingTempPath(path);
             if (raw.empty()) {
-                *why = "cannot create a file in the folder";
+                *why = CannotCreateInFolder(errno);
                 return false;
             }
             bool ok = WriteQtPdf(document, raw, title, why)

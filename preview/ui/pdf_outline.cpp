@@ -109,12 +109,10 @@ bool FinishPdf(const std::string& inPath, const std::string& outPath,
         }
         writer.write();
         return true;
-    } catch (const std::exception& e) {
-        if (error)
-            *error = e.what();
     } catch (...) {
+        // The library's own words are English; the user is told what failed.
         if (error)
-            *error = "the PDF file could not be finished";
+            *error = "PDFﾌｧｲﾙの目次と圧縮を仕上げられません";
     }
     return false;
 }

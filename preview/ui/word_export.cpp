@@ -1,6 +1,7 @@
 #include "preview/ui/word_export.h"
 
 #include "preview/core/command_line.h"
+#include "preview/core/failure_reasons.h"
 #include "preview/core/font_substitute.h"
 #include "preview/core/settings_file.h"
 #include "preview/ui/atomic_save.h"
@@ -33,6 +34,7 @@ constexpr int kEmuPerPixel = 9525; // at 96 pixels per inch
 constexpr int kSmallestHalfPoints = 2;
 constexpr int kLargestHalfPoints = 3276;
 constexpr int kLargestLineTwips = 31680;
+constexpr int kLargestWidthPercent = 600;
 
 const QString kW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString kR = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
@@ -314,6 +316,10 @@ void RunProperties(QXmlStreamWriter& x, const WordCharFormat& f)
         WEmpty(x, "b");
         WEmpty(x, "bCs");
     }
+    if (f.spacing > 0.0)
+        WEmpty(x, "spacing", "val", Num(std::clamp(RoundHalfEvenToInt(f.spacing * 20.0), 0, kLargestLineTwips)));
+    if (f.width != 1.0)
+        WEmpty(x, "w", "val", Num(std::clamp(RoundHalfEvenToInt(f.width * 100.0), 1, kLargestWidthPercent)));
     if (f.position != 0)
         WEmpty(x, "position", "val", Num(std::clamp(f.position * 2LL, -kLargestHalfPoints * 1LL, kLargestHalfPoints * 1LL)));
     WEmpty(x, "sz", "val", Num(HalfPoints(f.size)));
@@ -440,7 +446,7 @@ bool FigurePng(const WordPicture& pic, QByteArray& png, std::string* error)
 {
     QImage image(pic.pixel_width, pic.pixel_height, QImage::Format_RGB32);
     if (image.isNull()) {
-        *error = "a figure is too large to draw";
+        *error = "図が大きすぎて描けません";
         return false;
     }
     const int dotsPerMeter = static_cast<int>(std::lround(kFigureDpi / 0.0254));
@@ -455,7 +461,7 @@ bool FigurePng(const WordPicture& pic, QByteArray& png, std::string* error)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        *error = "a figure could not be stored as a picture";
+        *error = "図を画像として保存できません";
         return false;
     }
     return true;
@@ -470,7 +476,7 @@ bool FilePicture(const WordPicture& pic, Media& media, int index, std::string* e
     if (format == "png" || format == "jpeg" || format == "jpg" || format == "gif") {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            *error = "the picture " + pic.path + " cannot be read";
+            *error = "画像ﾌｧｲﾙ " + pic.path + " を読み込めません";
             return false;
         }
         media.data = file.readAll();
@@ -483,7 +489,7 @@ bool FilePicture(const WordPicture& pic, Media& media, int index, std::string* e
     QBuffer buffer(&media.data);
     buffer.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&buffer, "PNG")) {
-        *error = "the picture " + pic.path + " cannot be read";
+        *error = "画像ﾌｧｲﾙ " + pic.path + " を読み込めません";
         return false;
     }
     media.name = QStringLiteral("image%1.png").arg(index + 1);
@@ -587,6 +593,18 @@ bool MakeDocxParts(const WordDocument& document, const std::string& title, std::
     return true;
 }
 
+namespace {
+
+// What libzip says went wrong, in words: the system's reason when it has one.
+std::string ZipReason(zip_error_t* ze)
+{
+    if (zip_error_system_type(ze) == ZIP_ET_SYS && zip_error_code_system(ze) != 0)
+        return "：" + SystemErrorReason(zip_error_code_system(ze));
+    return {};
+}
+
+} // namespace
+
 bool WriteZip(const std::vector<DocxPart>& parts, const std::string& path, std::string* error)
 {
     const auto fail = [error](const std::string& why) {
@@ -599,29 +617,29 @@ bool WriteZip(const std::vector<DocxPart>& parts, const std::string& path, std::
     if (!zip) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, code);
-        const std::string why = zip_error_strerror(&ze);
+        const std::string why = ZipReason(&ze);
         zip_error_fini(&ze);
-        return fail("the document cannot be created: " + why);
+        return fail("文書ﾌｧｲﾙを作成できません" + why);
     }
     for (const DocxPart& part : parts) {
         // The buffers stay alive until zip_close, which reads them.
         zip_source_t* source = zip_source_buffer(zip, part.data.constData(), static_cast<zip_uint64_t>(part.data.size()), 0);
         if (!source) {
-            const std::string why = zip_strerror(zip);
+            const std::string why = ZipReason(zip_get_error(zip));
             zip_discard(zip);
-            return fail("the document cannot be written: " + why);
+            return fail("文書ﾌｧｲﾙを書き込めません" + why);
         }
         if (zip_file_add(zip, part.name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            const std::string why = zip_strerror(zip);
+            const std::string why = ZipReason(zip_get_error(zip));
             zip_source_free(source);
             zip_discard(zip);
-            return fail("the document cannot be written: " + why);
+            return fail("文書ﾌｧｲﾙを書き込めません" + why);
         }
     }
     if (zip_close(zip) != 0) {
-        const std::string why = zip_strerror(zip);
+        const std::string why = ZipReason(zip_get_error(zip));
         zip_discard(zip);
-        return fail("the document cannot be completed: " + why);
+        return fail("文書ﾌｧｲﾙを完成できません" + why);
     }
     return true;
 }

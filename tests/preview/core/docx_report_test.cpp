@@ -1,6 +1,8 @@
 #include "preview/core/docx_report.h"
 
 #include "model/private_profile.h"
+#include "model/units.h"
+#include "preview/core/script_spacing.h"
 #include "preview/core/settings_file.h"
 #include "test_support.h"
 
@@ -66,6 +68,14 @@ protected:
         return lay;
     }
 
+    // A print file and the layout of its document (Layout, below).
+    struct LayoutCase {
+        const char* text;
+        const char* layout;
+    };
+    template <std::size_t N>
+    void CheckLayouts(const LayoutCase (&cases)[N]);
+
     TempDir dir;
     test::TestMetrics metrics;
 };
@@ -124,6 +134,72 @@ TEST_F(WordMapping, LineAfterEnlargedTextIsDroppedOnlyWhenBlank)
     EXPECT_EQ(RunWith(r.document, "大きい文字")->format.size, 18.0);
 }
 
+// Each paragraph as "<line spacing>|<run>,<run>", a run as text@size (+raise)
+// (~spacing after each character) (%width), the
+// spacing "auto" for a line spaced singly: what the reader sees of size and spacing.
+std::string Layout(const WordDocument& doc)
+{
+    std::string out;
+    const auto num = [](double v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.')
+            s.pop_back();
+        return s;
+    };
+    for (const WordParagraph& p : doc.paragraphs) {
+        out += p.rule == WordLineRule::Single ? std::string("auto") : num(p.spacing);
+        out += "|";
+        bool first = true;
+        for (const WordRun& r : p.runs) {
+            if (r.kind != WordRunKind::Text)
+                continue;
+            out += (first ? "" : ",") + r.text + "@" + num(r.format.size);
+            if (r.format.position != 0)
+                out += "+" + std::to_string(r.format.position);
+            if (r.format.spacing != 0.0)
+                out += "~" + num(r.format.spacing);
+            if (r.format.width != 1.0)
+                out += "%" + num(r.format.width * 100.0);
+            first = false;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+template <std::size_t N>
+void WordMapping::CheckLayouts(const LayoutCase (&cases)[N])
+{
+    for (const LayoutCase& c : cases) {
+        const WordBuildResult r = Build(c.text);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(Layout(r.document), c.layout) << c.text;
+    }
+}
+
+// An enlargement lasts until E0, EY, M0 or M1 ends it, on its own line or a later
+// one; the size goes back to the body's (the reduced one after M1), and the lines
+// after it are spaced by that size. The blank line that made room for the enlarged
+// line is dropped.
+TEST_F(WordMapping, EnlargementEndsAtEveryCodeThatEndsItOnPreviewsPages)
+{
+    const LayoutCase cases[] = {
+        {"?E2題?EY\r\n\r\n本文\r\n次\r\n", "auto|題@18\n9|本文@9\n9|次@9\n"},
+        {"?EX題?E0\r\n\r\n本文\r\n", "auto|題@18\n9|本文@9\n"},
+        {"?E2題?M0本文\r\n次\r\n", "auto|題@18,本文@9\n9|次@9\n"},
+        {"?E2題?M1本文\r\n次\r\n", "auto|題@18,本文@8\n8|次@8\n"},
+        {"?E2題\r\n続き?EY本文\r\n次\r\n", "auto|題@18\n9|続き@18,本文@9\n9|次@9\n"},
+        {"?EX題\r\n\r\n?EY後\r\n次\r\n", "auto|題@18\n9|後@9\n9|次@9\n"},
+        {"?M1本文?E2題\r\n\r\n?EY後\r\n次\r\n", "auto|本文@8,題@16\n8|後@8\n8|次@8\n"},
+        {"?M1本文\r\n?EX題?E0後\r\n次\r\n", "9|本文@8\nauto|題@16,後@8\n8|次@8\n"},
+        {"?EX題\r\n\r\n?M0後\r\n次\r\n", "auto|題@18\n9|後@9\n9|次@9\n"},
+        {"?M1縮小\r\n?EX題\r\n\r\n?M1後?SU上?S0\r\n次\r\n",
+         "9|縮小@8\nauto|題@16\n8|後@8,上@4+4\n8|次@8\n"},
+    };
+    CheckLayouts(cases);
+}
+
 TEST_F(WordMapping, SizeCodesFollowTheCurrentSize)
 {
     const WordBuildResult r = Build("?EX二倍?EX四倍?E0標準 ?M1縮小?SU上付?S0戻り?SL下付?S0 ?M0標準");
@@ -136,6 +212,54 @@ TEST_F(WordMapping, SizeCodesFollowTheCurrentSize)
     EXPECT_EQ(RunWith(d, "上付")->format, (WordCharFormat{4.0, 4, false, false}));
     EXPECT_EQ(RunWith(d, "戻り")->format, (WordCharFormat{8.0, 0, false, false}));
     EXPECT_EQ(RunWith(d, "下付")->format, (WordCharFormat{4.0, 0, false, false}));
+}
+
+// Small text takes the column a character of the current size takes on Preview's
+// grid: a single-byte character at half size is spaced out by a quarter of the size,
+// a double-byte one fills its column as it is. The text after it keeps its columns.
+TEST_F(WordMapping, SmallTextKeepsTheColumnsOfPreviewsGrid)
+{
+    const LayoutCase cases[] = {
+        {"kN/m?SU2?S0│\r\n", "9|kN/m@9,2@4.5+4~2.25,│@9\n"},
+        {"X?SLi1?S0 ?SU上?S0│\r\n", "9|X@9,i1@4.5~2.25, @9,上@4.5+4,│@9\n"},
+        {"?M1m?SU3?S0?M0 m?SU3?S0\r\n", "9|m@8,3@4+4~2, m@9,3@4.5+4~2.25\n"},
+        {"?EX大?SU2?S0?E0\r\n", "auto|大@18%80,2@9+9~4.5\n"},
+    };
+    CheckLayouts(cases);
+}
+
+// Where Japanese meets Latin text the word processor adds a fifth of the size; the
+// Japanese character of the two is set that much narrower, so the columns after it
+// stay: a full-width one at 80 %, one with Latin text on both sides or a half-width
+// one at 60 %.
+TEST_F(WordMapping, JapaneseBesideLatinTextKeepsItsColumns)
+{
+    const LayoutCase cases[] = {
+        {"│ｅa ＝ Ｂ／ｎ│\r\n", "9|│@9,ｅ@9%80,a ＝ Ｂ／ｎ│@9\n"},
+        {"設計水平震度 ｋh＝0.15\r\n", "9|設計水平震度 @9,ｋ@9%80,h＝0.15@9\n"},
+        {"土圧Pa(kN)の値\r\n", "9|土@9,圧@9%80,Pa(kN)の値@9\n"},
+        {"γ＝18.0 kN/m3 （H）\r\n", "9|γ＝18.0 kN/m3 （H）@9\n"},
+        {"?M1約3本\r\n", "9|約@8%80,3@8,本@8%80\n"},
+        {"a漢b ｱ1\r\n", "9|a@9,漢@9%60,b @9,ｱ@9%60,1@9\n"},
+    };
+    CheckLayouts(cases);
+}
+
+TEST(ScriptSpacing, JapaneseLettersBesideLatinLettersOrDigits)
+{
+    struct Case {
+        const char* left;
+        const char* right;
+        bool apart;
+    };
+    const Case cases[] = {
+        {"漢", "a", true},  {"a", "漢", true},  {"ｋ", "h", true},  {"漢", "1", true},  {"1", "あ", true},
+        {"ｱ", "a", true},   {"漢", "α", true},  {"ー", "a", true},  {"々", "Z", true},  {"（", "a", false},
+        {"＋", "a", false}, {"・", "a", false}, {"漢", " ", false}, {"a", "a", false}, {"漢", "漢", false},
+        {"│", "1", false},  {"", "a", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SetApartByScript(c.left, c.right), c.apart) << c.left << c.right;
 }
 
 TEST_F(WordMapping, SpacingCodesActFromTheNextLineOn)
@@ -223,6 +347,50 @@ TEST_F(WordMapping, FiguresAreInlineOrFloating)
     EXPECT_EQ(p[2].rule, WordLineRule::Exactly);
 }
 
+// A figure its builder gave up on is a figure line with no layout path: Preview
+// leaves the line blank, and so does the document, whatever else the report holds.
+TEST_F(WordMapping, FigureLineWithoutLayoutPathIsABlankLine)
+{
+    const std::string lay = WriteFigure("a", 40.0, 20.0);
+    const WordBuildResult r =
+        Build("前\r\n  ?FG;000;000;\r\n?FG;000;000;   \r\n?FG;fix;000;\r\n?FG;00\r\n?FG;000;000;" + lay + "\r\n後\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Texts(r.document), (std::vector<std::string>{"前", "  ", "", "", "", "<I>", "後"}));
+    ASSERT_EQ(r.document.pictures.size(), 1u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(r.document.paragraphs[k].rule, WordLineRule::Exactly) << k;
+        EXPECT_EQ(r.document.paragraphs[k].spacing, 9.0) << k;
+    }
+}
+
+// A frame larger than the page is printed only as far as the page reaches, on
+// Preview's pages and in the document: its bitmap is that part, at 96 pixels per
+// inch, and never larger than the page's printable area.
+TEST_F(WordMapping, FigureLargerThanThePageIsCutToThePage)
+{
+    const std::string huge = WriteFigure("huge", 5000.0, 5000.0);
+    const std::string wide = WriteFigure("wide", 40000.0, 20.0);
+    const WordBuildResult r = Build("?FG;000;000;" + huge + "\r\n?FG;000;000;" + wide + "\r\n?PF;A4Y;0000000\f?FG;000;000;" +
+                                    huge + "\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.document.pictures.size(), 3u);
+    struct Expected {
+        int width;
+        int height;
+    };
+    // A4 less the left margin of 20 mm and the top margin of 25 mm.
+    const Expected expected[] = {{718, 1028}, {718, 76}, {1047, 699}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const WordPicture& p = r.document.pictures[k];
+        EXPECT_EQ(p.pixel_width, expected[k].width) << k;
+        EXPECT_EQ(p.pixel_height, expected[k].height) << k;
+        EXPECT_NEAR(p.width, expected[k].width * 0.75, 1e-9) << k;
+        EXPECT_NEAR(kelpo::TwipToMm(p.figure.width) / 25.4 * 96.0, expected[k].width, 0.5) << k;
+        EXPECT_NEAR(kelpo::TwipToMm(p.figure.height) / 25.4 * 96.0, expected[k].height, 0.5) << k;
+        EXPECT_FALSE(p.figure.items.empty()) << k;
+    }
+}
+
 TEST_F(WordMapping, PicturesKeepTheirProportionsInsideTheirBox)
 {
     const std::string pic = dir.str() + "/pic.png";
@@ -252,7 +420,6 @@ TEST_F(WordMapping, UnreadableFiguresPicturesAndPrintFilesFailWithTheirName)
     };
     const Case cases[] = {
         {"missing layout", "前\r\n?FG;000;000;" + dir.str() + "/none.lay\r\n", "none.lay"},
-        {"figure without a layout", "?FG;000;000;\r\n", "no layout file"},
         {"missing picture", "?BM;000;000;000;000;%TMPDIR%/none.png\r\n", "none.png"},
     };
     for (const Case& c : cases) {

@@ -57,6 +57,7 @@ FixtureReport::FixtureReport()
     const std::string data = std::string(KELPO_TEST_DIR) + "/preview/ui/data/";
     const std::string f = folder();
     ok_ = CopyAsCp932(data + "report.txt", f + "/report.tmp", f) && CopyAsCp932(data + "codes.txt", f + "/codes.tmp", f)
+        && CopyAsCp932(data + "controls.txt", f + "/controls.tmp", f)
         && CopyAsCp932(data + "wall.lay", f + "/wall.lay", f)
         && CopyAsCp932(data + "wall.fig", f + "/wall.fig", f) && CopyAsCp932(data + "dims.fig", f + "/dims.fig", f)
         && CopyAsCp932(data + "LINE_PRN.DEF", f + "/LINE_PRN.DEF", f)

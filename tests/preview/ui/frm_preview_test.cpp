@@ -702,9 +702,12 @@ TEST_F(Viewer, WordExportWritesTheChosenDocumentAfterTheNotice)
     w->removeEventFilter(&log);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], QString::fromUtf8("Word形式のｴｸｽﾎﾟｰﾄ..."));
-    // Four lines, each ended by its line end; nothing asks for a word processor here.
+    // Six lines, each ended by its line end: which programs open the file, what it
+    // carries and what it leaves out; nothing asks for a word processor here.
     EXPECT_EQ(shown[1], QString::fromUtf8("Word形式（.docx）のﾌｧｲﾙを作成します。作成したﾌｧｲﾙは Word 2007 以降\n"
-                                          "または Word形式を読めるﾜｰﾌﾟﾛｿﾌﾄで開けます。\n"
+                                          "または LibreOffice Writer など Word形式を読めるﾜｰﾌﾟﾛｿﾌﾄで開けます。\n"
+                                          "本文の文字と大きさ，太字・下線，改ページ，用紙の向きと図が移ります。\n"
+                                          "ヘッダ・フッタ，ページ番号，見出しの一覧は入りません。\n"
                                           "使用するフォント・その他の問題でﾌﾟﾚﾋﾞｭｰ画面と同一の変換結果を得られ\n"
                                           "ない場合があります。予めご了承下さい。\n"));
     ASSERT_EQ(ui.services.fileRequests.size(), 1u);
@@ -764,6 +767,103 @@ TEST_F(Viewer, FailedWordExportSaysSoAndLeavesTheOlderDocumentWhole)
     EXPECT_TRUE(w->isEnabled());
     std::ifstream in(target, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "older");
+}
+
+// After each kind of export the status bar says where the file went, and the next
+// save dialog, of any kind, starts in that file's folder.
+TEST_F(Viewer, ExportSaysWhereTheFileWentAndTheNextDialogStartsThere)
+{
+    struct Case {
+        const char* tool;
+        const char* format;
+        const char* folder;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"ID_ExportPDF", "PDF形式", "pdf", "out.pdf"},
+        {"ID_ExportVDF", "VDF形式", "vdf", "out.vdf"},
+        {"ID_ExportWord", "Word形式", "word", "out.docx"},
+    };
+    auto w = open(kReport);
+    ScopedModalRunner runner([](QDialog& dialog) {
+        if (auto* pdf = qobject_cast<frmInpPDFOption*>(&dialog)) {
+            pdf->loadForm();
+            pdf->btnOk->click();
+            return pdf->result();
+        }
+        auto* word = qobject_cast<frmInpWordOption*>(&dialog);
+        if (!word)
+            return static_cast<int>(QDialog::Rejected);
+        word->loadForm();
+        word->btnOk->click();
+        return word->result();
+    });
+    QString previous;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(c.folder)));
+        const QString target = QDir(dir.filePath(QLatin1String(c.folder))).filePath(QLatin1String(c.name));
+        ui.services.fileAnswers.push_back(target);
+        const std::size_t asked = ui.services.fileRequests.size();
+        w->toolClick(c.tool);
+        ASSERT_EQ(ui.services.fileRequests.size(), asked + 1) << c.tool;
+        EXPECT_EQ(ui.services.fileRequests.back().directory, previous) << c.tool;
+        EXPECT_TRUE(ui.services.messages.empty()) << c.tool;
+        ASSERT_TRUE(QFileInfo::exists(target)) << c.tool;
+        EXPECT_EQ(w->statusPanel[0]->text(),
+                  QString::fromUtf8("　") + QString::fromUtf8(c.format) + QString::fromUtf8("でｴｸｽﾎﾟｰﾄしました：") + target)
+            << c.tool;
+        previous = dir.filePath(QLatin1String(c.folder));
+    }
+    // A failed export changes neither.
+    const QString hint = w->statusPanel[0]->text();
+    ui.services.fileAnswers.push_back(QString::fromStdString(file("missing/x.vdf")));
+    w->toolClick("ID_ExportVDF");
+    ui.services.fileAnswers.push_back(QString());
+    w->toolClick("ID_ExportVDF");
+    EXPECT_EQ(ui.services.fileRequests.back().directory, previous);
+    EXPECT_EQ(w->statusPanel[0]->text(), hint);
+}
+
+// Every reason a failed export gives is Japanese, as the rest of the message is.
+TEST_F(Viewer, FailedExportsGiveTheirReasonInJapanese)
+{
+    auto w = open(kReport);
+    ScopedModalRunner runner(WordNoticeAnswer(true));
+    ui.services.fileAnswers.push_back(QString::fromStdString(file("missing/x.vdf")));
+    w->toolClick("ID_ExportVDF");
+    ui.services.fileAnswers.push_back(QString::fromStdString(file("missing/x.docx")));
+    w->toolClick("ID_ExportWord");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.docx"));
+    ui.services.fileAnswers.push_back(QString::fromStdString(file("taken.docx")));
+    w->toolClick("ID_ExportWord");
+    std::filesystem::remove(file("~MT1.tmp"));
+    ui.services.fileAnswers.push_back(QString::fromStdString(file("x.docx")));
+    w->toolClick("ID_ExportWord");
+    const char* const reasons[] = {
+        "(ﾌｫﾙﾀﾞにﾌｧｲﾙを作成できません：ﾌｧｲﾙまたはﾌｫﾙﾀﾞが見つかりません)",
+        "(ﾌｫﾙﾀﾞにﾌｧｲﾙを作成できません：ﾌｧｲﾙまたはﾌｫﾙﾀﾞが見つかりません)",
+        "(同じ名前のﾌｫﾙﾀﾞがあります)",
+        "を読み込めません)",
+    };
+    ASSERT_EQ(ui.services.messages.size(), std::size(reasons));
+    for (std::size_t k = 0; k < std::size(reasons); ++k)
+        EXPECT_TRUE(ui.services.messages[k].text.endsWith(QString::fromUtf8(reasons[k])))
+            << ui.services.messages[k].text.toStdString();
+    EXPECT_TRUE(ui.services.messages[3].text.contains(QString::fromUtf8("(印刷ﾌｧｲﾙ ")));
+}
+
+// The PDF notice speaks of what opens a PDF here, not of one maker's programs.
+TEST(NoticeDialog, PdfNoticeSaysWhatOpensTheFileAndWhatItCarries)
+{
+    kelpo::ScopedScriptedUi ui;
+    frmInpPDFOption notice;
+    notice.loadForm();
+    const QString text = notice.txtNotice->toPlainText();
+    for (const char* absent : {"Adobe", "Acrobat", "Reader"})
+        EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
+    for (const char* present : {"PDFﾋﾞｭｰｱ", "ヘッダ・フッタ", "しおり"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(present))) << present;
+    EXPECT_TRUE(notice.chkPDFComp->isVisibleTo(&notice));
 }
 
 TEST(NoticeDialog, HelpButtonShowsOnlyWithAHelpTopicAndOpensIt)

@@ -100,6 +100,21 @@ protected:
         input.folders.print_file_folder = fixture.folder();
     }
     std::string target(const char* name) const { return out.filePath(name).toStdString(); }
+    // The first picture of the document of input's print file, as the package holds
+    // it; a null image when the document or its picture cannot be made.
+    QImage FirstPicture() const
+    {
+        QtTextMetrics metrics;
+        const WordBuildResult built =
+            WriteWordDocumentFile(input.print_file, LoadWordSettings(input.preview_ini_path), input.folders, metrics);
+        std::vector<DocxPart> parts;
+        std::string error;
+        if (!built.ok || !MakeDocxParts(built.document, "t", parts, &error))
+            return {};
+        const auto figure =
+            std::find_if(parts.begin(), parts.end(), [](const DocxPart& p) { return p.name == "word/media/image1.png"; });
+        return figure == parts.end() ? QImage() : QImage::fromData(figure->data, "PNG");
+    }
 
     test::FixtureReport fixture;
     QTemporaryDir out;
@@ -177,6 +192,13 @@ TEST_F(WordExport, TextIsSetInTheFixedPitchFaceOfPreviewsPages)
               std::vector<QString>{QString::fromUtf8("ＭＳ 明朝")});
     EXPECT_EQ(Attributes(table, QStringLiteral("pitch"), QStringLiteral("val")),
               std::vector<QString>{QStringLiteral("fixed")});
+    // The Shift-JIS character set (hexadecimal 80) and a fixed-pitch family.
+    EXPECT_EQ(Attributes(table, QStringLiteral("charset"), QStringLiteral("val")),
+              std::vector<QString>{QStringLiteral("80")});
+    EXPECT_EQ(Attributes(table, QStringLiteral("family"), QStringLiteral("val")),
+              std::vector<QString>{QStringLiteral("modern")});
+    // No run names a face of its own: every run takes the style's.
+    EXPECT_TRUE(Attributes(entries.at("word/document.xml"), QStringLiteral("rFonts"), QStringLiteral("ascii")).empty());
     EXPECT_NE(entries.at("[Content_Types].xml").indexOf("/word/fontTable.xml"), -1);
 }
 
@@ -204,16 +226,8 @@ TEST_F(WordExport, FailedExportLeavesTheOlderFileWhole)
 
 TEST_F(WordExport, FiguresAreBitmapsAtNinetySixPixelsPerInch)
 {
-    QtTextMetrics metrics;
-    const WordBuildResult built =
-        WriteWordDocumentFile(input.print_file, LoadWordSettings(input.preview_ini_path), input.folders, metrics);
-    ASSERT_TRUE(built.ok) << built.error;
-    std::vector<DocxPart> parts;
-    std::string error;
-    ASSERT_TRUE(MakeDocxParts(built.document, "t", parts, &error)) << error;
-    const auto figure = std::find_if(parts.begin(), parts.end(), [](const DocxPart& p) { return p.name == "word/media/image1.png"; });
-    ASSERT_NE(figure, parts.end());
-    const QImage image = QImage::fromData(figure->data, "PNG");
+    const QImage image = FirstPicture();
+    ASSERT_FALSE(image.isNull());
     // The frame of 120 × 100 mm.
     EXPECT_EQ(image.width(), 454);
     EXPECT_EQ(image.height(), 378);
@@ -223,6 +237,27 @@ TEST_F(WordExport, FiguresAreBitmapsAtNinetySixPixelsPerInch)
         for (int x = 0; x < image.width(); ++x)
             dark += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(dark, 200);
+}
+
+// A layout frame of 5 m by 5 m: only the part the page shows is drawn, at 96 pixels
+// per inch, so the bitmap is never larger than the page's printable area (A4 less
+// the margins of 25 mm of a fresh Preview.ini), and the export stays quick.
+TEST_F(WordExport, HugeFigureFrameCostsNoMoreThanAPageOfPixels)
+{
+    const std::string print = fixture.folder() + "/huge.tmp";
+    {
+        std::ofstream lay(fixture.folder() + "/huge.lay", std::ios::binary);
+        lay << "huge\r\n 5000 5000\r\n" << fixture.folder() << "/wall.fig\r\n 0 0\r\nEND\r\n";
+        std::ofstream tmp(print, std::ios::binary);
+        tmp << "?FG;000;000;" << fixture.folder() << "/huge.lay\r\n";
+    }
+    input.print_file = print;
+    const QImage image = FirstPicture();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), 699);
+    EXPECT_EQ(image.height(), 1028);
+    std::string error;
+    ASSERT_TRUE(ExportWord(input, target("huge.docx"), &error)) << error;
 }
 
 } // namespace
