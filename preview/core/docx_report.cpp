@@ -95,11 +95,6 @@ private:
     // The part of the current section's page that a figure can cover: right of the
     // left margin and below the top margin (the other two margins are 0).
     FigureArea PrintableArea() const;
-    void Fail(std::string error)
-    {
-        if (error_.empty())
-            error_ = std::move(error);
-    }
 
     const WordSettings& settings_;
     const WordExportFolders& folders_;
@@ -121,8 +116,6 @@ private:
     std::optional<Orientation> pending_orientation_;
     std::string last_char_; // the character written last into the paragraph
     bool last_double_byte_ = false;
-    std::size_t line_number_ = 0;
-    std::string error_;
 };
 
 WordBuildResult WordBuilder::Build(std::string_view bytes)
@@ -150,8 +143,7 @@ WordBuildResult WordBuilder::Build(std::string_view bytes)
     doc_.sections.push_back(Section(orientation));
 
     bool drop_if_blank = false;
-    for (std::size_t k = first; k < lines.size() && error_.empty(); ++k) {
-        line_number_ = k + 1;
+    for (std::size_t k = first; k < lines.size(); ++k) {
         const std::vector<Cp932Char> line = SplitCp932(lines[k]);
         if (drop_if_blank) {
             drop_if_blank = false;
@@ -159,14 +151,12 @@ WordBuildResult WordBuilder::Build(std::string_view bytes)
                 continue;
         }
         double_height_ = spacing_flag_ = exact_flag_ = false;
-        for (std::size_t i = 0; i < line.size() && error_.empty();) {
+        for (std::size_t i = 0; i < line.size();) {
             if (!DoWordControlCode(i, line)) {
                 Insert(line[i]);
                 ++i;
             }
         }
-        if (!error_.empty())
-            break;
         NewParagraph();
         if (double_height_) {
             para_.rule = WordLineRule::Exactly;
@@ -179,10 +169,6 @@ WordBuildResult WordBuilder::Build(std::string_view bytes)
     }
 
     WordBuildResult result;
-    if (!error_.empty()) {
-        result.error = error_;
-        return result;
-    }
     // The paragraph begun after the last line holds nothing; a document without
     // lines keeps it as its one paragraph.
     if (!para_.runs.empty() || doc_.paragraphs.empty())
@@ -378,15 +364,14 @@ void WordBuilder::Figure(std::size_t i, const std::vector<Cp932Char>& line)
     const std::string xf = LineChars(line, i + 4, 3);
     const std::string yf = LineChars(line, i + 8, 3);
     const std::string path = LineChars(line, i + 12, line.size());
-    // A figure its builder gave up on has no layout path: Preview draws nothing there
-    // and the line advances as any other, so the document keeps the line and no picture.
+    // A figure its builder gave up on has no layout path, and a layout file may be
+    // missing or unreadable: Preview draws nothing there and the line advances as any
+    // other, so the document keeps the line and no picture.
     if (std::all_of(path.begin(), path.end(), [](char c) { return c == ' '; }))
         return;
     const WordFigure figure = DrawLayoutImage(path, folders_.program_folder, metrics_, PrintableArea());
-    if (!figure.ok) {
-        Fail(std::to_string(line_number_) + " 行目：" + figure.error);
+    if (!figure.ok)
         return;
-    }
     WordPicture picture;
     picture.source = WordPictureSource::Figure;
     picture.figure = figure.page;
@@ -421,10 +406,10 @@ void WordBuilder::Picture(std::size_t i, const std::vector<Cp932Char>& line)
     const std::string xf = LineChars(line, i + 4, 3);
     const std::string yf = LineChars(line, i + 8, 3);
     const std::optional<TextExtent> natural = metrics_.PictureSize(path);
-    if (!natural || natural->width <= 0.0 || natural->height <= 0.0) {
-        Fail(std::to_string(line_number_) + " 行目：画像ﾌｧｲﾙ " + path + " を読み込めません");
+    // A picture Preview cannot read or size leaves its line without a picture there,
+    // and so here.
+    if (!natural || natural->width <= 0.0 || natural->height <= 0.0)
         return;
-    }
     WordPicture picture;
     picture.source = WordPictureSource::File;
     picture.path = path;
@@ -436,10 +421,8 @@ void WordBuilder::Picture(std::size_t i, const std::vector<Cp932Char>& line)
         picture.width *= scale;
         picture.height *= scale;
     }
-    if (!(picture.width > 0.0) || !(picture.height > 0.0)) {
-        Fail(std::to_string(line_number_) + " 行目：画像ﾌｧｲﾙ " + path + " の大きさが 0 です");
+    if (!(picture.width > 0.0) || !(picture.height > 0.0))
         return;
-    }
     AddPicture(std::move(picture), xf == kFixField || yf == kFixField, 0.0);
 }
 

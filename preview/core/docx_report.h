@@ -75,8 +75,9 @@ struct WordBuildResult {
 // Builds the document of a print file (cp932 bytes, lines ended by CR LF). Every
 // line reaches the document but the first when it holds only the page-format code,
 // and a blank line that follows a line of enlarged text (it only made room for it).
-// A figure line without a layout path is kept as a line without a picture, as
-// Preview keeps it; any other figure or picture that cannot be read fails the build.
+// A figure or picture line that Preview draws nothing for (no layout path, a file
+// that cannot be read, a size of 0) is kept as a line without a picture, as Preview
+// keeps it; only a print file that cannot be read fails the build.
 WordBuildResult WriteWordDocument(std::string_view print_bytes, const WordSettings& settings,
                                   const WordExportFolders& folders, const TextMetrics& metrics);
 

@@ -411,22 +411,20 @@ TEST_F(WordMapping, PicturesKeepTheirProportionsInsideTheirBox)
     EXPECT_DOUBLE_EQ(r.document.pictures[2].left, 0.0);
 }
 
-TEST_F(WordMapping, UnreadableFiguresPicturesAndPrintFilesFailWithTheirName)
+// Preview draws nothing for a figure or picture it cannot read and advances the line;
+// the document keeps such a line without a picture. Only an unreadable print file
+// fails, naming the file.
+TEST_F(WordMapping, UnreadableFiguresAndPicturesAreLinesWithoutPictures)
 {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"missing layout", "前\r\n?FG;000;000;" + dir.str() + "/none.lay\r\n", "none.lay"},
-        {"missing picture", "?BM;000;000;000;000;%TMPDIR%/none.png\r\n", "none.png"},
-    };
-    for (const Case& c : cases) {
-        const WordBuildResult r = Build(c.text);
-        EXPECT_FALSE(r.ok) << c.name;
-        EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.name << ": " << r.error;
-    }
+    const std::string lay = WriteFigure("a", 40.0, 20.0);
+    std::filesystem::create_directory(dir.str() + "/folder.lay");
+    const WordBuildResult r = Build("前\r\n?FG;000;000;" + dir.str() + "/none.lay\r\n?FG;000;000;" + dir.str() +
+                                    "/folder.lay\r\n?BM;000;000;000;000;%TMPDIR%/none.png\r\n?FG;000;000;" + lay +
+                                    "\r\n後\r\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Texts(r.document), (std::vector<std::string>{"前", "", "", "", "<I>", "後"}));
+    EXPECT_EQ(r.document.pictures.size(), 1u);
+
     const WordBuildResult missing =
         WriteWordDocumentFile(dir.str() + "/none.tmp", Settings(), WordExportFolders{}, metrics);
     EXPECT_FALSE(missing.ok);
