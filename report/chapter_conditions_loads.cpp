@@ -22,12 +22,12 @@ std::string OtherLoadApplication(long tekiyou)
 std::vector<OtherLoadRow> OtherLoadRows(const colInpSonota& loads)
 {
     if (loads.Count() > kMaxOtherLoads)
-        throw ReportFailure("more than 10 external loads");
+        throw ReportFailure("その他の外力が 10 を超えています。");
     std::vector<OtherLoadRow> rows;
     for (long r = 1; r <= loads.Count(); ++r) {
         const auto item = loads.Item(r);
         if (!item)
-            throw ReportFailure("missing external load row");
+            throw ReportFailure("その他の外力の行がありません。");
         rows.push_back({CenterPad(item->Name, LoadLabelTemplate), item->Pv, item->Ph, item->X, item->y,
                         OtherLoadApplication(item->Tekiyou)});
     }

@@ -33,7 +33,7 @@ WallConditions GatherWallConditions()
     WallConditions v{Required(g.InpJyoken, "InpJyoken"), Required(g.InpKeijyo, "InpKeijyo"),
                      Required(g.InpMorido, "InpMorido")};
     if (v.Jyoken.N == 0 || v.Jyoken.Ne == 0)
-        throw ReportFailure("n of the allowable eccentricity B/n is 0");
+        throw ReportFailure("許容偏心量 B/n の n が 0 です。");
     const double b = v.Keijyo.B1 + v.Keijyo.B2 + v.Keijyo.B3 + v.Keijyo.B4;
     v.EaNormal = b / v.Jyoken.N;
     v.EaSeismic = b / v.Jyoken.Ne;

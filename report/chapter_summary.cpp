@@ -71,7 +71,7 @@ SummaryRows GatherSummaryRows()
     const bool withStem = shape.H1 > kNegligibleDimension;
     const bool withToeSlab = shape.B1 > kNegligibleDimension && shape.H1 > kNegligibleDimension;
     if (g.AnteiCount < 1 || g.AnteiCount > 4)
-        throw ReportFailure("no load case to summarise");
+        throw ReportFailure("結果一覧にする荷重ｹｰｽがありません。");
 
     SummaryRows rows;
     rows.DesignTitle = Required(g.InpJyoken, "InpJyoken").Title;
@@ -88,7 +88,7 @@ SummaryRows GatherSummaryRows()
     }
     if (withStem) {
         if (g.TateCount < 1 || g.TateCount > 2)
-            throw ReportFailure("no stem case to summarise");
+            throw ReportFailure("結果一覧にするたて壁の照査がありません。");
         for (long j = 1; j <= g.TateCount; ++j) {
             CTate& tate = Required(g.ResTate(j), "ResTate");
             rows.Stem.push_back(StressRow(tate.Title, *tate.Stress()));

@@ -31,7 +31,7 @@ std::vector<TokkiCase> GatherTokkiCases()
 {
     ProgramRecord& g = Globals();
     if (g.AnteiCount < 1 || g.AnteiCount > 4)
-        throw ReportFailure("no load case to check the shear key for");
+        throw ReportFailure("突起を照査する荷重ｹｰｽがありません。");
     std::vector<TokkiCase> cases;
     for (long i = 1; i <= g.AnteiCount; ++i) {
         const clsAntei& antei = Required(g.ResAntei(i), "ResAntei");
@@ -126,7 +126,7 @@ bool WriteTokki()
         // Without a key the calculation makes no key checks: whatever the store
         // holds is of an earlier run.
         if (t.IsTokki == 0)
-            throw ReportFailure("the wall has no shear key");
+            throw ReportFailure("擁壁に突起がありません。");
         const std::vector<TokkiCase> cases = GatherTokkiCases();
         WriteTokkiSpec(t);
         for (const TokkiCase& c : cases)

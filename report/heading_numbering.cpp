@@ -96,7 +96,7 @@ std::string FormatRenban(long style, long& counter)
 std::string MakeRenbanText(long level)
 {
     if (level < 1 || level > 5)
-        throw ReportFailure("heading level " + std::to_string(level) + " outside 1 to 5");
+        throw ReportFailure("見出しの階層 " + std::to_string(level) + " が 1～5 の外です。");
     ReportState& r = Report();
     const int L = static_cast<int>(level);
     r.HeadingLevel = level;

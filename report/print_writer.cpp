@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <exception>
 
 #include "model/cp932.h"
 #include "model/globals.h"
+#include "model/system_error_reason.h"
 #include "report/figures/layout_file.h"
 #include "report/heading_numbering.h"
 #include "report/page_geometry.h"
@@ -37,7 +37,7 @@ void Write(std::FILE* file, const std::string& bytes)
     if (file == nullptr)
         throw ReportFailure("印刷ﾌｧｲﾙが開かれていません。");
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-        throw ReportFailure(std::string("印刷ﾌｧｲﾙに書き込めません：") + std::strerror(errno));
+        throw ReportFailure(std::string("印刷ﾌｧｲﾙに書き込めません：") + SystemErrorReason(errno));
 }
 
 std::string ToCp932(const std::string& utf8)
@@ -155,7 +155,7 @@ SectionWriter::SectionWriter(const std::string& key)
         throw ReportFailure("節「" + key + "」を書き込む印刷ﾌｧｲﾙがありません。");
     file_ = std::fopen(path.c_str(), "ab");
     if (file_ == nullptr)
-        throw ReportFailure("印刷ﾌｧｲﾙ " + path + " を開けません：" + std::strerror(errno));
+        throw ReportFailure("印刷ﾌｧｲﾙ " + path + " を開けません：" + SystemErrorReason(errno));
 }
 
 SectionWriter::~SectionWriter()
@@ -342,7 +342,7 @@ void PrintPagedTable(SectionWriter& writer, long n, const PagedTable& table)
     for (long rows : planned)
         placed += rows;
     if (placed < n)
-        throw ReportFailure("a page of " + std::to_string(Report().LinesPerPage) + " lines holds no table row");
+        throw ReportFailure(std::to_string(Report().LinesPerPage) + " 行のﾍﾟｰｼﾞに表の行が入りません。");
     // Later pages take their rows by the rule from a fresh page; no page takes more
     // rows than fit above its footer, and the rows one does not take go on.
     constexpr long kLaterPageCount = 7;
@@ -360,7 +360,7 @@ void PrintPagedTable(SectionWriter& writer, long n, const PagedTable& table)
             firstPage ? planned.front() : PagedTableRows(remaining, kLaterPageCount, Report().LinesPerPage).front();
         const long rows = RowsThatFit(table, byRule, remaining);
         if (rows == 0 && !firstPage)
-            throw ReportFailure("a page holds no table row below the table's header");
+            throw ReportFailure("表の見出しの下に表の行が入りません。");
         for (long i = 0; i < rows; ++i, ++row) {
             table.PrintRow(row);
             if (i + 1 < rows && table.Separator > 0)

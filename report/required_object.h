@@ -14,7 +14,7 @@ template <class T>
 T& Required(const std::shared_ptr<T>& ref, const std::string& what)
 {
     if (!ref)
-        throw ReportFailure("missing " + what);
+        throw ReportFailure("ﾃﾞｰﾀ " + what + " がありません。");
     return *ref;
 }
 

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "model/system_error_reason.h"
+
 namespace preview {
 
-// The reason a system call gave (an errno value), in words.
-std::string SystemErrorReason(int error_number);
+using kelpo::SystemErrorReason;
 
 // A file could not be made in the target's folder, for the reason the system gave.
 std::string CannotCreateInFolder(int error_number);

@@ -13,12 +13,12 @@ std::vector<PieceRow> CopyPieceRows(const clsPressure& pressure, long maxRows)
     if (!detail)
         return rows;
     if (detail->Count() > maxRows)
-        throw ReportFailure("a pressure diagram with " + std::to_string(detail->Count()) + " pieces, more than the " +
-                            std::to_string(maxRows) + " its table holds");
+        throw ReportFailure("圧力分布の区間が " + std::to_string(detail->Count()) + " あり、表の " + std::to_string(maxRows) +
+                            " を超えています。");
     for (long i = 1; i <= detail->Count(); ++i) {
         const auto item = detail->Item(i);
         if (!item)
-            throw ReportFailure("a missing piece of a pressure diagram");
+            throw ReportFailure("圧力分布の区間がありません。");
         rows.push_back(PieceRow{static_cast<double>(item->Section), item->h, item->p, item->Pi, item->y, item->h,
                                 item->Yi, item->Mi});
     }

@@ -158,7 +158,7 @@ void WriteSpTryCalc(const SpTryCase& t, long c, double kh)
 KeptTrialRows KeepTrialRows(long m, long n)
 {
     if (m < 1 || m > n)
-        throw ReportFailure("trial wedge without a governing row");
+        throw ReportFailure("試行くさびに最大となる行がありません。");
     if (m == 1)
         return {1, n >= 3 ? 3 : n};
     if (m == n)
@@ -198,7 +198,7 @@ SpTryCase CollectSpTryCase(const clsSpTry& wedge, const clsSpAnt& diagram, bool 
 
     const colSpJiban& layers = Required(diagram.Jiban(), "pressure-diagram layers");
     if (layers.Count() > kSpTryMaxLayers)
-        throw ReportFailure("more pressure-diagram layers than the layer table holds");
+        throw ReportFailure("土圧分布の層が表に入りきりません。");
     for (const auto& l : layers) {
         const clsSpJiban& j = Required(l, "pressure-diagram layer");
         t.Layers.push_back({j.h, j.Gs, j.GH, j.GHU, j.GHL, j.KaU, j.PaU, j.PaL});

@@ -38,7 +38,7 @@ SpTryXCase CollectSpTryXCase(const clsSpTry& wedge, const colSpTryPhi& rows, con
     t.Fai = wedge.Fai;
     t.Zc = wedge.Zc();
     if (rows.Count() > kMaxPhiRows)
-        throw ReportFailure("more depth rows than the depth-row table holds");
+        throw ReportFailure("深さの行が表に入りきりません。");
     for (const auto& item : rows) {
         const clsSpTryPhi& r = Required(item, "depth row");
         t.PhiRows.push_back({r.y, r.h, r.Omega, r.W, r.CL, r.Pa, r.Pah, r.DeltaPah, r.phi});

@@ -36,7 +36,7 @@ SppCase CollectSppCase(const CSpCoulomb& passive)
     SppCase t;
     const colSpJiban& layers = Required(passive.Jiban(), "front-soil layers");
     if (layers.Count() > kMaxLayers)
-        throw ReportFailure("more front-soil layers than the layer table holds");
+        throw ReportFailure("前面土の層が表に入りきりません。");
     for (const auto& l : layers)
         t.Layers.push_back(Required(l, "front-soil layer"));
     t.Pieces = CopyPieceRows(Required(passive.Pressure(), "passive-pressure diagram"), kMaxPieces);

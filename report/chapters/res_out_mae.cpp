@@ -112,7 +112,7 @@ bool WriteMae()
         const ProgramRecord& g = Globals();
         const long caseCount = g.AnteiCount;
         if (caseCount < 1 || caseCount > kMaxLoadCases)
-            throw ReportFailure("no load cases of the stability check");
+            throw ReportFailure("安定計算の荷重ｹｰｽがありません。");
         const double h1 = Required(g.InpKeijyo, "wall shape").H1;
         // Every load case is copied before the first line of the chapter is written.
         std::vector<MaeCase> cases;
