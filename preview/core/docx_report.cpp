@@ -1,8 +1,6 @@
 #include "preview/core/docx_report.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "model/private_profile.h"
 #include "preview/core/figure_files.h"
@@ -484,20 +482,13 @@ WordBuildResult WriteWordDocument(std::string_view print_bytes, const WordSettin
 WordBuildResult WriteWordDocumentFile(const std::string& print_path, const WordSettings& settings,
                                       const WordExportFolders& folders, const TextMetrics& metrics)
 {
-    std::ifstream file(print_path, std::ios::binary);
-    if (print_path.empty() || !file) {
+    const std::optional<std::string> bytes = ReadPrintFile(print_path);
+    if (!bytes) {
         WordBuildResult failed;
         failed.error = "the print file " + print_path + " cannot be read";
         return failed;
     }
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    if (file.bad()) {
-        WordBuildResult failed;
-        failed.error = "the print file " + print_path + " cannot be read";
-        return failed;
-    }
-    return WriteWordDocument(buffer.str(), settings, folders, metrics);
+    return WriteWordDocument(*bytes, settings, folders, metrics);
 }
 
 } // namespace preview

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "model/atomic_file.h"
 #include "model/cp932.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
@@ -49,20 +51,28 @@ double ParseNumber(std::string_view text)
     return value;
 }
 
+// The largest figure file read; one at the table limits is some 100 kB.
+constexpr std::size_t kMaxFigureFileBytes = 4u << 20;
+
 // The third line of a file (its extents line), without its line end.
 std::string ThirdLine(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in)
+    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxFigureFileBytes);
+    if (!bytes)
         throw FigureError("figure file cannot be opened: " + path);
-    std::string line;
-    for (int i = 0; i < 3; ++i) {
-        if (!std::getline(in, line))
+    std::string_view rest = *bytes;
+    for (int i = 0; i < 2; ++i) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos)
             throw FigureError("figure file ends before its extents line: " + path);
+        rest.remove_prefix(end + 1);
     }
+    std::string_view line = rest.substr(0, rest.find('\n'));
+    if (rest.empty())
+        throw FigureError("figure file ends before its extents line: " + path);
     if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
+        line.remove_suffix(1);
+    return std::string(line);
 }
 
 void SetTopLeft(SubFigEntry& e, double frameH)
