@@ -2,9 +2,11 @@
 // again through its target: a crash, hang or sanitizer report fails the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "tests/fuzz/targets/fuzz_targets.h"
@@ -34,6 +36,16 @@ std::vector<fs::path> Inputs(const char* kind, const char* target)
 }
 
 class Replay : public testing::TestWithParam<Target> {};
+
+} // namespace
+
+// The target by its name in test messages.
+void PrintTo(const Target& target, std::ostream* os)
+{
+    *os << target.name;
+}
+
+namespace {
 
 TEST_P(Replay, EverySeedAndEveryFormerFinding)
 {
