@@ -1,6 +1,8 @@
 #include "model/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,7 +73,7 @@ mode_t NewFileMode(const std::string& path)
 
 } // namespace
 
-int ReadWholeFileErrno(const std::string& path, std::string& bytes)
+int ReadWholeFileErrno(const std::string& path, std::string& bytes, std::size_t limit)
 {
     // Not blocking, so that a pipe or device given as the path is refused below
     // instead of waiting for a writer; reads of a regular file are not affected.
@@ -84,10 +86,14 @@ int ReadWholeFileErrno(const std::string& path, std::string& bytes)
         return errno;
     if (!S_ISREG(st.st_mode))
         return EINVAL;
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > limit)
+        return EFBIG;
     std::string data;
     char buf[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        // A file that grows while it is read stops one byte past the bound.
+        const std::size_t left = limit - std::min(limit, data.size());
+        const ssize_t n = ::read(fd, buf, left < sizeof buf ? left + 1 : sizeof buf);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -96,6 +102,8 @@ int ReadWholeFileErrno(const std::string& path, std::string& bytes)
         if (n == 0)
             break;
         data.append(buf, static_cast<std::size_t>(n));
+        if (data.size() > limit)
+            return EFBIG;
     }
     bytes = std::move(data);
     return 0;
@@ -127,10 +135,10 @@ int WriteFileAtomicallyErrno(const std::string& path, std::string_view bytes)
     return err;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t limit)
 {
     std::string bytes;
-    if (ReadWholeFileErrno(path, bytes) != 0)
+    if (ReadWholeFileErrno(path, bytes, limit) != 0)
         return std::nullopt;
     return bytes;
 }

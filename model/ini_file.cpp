@@ -145,6 +145,9 @@ bool HasLineBreakOrNul(std::string_view s)
 
 } // namespace
 
+// The largest settings file read (or rewritten); the programs' own hold a few hundred lines.
+constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
+
 std::optional<std::string> IniReadValue(const std::string& path, std::string_view section,
                                         std::string_view key)
 {
@@ -152,7 +155,7 @@ std::optional<std::string> IniReadValue(const std::string& path, std::string_vie
     const auto keyBytes = Utf8ToCp932(key);
     if (!sectionBytes || !keyBytes)
         return std::nullopt;
-    const auto text = ReadWholeFile(path);
+    const auto text = ReadWholeFile(path, kMaxSettingsFileBytes);
     if (!text)
         return std::nullopt;
     const auto lines = SplitLines(*text);
@@ -191,7 +194,7 @@ bool IniWriteValue(const std::string& path, std::string_view section, std::strin
     std::string text;
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
-        auto existing = ReadWholeFile(path);
+        auto existing = ReadWholeFile(path, kMaxSettingsFileBytes);
         if (!existing)
             return false;
         text = std::move(*existing);

@@ -28,9 +28,12 @@ long FileErrorFromErrno(int err)
     }
 }
 
+// The largest input data file read; a written one holds a few kilobytes.
+constexpr std::size_t kMaxInputFileBytes = 16u << 20;
+
 long ReadInputFileBytes(const std::string& path, std::string& bytes)
 {
-    const int err = ReadWholeFileErrno(path, bytes);
+    const int err = ReadWholeFileErrno(path, bytes, kMaxInputFileBytes);
     return err == 0 ? 0 : FileErrorFromErrno(err);
 }
 

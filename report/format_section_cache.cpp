@@ -39,13 +39,16 @@ std::vector<std::string> SplitLines(const std::string& text)
 
 } // namespace
 
+// The largest format file read; the program's own is some 50 kB.
+constexpr std::size_t kMaxFormatFileBytes = 4u << 20;
+
 const std::vector<std::string>& FormatFileLines(const std::string& path)
 {
     auto& cache = Cache();
     auto found = cache.find(path);
     if (found != cache.end())
         return found->second;
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxFormatFileBytes);
     if (!bytes)
         throw ReportFailure("書式ﾌｧｲﾙ " + path + " を読めません。");
     std::vector<std::string> lines;

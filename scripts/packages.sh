@@ -11,8 +11,11 @@ KELPO_PACKAGES=(
   libreoffice-writer-nogui
   librsvg2-bin desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin inotify-tools
 )
+# Only for scripts/fuzz.sh (setup.sh fuzz): clang with its libFuzzer and sanitizers.
+KELPO_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
-# Prints the packages of KELPO_PACKAGES that are not installed, one a line. A name
+# Prints the packages of KELPO_PACKAGES (and of KELPO_FUZZ_PACKAGES when the argument is
+# "fuzz") that are not installed, one a line. A name
 # that an installed package provides (libqt6svg6-dev) counts as installed.
 kelpo_missing_packages() {
   local -A have=()
@@ -24,7 +27,9 @@ kelpo_missing_packages() {
              n = split($0, item, /, */)
              for (i = 1; i <= n; i++) { split(item[i], word, " "); if (word[1] != "") print word[1] }
            }')
-  for p in "${KELPO_PACKAGES[@]}"; do
+  local wanted=("${KELPO_PACKAGES[@]}")
+  if [ "${1:-}" = fuzz ]; then wanted+=("${KELPO_FUZZ_PACKAGES[@]}"); fi
+  for p in "${wanted[@]}"; do
     [ -n "${have[$p]:-}" ] || echo "$p"
   done
 }

@@ -145,11 +145,14 @@ void PrintInterpreter::FormFeed()
 
 void PrintInterpreter::Contents(int level, std::size_t i, const std::vector<Cp932Char>& line)
 {
-    std::string title = Rest(line, i + 3);
-    if (level == 1) {
-        const std::size_t cut = title.find('?');
-        if (cut != std::string::npos)
-            title.erase(cut);
+    // A level-1 title ends at the next "?", a level-2 title at the line's end; neither
+    // holds more than kMaxContentsTitleChars, so that a line of many headings is read
+    // in time linear in its length.
+    std::string title;
+    for (std::size_t k = i + 3; k < line.size() && k - (i + 3) < kMaxContentsTitleChars; ++k) {
+        if (level == 1 && line[k].text == "?")
+            break;
+        title += line[k].text;
     }
     ContentsNode node;
     node.level = level;

@@ -6,9 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "model/atomic_file.h"
 #include "preview/core/cp932_chars.h"
 
 namespace preview {
@@ -571,17 +570,18 @@ bool SaveDocumentFile(const std::string& path, const Document& document)
     return ok;
 }
 
+// The largest document file read.
+constexpr std::size_t kMaxDocumentFileBytes = 256u << 20;
+
 bool LoadDocumentFile(const std::string& path, Document& document, std::string* error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> bytes = kelpo::ReadWholeFile(path, kMaxDocumentFileBytes);
+    if (!bytes) {
         if (error != nullptr)
             *error = "cannot open " + path;
         return false;
     }
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    return ReadDocumentText(buffer.str(), document, error);
+    return ReadDocumentText(*bytes, document, error);
 }
 
 } // namespace preview

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "model/private_profile.h"
 #include "model/units.h"
@@ -546,20 +544,13 @@ std::string CannotReadPrintFile(const std::string& path)
 WordBuildResult WriteWordDocumentFile(const std::string& print_path, const WordSettings& settings,
                                       const WordExportFolders& folders, const TextMetrics& metrics)
 {
-    std::ifstream file(print_path, std::ios::binary);
-    if (print_path.empty() || !file) {
+    const std::optional<std::string> bytes = ReadPrintFile(print_path);
+    if (!bytes) {
         WordBuildResult failed;
         failed.error = CannotReadPrintFile(print_path);
         return failed;
     }
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    if (file.bad()) {
-        WordBuildResult failed;
-        failed.error = CannotReadPrintFile(print_path);
-        return failed;
-    }
-    return WriteWordDocument(buffer.str(), settings, folders, metrics);
+    return WriteWordDocument(*bytes, settings, folders, metrics);
 }
 
 } // namespace preview

@@ -1,11 +1,10 @@
 #include "preview/core/figure_files.h"
 
-#include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "preview/core/cp932_chars.h"
+#include "model/atomic_file.h"
 #include "model/field_reader.h"
 
 namespace preview {
@@ -47,16 +46,10 @@ template <class AddRecord> bool ReadStyleText(std::string text, std::string& err
 
 bool ReadCp932File(const std::string& path, std::string& utf8)
 {
-    if (path.empty())
+    const std::optional<std::string> bytes = kelpo::ReadWholeFile(path, kMaxFigureFileBytes);
+    if (!bytes)
         return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad())
-        return false;
-    utf8 = Cp932ToUtf8Lenient(bytes.str());
+    utf8 = Cp932ToUtf8Lenient(*bytes);
     return true;
 }
 

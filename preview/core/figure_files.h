@@ -5,6 +5,7 @@
 // keeping what was read before it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,13 @@ struct FigureData {
 FigureData ReadFigureFile(const std::string& path, std::vector<FigPoint>& points);
 FigureData ReadFigureText(std::string text, std::vector<FigPoint>& points);
 
+// The largest layout, figure or style file read; a figure at its table limits is some
+// 100 kB.
+inline constexpr std::size_t kMaxFigureFileBytes = 4u << 20;
+
 // The whole file as UTF-8 (decoded from cp932, invalid bytes replaced); false
-// when it cannot be read.
+// when it cannot be read: missing, not a regular file (a pipe or device is refused
+// without waiting on it), or larger than kMaxFigureFileBytes.
 bool ReadCp932File(const std::string& path, std::string& utf8);
 
 } // namespace preview

@@ -2,8 +2,7 @@
 
 #include "preview/core/print_lines.h"
 
-#include <fstream>
-#include <sstream>
+#include "model/atomic_file.h"
 
 namespace preview {
 
@@ -113,16 +112,12 @@ Document PrintInterpreter::Build(std::string_view bytes)
 
 Document PrintInterpreter::BuildFile(const std::string& path)
 {
-    std::string bytes;
-    if (!path.empty()) {
-        std::ifstream file(path, std::ios::binary);
-        if (file) {
-            std::ostringstream buffer;
-            buffer << file.rdbuf();
-            bytes = buffer.str();
-        }
-    }
-    return Build(bytes);
+    return Build(ReadPrintFile(path).value_or(std::string()));
+}
+
+std::optional<std::string> ReadPrintFile(const std::string& path)
+{
+    return kelpo::ReadWholeFile(path, kMaxPrintFileBytes);
 }
 
 Document ShowPrintFile(const std::string& path, const BuildContext& context)

@@ -3,6 +3,8 @@
 // contents entries, headers and footers.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,18 @@ private:
 // Replaces the first occurrence of `macro` in the path by `value`; the rest of
 // the path stays as it stands.
 std::string ReplacePathMacro(std::string_view path, std::string_view macro, std::string_view value);
+
+// The longest contents title, in characters (the rest of it is dropped); a heading is
+// far shorter than a line.
+inline constexpr std::size_t kMaxContentsTitleChars = 256;
+
+// The largest print file read; a whole report of a large wall is some hundreds of kB.
+inline constexpr std::size_t kMaxPrintFileBytes = 64u << 20;
+
+// The bytes of the print file at path; nothing when it cannot be read: a missing file,
+// anything but a regular file (a folder, pipe or device, refused without waiting on
+// it), or one of more than kMaxPrintFileBytes.
+std::optional<std::string> ReadPrintFile(const std::string& path);
 
 // Loader entry points: print file, RTF file, document file. Each starts from the
 // page settings of the context; a file that cannot be read gives what was built.

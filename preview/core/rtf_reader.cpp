@@ -1,8 +1,8 @@
 #include "preview/core/rtf_reader.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "model/atomic_file.h"
 
 #include "preview/core/cp932_chars.h"
 
@@ -408,17 +408,12 @@ Document LayoutRtf(const std::vector<RtfParagraph>& paragraphs, const BuildConte
     return surface.TakeDocument();
 }
 
+// The largest RTF file read.
+constexpr std::size_t kMaxRtfFileBytes = 64u << 20;
+
 Document ShowRtfFile(const std::string& path, const BuildContext& context)
 {
-    std::string bytes;
-    if (!path.empty()) {
-        std::ifstream file(path, std::ios::binary);
-        if (file) {
-            std::ostringstream buffer;
-            buffer << file.rdbuf();
-            bytes = buffer.str();
-        }
-    }
+    const std::string bytes = kelpo::ReadWholeFile(path, kMaxRtfFileBytes).value_or(std::string());
     const FontSpec base{context.settings.std_font_name, context.settings.size0, false, false, false};
     return LayoutRtf(ParseRtf(bytes, base), context);
 }

@@ -2,14 +2,21 @@
 
 #include "preview/core/failure_reasons.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,17 +37,119 @@ void setError(std::string* error, const std::string& text)
         *error = text;
 }
 
+// The name of a temporary file of target: this prefix, then kTempLetters letters or digits.
+std::string tempPrefix(const std::string& target)
+{
+    return ".~" + std::filesystem::path(target).filename().string() + ".";
+}
+constexpr std::size_t kTempLetters = 6;
+
+// When this process started (near enough: when its libraries were loaded).
+const std::chrono::system_clock::time_point kProcessStart = std::chrono::system_clock::now();
+
+// The temporary files this process made and may still use, each kept open with an
+// exclusive lock that ends with the process, however it ends.
+class HeldTemps {
+public:
+    void hold(const std::string& path, int fd)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        fds_[path] = fd;
+    }
+    void release(const std::string& path)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = fds_.find(path);
+        if (it == fds_.end())
+            return;
+        ::close(it->second);
+        fds_.erase(it);
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, int> fds_;
+};
+
+HeldTemps& heldTemps()
+{
+    static HeldTemps held;
+    return held;
+}
+
+bool isTempName(const std::string& name, const std::string& prefix)
+{
+    if (name.size() != prefix.size() + kTempLetters || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+bool changedBeforeStart(const struct stat& st)
+{
+    const auto changed = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
+                                                                        std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    return changed < kProcessStart;
+}
+
+// Removes path when it is a leftover: see RemoveStaleSiblingTemps.
+bool removeIfStale(const std::string& path)
+{
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid()
+        || !changedBeforeStart(named))
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    bool removed = false;
+    // The lock fails while the export that made the file still runs.
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        removed = ::unlink(path.c_str()) == 0;
+    ::close(fd);
+    return removed;
+}
+
 } // namespace
 
 std::string MakeSiblingTempPath(const std::string& target)
 {
-    std::string pattern = folderOf(target) + "/.~" + std::filesystem::path(target).filename().string() + ".XXXXXX";
-    std::string buf = pattern;
+    std::string buf = folderOf(target) + "/" + tempPrefix(target) + std::string(kTempLetters, 'X');
     int fd = ::mkstemp(buf.data());
     if (fd < 0)
         return {};
-    ::close(fd);
+    ::flock(fd, LOCK_EX);
+    heldTemps().hold(buf, fd);
     return buf;
+}
+
+void RemoveSiblingTemp(const std::string& path)
+{
+    ::unlink(path.c_str());
+    heldTemps().release(path);
+}
+
+int RemoveStaleSiblingTemps(const std::string& target)
+{
+    const std::string folder = folderOf(target);
+    const std::string prefix = tempPrefix(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return 0;
+    std::vector<std::string> candidates;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isTempName(entry->d_name, prefix))
+            candidates.push_back(folder + "/" + entry->d_name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& path : candidates)
+        removed += removeIfStale(path) ? 1 : 0;
+    return removed;
 }
 
 bool SaveAtomically(const std::string& target,
@@ -56,6 +165,7 @@ bool SaveAtomically(const std::string& target,
         setError(error, "同じ名前のﾌｫﾙﾀﾞがあります");
         return false;
     }
+    RemoveStaleSiblingTemps(target);
     const std::string temp = MakeSiblingTempPath(target);
     if (temp.empty()) {
         setError(error, CannotCreateInFolder(errno));
@@ -77,7 +187,7 @@ bool SaveAtomically(const std::string& target,
         ok = false;
     }
     if (!ok) {
-        std::filesystem::remove(temp, ec);
+        RemoveSiblingTemp(temp);
         setError(error, reason.empty() ? std::string("ﾌｧｲﾙを書き込めませんでした") : reason);
         return false;
     }
@@ -93,10 +203,11 @@ bool SaveAtomically(const std::string& target,
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         const std::string why = SystemErrorReason(errno);
-        std::filesystem::remove(temp, ec);
+        RemoveSiblingTemp(temp);
         setError(error, "ﾌｧｲﾙを置き換えられません：" + why);
         return false;
     }
+    heldTemps().release(temp);
     return true;
 }
 

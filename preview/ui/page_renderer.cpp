@@ -1,5 +1,6 @@
 #include "preview/ui/page_renderer.h"
 
+#include "preview/ui/picture_file.h"
 #include "preview/ui/qt_fonts.h"
 
 #include <QFont>
@@ -251,7 +252,8 @@ private:
         auto it = cache.find(key);
         if (it != cache.end())
             return it.value();
-        QImageReader reader(file);
+        PictureReader picture(path);
+        QImageReader& reader = picture.reader();
         const QSize size = reader.size();
         if (size.isValid() && (size.width() > kLargestPictureSide || size.height() > kLargestPictureSide))
             reader.setScaledSize(size.scaled(kLargestPictureSide, kLargestPictureSide, Qt::KeepAspectRatio));

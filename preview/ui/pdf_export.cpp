@@ -104,7 +104,7 @@ bool ExportPdf(const Document& document, const std::string& path, bool compress,
             }
             bool ok = WriteQtPdf(document, raw, title, why)
                 && FinishPdf(raw, temp, OutlineOfTags(document), compress, why);
-            std::remove(raw.c_str());
+            RemoveSiblingTemp(raw);
             return ok;
         },
         error);

@@ -1,5 +1,6 @@
 #include "preview/ui/qt_text_metrics.h"
 
+#include "preview/ui/picture_file.h"
 #include "preview/ui/qt_fonts.h"
 
 #include <QImageReader>
@@ -42,8 +43,8 @@ std::optional<TextExtent> QtTextMetrics::PictureSize(const std::string& path) co
 {
     if (path.empty())
         return std::nullopt;
-    QImageReader reader(QString::fromStdString(path));
-    const QSize size = reader.size();
+    PictureReader picture(path);
+    const QSize size = picture.reader().size();
     if (!size.isValid() || size.isEmpty())
         return std::nullopt;
     const double perPixel = kTwipsPerInch / kScreenDpi;

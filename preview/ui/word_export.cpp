@@ -6,10 +6,10 @@
 #include "preview/core/settings_file.h"
 #include "preview/ui/atomic_save.h"
 #include "preview/ui/page_renderer.h"
+#include "preview/ui/picture_file.h"
 #include "preview/ui/qt_text_metrics.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -470,16 +470,11 @@ bool FigurePng(const WordPicture& pic, QByteArray& png, std::string* error)
 // A picture file as stored: PNG, JPEG and GIF as they are, any other format as PNG.
 bool FilePicture(const WordPicture& pic, Media& media, int index, std::string* error)
 {
-    const QString path = Q(pic.path);
-    QImageReader reader(path);
+    PictureReader picture(pic.path);
+    QImageReader& reader = picture.reader();
     const QByteArray format = reader.format().toLower();
     if (format == "png" || format == "jpeg" || format == "jpg" || format == "gif") {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = "画像ﾌｧｲﾙ " + pic.path + " を読み込めません";
-            return false;
-        }
-        media.data = file.readAll();
+        media.data = picture.bytes();
         const QString ext = format == "gif" ? QStringLiteral("gif") : format == "png" ? QStringLiteral("png")
                                                                                       : QStringLiteral("jpeg");
         media.name = QStringLiteral("image%1.%2").arg(index + 1).arg(ext);

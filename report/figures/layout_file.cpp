@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "model/atomic_file.h"
 #include "model/cp932.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
@@ -49,20 +51,28 @@ double ParseNumber(std::string_view text)
     return value;
 }
 
-// Line n (1-based) of a file, without its line end; what names the line in a failure.
+// The largest figure or layout file read; one at the table limits is some 100 kB.
+constexpr std::size_t kMaxFigureFileBytes = 4u << 20;
+
+// Line n (1-based) of a file, without its line end; what names the file in a failure.
 std::string LineOfFile(const std::string& path, int n, const char* what)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in)
+    const std::optional<std::string> bytes = path.empty() ? std::nullopt : ReadWholeFile(path, kMaxFigureFileBytes);
+    if (!bytes)
         throw FigureError(std::string(what) + " cannot be opened: " + path);
-    std::string line;
-    for (int i = 0; i < n; ++i) {
-        if (!std::getline(in, line))
+    std::string_view rest = *bytes;
+    for (int i = 1; i < n; ++i) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos)
             throw FigureError(std::string(what) + " ends before line " + std::to_string(n) + ": " + path);
+        rest.remove_prefix(end + 1);
     }
+    if (rest.empty())
+        throw FigureError(std::string(what) + " ends before line " + std::to_string(n) + ": " + path);
+    std::string_view line = rest.substr(0, rest.find('\n'));
     if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
+        line.remove_suffix(1);
+    return std::string(line);
 }
 
 // The third line of a figure file (its extents line).

@@ -1,8 +1,8 @@
 #include "report/figures/style_files.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "model/atomic_file.h"
 #include "model/cp932.h"
 #include "model/field_reader.h"
 #include "report/figures/drawing_buffers.h"
@@ -49,16 +49,15 @@ private:
 constexpr long kMaxCode = 1000000;
 constexpr long kMaxSizeTwips = 20000;
 
+// The largest style file read; the program's own hold a few lines.
+constexpr std::size_t kMaxStyleFileBytes = 1u << 20;
+
 ItemReader OpenStyleFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (path.empty() || !file)
+    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxStyleFileBytes);
+    if (!bytes)
         throw FigureError("style file cannot be opened: " + path);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad())
-        throw FigureError("style file cannot be read: " + path);
-    auto text = Cp932ToUtf8(bytes.str());
+    auto text = Cp932ToUtf8(*bytes);
     if (!text)
         throw FigureError("style file is not cp932 text: " + path);
     ItemReader in(std::move(*text));

@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -36,7 +35,8 @@ int main(int argc, char** argv)
     }
     const std::string input = argv[1];
     const std::string output = argv[2];
-    if (!std::ifstream(input, std::ios::binary)) {
+    // A folder, pipe or device is refused as a missing file is.
+    if (!preview::ReadPrintFile(input)) {
         std::cerr << "print_to_pdf: cannot read " << input << "\n";
         return 2;
     }

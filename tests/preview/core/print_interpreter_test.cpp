@@ -235,6 +235,55 @@ TEST(Interpreter, HeadingsMakeContentsNodesAndTags)
     EXPECT_TRUE(chars.back().font.bold);
 }
 
+TEST(Interpreter, ALineOfManyHeadingsGivesEachItsOwnShortEntry)
+{
+    // One line of 20,000 level-2 codes after a level-1 one, and one of 40,000 level-1
+    // codes: every code makes its entry, each title at most kMaxContentsTitleChars.
+    struct Case {
+        std::string start;
+        const char* code;
+        int count;
+        std::size_t nodes;
+        std::size_t children;
+    };
+    const Case cases[] = {
+        {"?R1章", "?R2", 20000, 1, 20000},
+        {"", "?R1", 40000, 40000, 0},
+        {"?R1章", "?R2節", 20000, 1, 20000},
+    };
+    TestMetrics metrics;
+    for (const Case& c : cases) {
+        std::string line = c.start;
+        for (int k = 0; k < c.count; ++k)
+            line += c.code;
+        const Document doc = Build(line, metrics);
+        ASSERT_EQ(doc.contents.size(), c.nodes) << c.code;
+        std::size_t children = 0;
+        std::size_t tags = 0;
+        for (const ContentsNode& node : doc.contents) {
+            EXPECT_LE(SplitUtf8(node.title).size(), kMaxContentsTitleChars);
+            for (const ContentsNode& child : node.children) {
+                ++children;
+                ASSERT_LE(SplitUtf8(child.title).size(), kMaxContentsTitleChars);
+            }
+        }
+        for (const Page& page : doc.pages)
+            for (const PageItem& item : page.items)
+                if (const auto* t = std::get_if<TagItem>(&item)) {
+                    ++tags;
+                    ASSERT_LE(t->text.size(), std::string_view("%TOC|2|").size() + 3 * kMaxContentsTitleChars);
+                }
+        EXPECT_EQ(children, c.children) << c.code;
+        EXPECT_EQ(tags, c.nodes + c.children) << c.code;
+    }
+    // A level-2 title is the rest of the line up to the bound, a level-1 title up to the next "?".
+    const Document doc = Build("?R1一?R2" + std::string(300, 'x') + "\r\n", metrics);
+    ASSERT_EQ(doc.contents.size(), 1u);
+    EXPECT_EQ(doc.contents[0].title, "一");
+    ASSERT_EQ(doc.contents[0].children.size(), 1u);
+    EXPECT_EQ(doc.contents[0].children[0].title, std::string(kMaxContentsTitleChars, 'x'));
+}
+
 TEST(Interpreter, PaperFormatCodeTurnsFollowingPages)
 {
     TestMetrics metrics;

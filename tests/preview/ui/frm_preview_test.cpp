@@ -15,6 +15,7 @@
 #include "model/qt/help_window.h"
 #include "model/qt/system_info.h"
 #include "model/qt/ui_services.h"
+#include "tests/support/guarded_fifo.h"
 #include "tests/ui/key_press.h"
 
 #define POINTERHOLDER_TRANSITION 4
@@ -656,6 +657,26 @@ TEST_F(Viewer, UnreadableDocumentFileGivesNoDocument)
     auto w = openPath(QString::fromStdString(path));
     EXPECT_EQ(w->VSPrinter1->pageCount(), 0);
     EXPECT_EQ(w->pageBox->text(), QStringLiteral("0/0"));
+}
+
+TEST_F(Viewer, PrintFileThatIsAFolderOrPipeShowsAsAMissingOne)
+{
+    kelpo::test::GuardedFifo fifo(file("pipe.tmp"));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.tmp"));
+    auto missing = openPath(QString::fromStdString(file("missing.tmp")));
+    for (const std::string& path : {file("folder.tmp"), fifo.path()}) {
+        auto w = openPath(QString::fromStdString(path));
+        // The same pages; only the file name and the time in a header may differ.
+        const auto& pages = w->VSPrinter1->document().pages;
+        const auto& expected = missing->VSPrinter1->document().pages;
+        ASSERT_EQ(pages.size(), expected.size()) << path;
+        for (std::size_t k = 0; k < pages.size(); ++k)
+            EXPECT_EQ(pages[k].items, expected[k].items) << path;
+        EXPECT_EQ(w->pageBox->text(), missing->pageBox->text()) << path;
+    }
+    EXPECT_EQ(ui.services.messages.size(), 0u);
+    EXPECT_FALSE(fifo.waitedOn());
 }
 
 TEST_F(Viewer, FailedDocumentFileExportSaysSo)

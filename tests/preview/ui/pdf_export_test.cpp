@@ -17,7 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -193,6 +198,54 @@ TEST_F(PdfExport, FailedExportLeavesTheOlderFileWholeAndNoLeftovers)
     EXPECT_FALSE(std::filesystem::exists(path("none")));
 
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST_F(PdfExport, LeftoversOfAnExportEndedBySignalGoAtTheNextExportAndNothingElse)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".~out.pdf.AbC123", true},    // an old, unlocked temporary file of out.pdf
+        {".~out.pdf.Lock12", false},   // still locked: an export in another process
+        {".~out.pdf.New123", false},   // changed after this process started
+        {".~out.pdf.AbC12", false},    // names that mkstemp does not make
+        {".~out.pdf.AbC1234", false},
+        {".~out.pdf.AbC_23", false},
+        {".~other.pdf.AbC123", false}, // another target's
+        {"out.pdf.AbC123", false},
+        {"~out.pdf.AbC123", false},
+    };
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const Case& c : cases) {
+        WriteAll(path(c.name), "x");
+        if (std::string_view(c.name) != ".~out.pdf.New123")
+            fs::last_write_time(path(c.name), old);
+    }
+    fs::last_write_time(path(".~out.pdf.New123"), fs::file_time_type::clock::now() + std::chrono::minutes(5));
+    // A folder and a link of the pattern, and the user's file the link names, stay.
+    fs::create_directory(path(".~out.pdf.Dir123"));
+    WriteAll(path("mine.txt"), "mine");
+    fs::last_write_time(path("mine.txt"), old);
+    fs::create_symlink(path("mine.txt"), path(".~out.pdf.Lnk123"));
+    const int held = ::open(path(".~out.pdf.Lock12").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    std::string error;
+    ASSERT_TRUE(ExportPdf(test::SampleDocument(), path("out.pdf"), true, &error)) << error;
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(path(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(path(".~out.pdf.Dir123")));
+    EXPECT_TRUE(fs::is_symlink(path(".~out.pdf.Lnk123")));
+    EXPECT_EQ(ReadAll(path("mine.txt")), "mine");
+    // Once its holder is gone, the locked one is a leftover too.
+    ::close(held);
+    EXPECT_EQ(RemoveStaleSiblingTemps(path("out.pdf")), 1);
+    EXPECT_FALSE(fs::exists(path(".~out.pdf.Lock12")));
+    EXPECT_EQ(RemoveStaleSiblingTemps(path("out.pdf")), 0);
 }
 
 TEST(AtomicSave, WriterFailureKeepsTheOldFile)

@@ -2,6 +2,7 @@
 // default settings and read back from the PDF by a text extractor.
 #include "pui_test_util.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/guarded_fifo.h"
 
 #include <map>
 #include <string>
@@ -119,6 +122,48 @@ TEST_F(PrintToPdf, FailuresEndWithAMessageAndNonZeroStatus)
         {dir.filePath(QStringLiteral("short.tmp")), dir.filePath(QStringLiteral("no/such/folder/x.pdf"))});
     EXPECT_EQ(unwritable.exitCode, 3);
     EXPECT_FALSE(unwritable.errors.empty());
+}
+
+TEST_F(PrintToPdf, PrintFileThatIsNoRegularFileEndsWithAMessageAndNonZeroStatus)
+{
+    kelpo::test::GuardedFifo fifo(path("pipe.tmp"));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.tmp")));
+    const QString out = dir.filePath(QStringLiteral("none.pdf"));
+    for (const std::string& input : {path("folder.tmp"), fifo.path(), std::string("/dev/zero")}) {
+        const ToolRun run = RunTool({QString::fromStdString(input), out});
+        EXPECT_EQ(run.exitCode, 2) << input;
+        EXPECT_NE(run.errors.find(input), std::string::npos) << run.errors;
+        EXPECT_FALSE(QFile::exists(out)) << input;
+    }
+    EXPECT_FALSE(fifo.waitedOn());
+}
+
+TEST_F(PrintToPdf, FigureLineNamingAPipeDeviceOrFolderFinishesAsWithAMissingLayout)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
+        << "pdftotext (poppler-utils) is needed";
+    kelpo::test::GuardedFifo fifo(path("pipe.lay"));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.lay")));
+    // Where the lines before and after the figure line stand.
+    const auto wordsWithFigure = [this](const std::string& layout) {
+        EXPECT_TRUE(test::WriteCp932File(path("report.tmp"), "図の前の行\n      ?FG;000;000;" + layout + "\n図の後の行\n"));
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QFile::remove(pdf);
+        const ToolRun run = RunTool({dir.filePath(QStringLiteral("report.tmp")), pdf});
+        EXPECT_EQ(run.exitCode, 0) << layout << ": " << run.errors;
+        std::map<QString, double> lines;
+        for (const auto& [word, top] : WordTops(pdf))
+            if (word == QString::fromUtf8("図の前の行") || word == QString::fromUtf8("図の後の行"))
+                lines.emplace(word, top);
+        return lines;
+    };
+    const std::map<QString, double> expected = wordsWithFigure(path("missing.lay"));
+    ASSERT_EQ(expected.size(), 2u);
+    for (const std::string& layout : {fifo.path(), std::string("/dev/zero"), path("folder.lay")})
+        EXPECT_EQ(wordsWithFigure(layout), expected) << layout;
+    EXPECT_FALSE(fifo.waitedOn());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "preview/ui/qt_text_metrics.h"
 
 #include "fixture_report.h"
+#include "tests/support/guarded_fifo.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -219,6 +220,21 @@ TEST_F(WordExport, FailedExportLeavesTheOlderFileWhole)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path().toStdString()), {}), 1);
     EXPECT_FALSE(ExportWord(input, target("other.docx"), &error));
     EXPECT_FALSE(std::filesystem::exists(target("other.docx")));
+}
+
+TEST_F(WordExport, PrintFileThatIsAFolderOrPipeFailsAsAMissingOne)
+{
+    kelpo::test::GuardedFifo fifo(fixture.folder() + "/pipe.tmp");
+    ASSERT_TRUE(fifo.made());
+    std::filesystem::create_directory(fixture.folder() + "/folder.tmp");
+    for (const std::string& print : {fixture.folder() + "/folder.tmp", fifo.path(), std::string("/dev/zero")}) {
+        input.print_file = print;
+        std::string error;
+        EXPECT_FALSE(ExportWord(input, target("other.docx"), &error)) << print;
+        EXPECT_NE(error.find(print), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(target("other.docx"))) << print;
+    }
+    EXPECT_FALSE(fifo.waitedOn());
 }
 
 TEST_F(WordExport, FiguresAreBitmapsAtNinetySixPixelsPerInch)

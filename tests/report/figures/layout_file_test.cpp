@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "report/figures/figure_error.h"
 #include "report/figures/figure_file.h"
 #include "tests/report/figures/figure_test_support.h"
+#include "tests/support/guarded_fifo.h"
 
 namespace kelpo {
 namespace {
@@ -180,6 +182,20 @@ TEST_F(LayoutFileTest, ReadBackFailsOnMissingOrBrokenFigureFiles)
     EXPECT_DOUBLE_EQ(Figs().SubFigTable[1].X, 30.0);
     EXPECT_DOUBLE_EQ(Figs().SubFigTable[1].Y, 25.0);
     EXPECT_THROW(WriteLayoutFile(dir.File("no/folder/layout"), "t", 120, 100), FigureError);
+}
+
+TEST_F(LayoutFileTest, ReadBackFailsAtOnceOnAFigureFileThatIsAPipeDeviceOrFolder)
+{
+    test::ScratchFolder dir;
+    kelpo::test::GuardedFifo fifo(dir.File("pipe"));
+    ASSERT_TRUE(fifo.made());
+    std::filesystem::create_directory(dir.File("folder"));
+    for (const std::string& path : {fifo.path(), std::string("/dev/zero"), dir.File("folder")}) {
+        Figs().SubFigCount = 1;
+        Figs().SubFigTable[1].Path = path;
+        EXPECT_THROW(WriteLayoutCentered(dir.File("layout"), "t", 120, 100), FigureError) << path;
+    }
+    EXPECT_FALSE(fifo.waitedOn());
 }
 
 TEST_F(LayoutFileTest, PreviewDrawsTheLayoutAtTheOffsets)

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "preview/core/figure_files.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
 #include "tests/report/figures/figure_test_support.h"
+#include "tests/support/guarded_fifo.h"
 
 namespace kelpo {
 namespace {
@@ -89,6 +91,19 @@ TEST(LinePrnDefTest, MissingFileFails)
     test::ScratchFolder dir;
     EXPECT_THROW(LoadLinePrnDef(dir.File("LINE_PRN.DEF")), FigureError);
     EXPECT_THROW(LoadStrPrnDef(dir.File("STR_PRN.DEF")), FigureError);
+}
+
+TEST(LinePrnDefTest, PipeDeviceOrFolderFailsAsAMissingFileWithoutWaiting)
+{
+    test::ScratchFolder dir;
+    kelpo::test::GuardedFifo fifo(dir.File("pipe"));
+    ASSERT_TRUE(fifo.made());
+    std::filesystem::create_directory(dir.File("folder"));
+    for (const std::string& path : {fifo.path(), std::string("/dev/zero"), dir.File("folder")}) {
+        EXPECT_THROW(LoadLinePrnDef(path), FigureError) << path;
+        EXPECT_THROW(LoadStrPrnDef(path), FigureError) << path;
+    }
+    EXPECT_FALSE(fifo.waitedOn());
 }
 
 TEST(StrPrnDefTest, ReadsTextStylesAndAgreesWithPreview)
