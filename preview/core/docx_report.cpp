@@ -5,6 +5,7 @@
 
 #include "model/private_profile.h"
 #include "model/units.h"
+#include "preview/core/failure_reasons.h"
 #include "preview/core/figure_files.h"
 #include "preview/core/figure_render.h"
 #include "preview/core/number_text.h"
@@ -531,15 +532,6 @@ WordBuildResult WriteWordDocument(std::string_view print_bytes, const WordSettin
     WordBuilder builder(settings, folders, metrics);
     return builder.Build(print_bytes);
 }
-
-namespace {
-
-std::string CannotReadPrintFile(const std::string& path)
-{
-    return "印刷ﾌｧｲﾙ " + path + " を読み込めません";
-}
-
-} // namespace
 
 WordBuildResult WriteWordDocumentFile(const std::string& print_path, const WordSettings& settings,
                                       const WordExportFolders& folders, const TextMetrics& metrics)

@@ -13,4 +13,7 @@ using kelpo::SystemErrorReason;
 // A file could not be made in the target's folder, for the reason the system gave.
 std::string CannotCreateInFolder(int error_number);
 
+// A print file could not be read (missing, no regular file, too large).
+std::string CannotReadPrintFile(const std::string& path);
+
 } // namespace preview

@@ -5,11 +5,15 @@
 #include "preview/ui/atomic_save.h"
 
 #include <fstream>
+#include <optional>
 
 namespace preview {
 
-Document LoadDocument(const std::string& kind, const std::string& path, const BuildContext& context)
+Document LoadDocument(const std::string& kind, const std::string& path, const BuildContext& context,
+                      bool* unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     if (kind == "RTF")
         return ShowRtfFile(path, context);
     if (kind == "VDF") {
@@ -19,7 +23,11 @@ Document LoadDocument(const std::string& kind, const std::string& path, const Bu
             return Document{};
         return document;
     }
-    return ShowPrintFile(path, context);
+    const std::optional<std::string> bytes = ReadPrintFile(path);
+    if (!bytes && unreadable)
+        *unreadable = true;
+    PrintInterpreter interpreter(context);
+    return interpreter.Build(bytes.value_or(std::string()));
 }
 
 bool ExportVdf(const Document& document, const std::string& path, std::string* error)

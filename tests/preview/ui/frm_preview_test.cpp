@@ -659,7 +659,7 @@ TEST_F(Viewer, UnreadableDocumentFileGivesNoDocument)
     EXPECT_EQ(w->pageBox->text(), QStringLiteral("0/0"));
 }
 
-TEST_F(Viewer, PrintFileThatIsAFolderOrPipeShowsAsAMissingOne)
+TEST_F(Viewer, PrintFileThatIsAFolderOrPipeShowsAsAMissingOneAndSaysSo)
 {
     kelpo::test::GuardedFifo fifo(file("pipe.tmp"));
     ASSERT_TRUE(fifo.made());
@@ -675,7 +675,14 @@ TEST_F(Viewer, PrintFileThatIsAFolderOrPipeShowsAsAMissingOne)
             EXPECT_EQ(pages[k].items, expected[k].items) << path;
         EXPECT_EQ(w->pageBox->text(), missing->pageBox->text()) << path;
     }
-    EXPECT_EQ(ui.services.messages.size(), 0u);
+    // Each says that its print file cannot be read, naming it.
+    const std::string names[] = {file("missing.tmp"), file("folder.tmp"), fifo.path()};
+    ASSERT_EQ(ui.services.messages.size(), std::size(names));
+    for (std::size_t k = 0; k < std::size(names); ++k) {
+        EXPECT_EQ(ui.services.messages[k].icon, kelpo::MsgIcon::Warning);
+        EXPECT_EQ(ui.services.messages[k].text,
+                  QString::fromStdString("印刷ﾌｧｲﾙ " + names[k] + " を読み込めません。"));
+    }
     EXPECT_FALSE(fifo.waitedOn());
 }
 
