@@ -59,7 +59,18 @@ inline std::string BuiltFormatFile()
 // "1." / "1.1" / "(1)" / "(a)", margins 0, 2, 4, 6.
 inline std::string GoldenNumberingIni()
 {
-    const std::string path = (std::filesystem::temp_directory_path() / test::UniqueTempName("kelpo_golden_numbering.ini")).string();
+    // One file of this test process, in a folder removed when the process ends.
+    struct Folder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() / UniqueTempName("kelpo_golden");
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    const std::string path = (folder.path / "numbering.ini").string();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << "[Chapter]\r\nMethod=3\r\nStyle1=1\r\nStyle2=1\r\nStyle3=2\r\nStyle4=4\r\n"
            "Margin1=0\r\nMargin2=2\r\nMargin3=4\r\nMargin4=6\r\n";

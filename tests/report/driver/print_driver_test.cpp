@@ -256,15 +256,19 @@ TEST_F(PrintDriverTest, AFailedCopyIsReported)
 TEST_F(PrintDriverTest, TheSummaryRunWritesItsOwnFile)
 {
     FakeWriters fake;
+    OwnedReportFiles owned; // every run's files, as the result window keeps them
     const SummaryFile first = MakeSummaryFile(ini, fake.Table());
     ASSERT_TRUE(first.Written);
     EXPECT_EQ(ReadBytes(first.Path), "WriteIchiran\r\n");
     EXPECT_EQ(Report().PrintFileCount, 1);
+    owned.TakeRunFiles();
     fake.failing = {"WriteIchiran"};
     EXPECT_FALSE(MakeSummaryFile(ini, fake.Table()).Written);
+    owned.TakeRunFiles();
     ChapterWriters none;
     EXPECT_FALSE(MakeSummaryFile(ini, none).Written);
     EXPECT_EQ(SummaryFailureLine(), "･『結果一覧』の印刷ﾌｧｲﾙ生成ｴﾗｰ");
+    owned.DeleteAll();
 }
 
 TEST_F(PrintDriverTest, OwnedFilesOfEveryRunStayUntilDeleted)
