@@ -18,6 +18,12 @@ std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
 // True when every character of the UTF-8 text has a cp932 form.
 bool IsCp932Representable(std::string_view utf8);
 
+// True when the byte starts a double-byte cp932 character.
+inline constexpr bool IsCp932LeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
 // Width of UTF-8 text in cp932 bytes (a single-byte character 1, a double-byte 2);
 // -1 when the text cannot be held in cp932.
 int Cp932Width(std::string_view utf8);

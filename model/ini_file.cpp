@@ -12,15 +12,13 @@ namespace kelpo {
 
 namespace {
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 // Lower-cases the ASCII letters of cp932 text, leaving double-byte characters whole.
 std::string FoldCase(std::string_view s)
 {
     std::string out(s);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const auto c = static_cast<unsigned char>(out[i]);
-        if (IsLeadByte(c)) {
+        if (IsCp932LeadByte(c)) {
             ++i;
             continue;
         }
@@ -81,7 +79,7 @@ std::optional<std::string_view> SectionName(std::string_view content)
         return std::nullopt;
     std::size_t i = 1;
     while (i < t.size() && t[i] != ']')
-        i += IsLeadByte(static_cast<unsigned char>(t[i])) ? 2 : 1;
+        i += IsCp932LeadByte(static_cast<unsigned char>(t[i])) ? 2 : 1;
     return Trim(t.substr(1, std::min(i, t.size()) - 1));
 }
 
@@ -185,7 +183,7 @@ bool IniWriteValue(const std::string& path, std::string_view section, std::strin
     // "]" may be the second byte of a double-byte character; only a real one ends the name.
     for (std::size_t i = 0; i < sectionBytes->size(); ++i) {
         const auto c = static_cast<unsigned char>((*sectionBytes)[i]);
-        if (IsLeadByte(c))
+        if (IsCp932LeadByte(c))
             ++i;
         else if (c == ']')
             return false;

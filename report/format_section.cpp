@@ -20,11 +20,6 @@ constexpr std::string_view kEndLine = "End";
 constexpr char kCommentMark = '\'';
 
 // True for a byte that starts a double-byte cp932 character.
-bool IsLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 // The UTF-8 characters of a text (each as its bytes).
 std::vector<std::string_view> Characters(std::string_view utf8)
 {
@@ -77,7 +72,7 @@ std::vector<bool> CharacterStarts(std::string_view line)
     std::size_t i = 0;
     while (i < line.size()) {
         starts[i] = true;
-        i += IsLeadByte(static_cast<unsigned char>(line[i])) && i + 1 < line.size() ? 2 : 1;
+        i += IsCp932LeadByte(static_cast<unsigned char>(line[i])) && i + 1 < line.size() ? 2 : 1;
     }
     return starts;
 }
@@ -222,7 +217,7 @@ void Overwrite(std::string& line, std::size_t start, std::size_t width, const st
     const std::size_t room = std::min(width, line.size() - start);
     std::size_t i = 0;
     while (i < room && i < text.size()) {
-        const bool lead = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+        const bool lead = IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
         if (lead && i + 1 >= room) {
             line[start + i] = ' ';
             ++i;
@@ -247,7 +242,7 @@ std::string FittedFieldText(std::string text, std::size_t room)
     while (text.size() > room) {
         std::size_t kept = 0;
         while (kept < text.size()) {
-            const std::size_t n = IsLeadByte(static_cast<unsigned char>(text[kept])) && kept + 1 < text.size() ? 2 : 1;
+            const std::size_t n = IsCp932LeadByte(static_cast<unsigned char>(text[kept])) && kept + 1 < text.size() ? 2 : 1;
             if (kept + n > room)
                 break;
             kept += n;

@@ -1,5 +1,6 @@
 #include "report/printable_text.h"
 
+#include "model/cp932.h"
 #include "model/print_control_codes.h"
 
 namespace kelpo {
@@ -9,11 +10,6 @@ namespace {
 // The full-width question mark in cp932: reads as the "?" it stands for.
 constexpr std::string_view kFullWidthQuestionMark = "\x81\x48";
 
-bool IsLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 bool IsControlByte(unsigned char b)
 {
     return b < 0x20 || b == 0x7F;
@@ -22,7 +18,7 @@ bool IsControlByte(unsigned char b)
 // The length in bytes of the character starting at i.
 std::size_t CharLength(std::string_view text, std::size_t i)
 {
-    return IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    return IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
 }
 
 // Whether the "?" at i would start a control code.

@@ -8,11 +8,6 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-bool IsLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 std::size_t Utf8Length(unsigned char b)
 {
     if (b < 0x80)
@@ -56,7 +51,7 @@ std::vector<Cp932Char> SplitCp932(std::string_view bytes)
     pieces.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t len =
-            IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
+            kelpo::IsCp932LeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
         pieces.push_back(bytes.substr(i, len));
         i += len;
     }
@@ -89,7 +84,7 @@ bool IsDbcsChar(std::string_view utf8_char)
     if (static_cast<unsigned char>(utf8_char[0]) < 0x80)
         return false;
     auto bytes = kelpo::Utf8ToCp932(utf8_char);
-    return bytes && !bytes->empty() && IsLeadByte(static_cast<unsigned char>((*bytes)[0]));
+    return bytes && !bytes->empty() && kelpo::IsCp932LeadByte(static_cast<unsigned char>((*bytes)[0]));
 }
 
 std::string Cp932ToUtf8Lenient(std::string_view bytes)

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "model/atomic_file.h"
-
+#include "model/cp932.h"
 #include "preview/core/cp932_chars.h"
 
 namespace preview {
@@ -47,11 +47,6 @@ int HexValue(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-bool IsLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
 bool IsTrailByte(unsigned char b)
@@ -111,7 +106,7 @@ public:
                     pending_ += c;
                     // The trail byte of a raw double-byte character may look like
                     // ASCII, even like "\\", "{" or "}": it belongs to the character.
-                    if (IsLeadByte(b) && pos_ < in_.size())
+                    if (kelpo::IsCp932LeadByte(b) && pos_ < in_.size())
                         pending_ += in_[pos_++];
                 } else {
                     Char(std::string(1, c));
@@ -207,7 +202,7 @@ private:
                 } else {
                     pending_ += byte;
                     const auto b = static_cast<unsigned char>(byte);
-                    lead_waiting_ = !lead_waiting_ && IsLeadByte(b);
+                    lead_waiting_ = !lead_waiting_ && kelpo::IsCp932LeadByte(b);
                 }
             }
             return;
