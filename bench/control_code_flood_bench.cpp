@@ -7,6 +7,7 @@
 
 #include "preview/core/fixed_pitch_metrics.h"
 #include "preview/core/print_interpreter.h"
+#include "tests/preview/core/test_settings.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ void LayOutFlood(benchmark::State& state, const char* start, const char* code)
     const preview::FixedPitchMetrics metrics;
     preview::BuildContext context;
     context.metrics = &metrics;
-    context.settings.std_font_name = "ＭＳ 明朝";
-    context.settings.size0 = 10.0;
-    context.settings.size1 = 8.0;
-    context.settings.margins = preview::Margins{1000, 1000, 1000, 1000};
+    context.settings = preview::test::TestSettings();
     std::string line = start;
     for (std::int64_t k = 0; k < state.range(0); ++k)
         line += code;

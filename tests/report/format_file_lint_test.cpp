@@ -38,11 +38,6 @@ std::vector<std::string> Cp932Lines(const std::string& path, std::string* whole 
     return lines;
 }
 
-bool IsLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 TEST(FormatFileLint, EveryLineEndsInCrLfAndIsCp932)
 {
     std::string whole;
@@ -112,7 +107,7 @@ TEST(FormatFileLint, NoFieldStartsAfterATrailByte0x5C)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         for (std::size_t b = 0; b + 2 < line.size(); ++b) {
-            if (IsLeadByte(static_cast<unsigned char>(line[b]))) {
+            if (IsCp932LeadByte(static_cast<unsigned char>(line[b]))) {
                 if (line[b + 1] == '\\' && line[b + 2] == '#')
                     ADD_FAILURE() << "\"#\" after a character ending in 0x5C, line " << i + 1 << ": "
                                   << *Cp932ToUtf8(line);

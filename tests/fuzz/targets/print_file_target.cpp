@@ -8,6 +8,7 @@
 #include "preview/core/print_interpreter.h"
 #include "preview/core/rtf_reader.h"
 #include "tests/fuzz/targets/scratch_folder.h"
+#include "tests/preview/core/test_settings.h"
 
 namespace kelpo::fuzz {
 
@@ -21,10 +22,7 @@ preview::BuildContext Context()
     static const preview::FixedPitchMetrics metrics;
     preview::BuildContext context;
     context.metrics = &metrics;
-    context.settings.std_font_name = "ＭＳ 明朝";
-    context.settings.size0 = 10.0;
-    context.settings.size1 = 8.0;
-    context.settings.margins = preview::Margins{1000, 1000, 1000, 1000};
+    context.settings = preview::test::TestSettings();
     context.program_folder = ScratchFolder();
     context.print_file_folder = ScratchFolder();
     return context;

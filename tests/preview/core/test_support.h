@@ -12,6 +12,7 @@
 #include "model/cp932.h"
 #include "preview/core/fixed_pitch_metrics.h"
 #include "preview/core/print_interpreter.h"
+#include "tests/preview/core/test_settings.h"
 
 namespace preview::test {
 
@@ -78,20 +79,6 @@ public:
         return it->second;
     }
 };
-
-// Page settings of the tests: A4 portrait, margins 1000 twips, body 10 / 8 points,
-// no header or footer, first page 1.
-inline PageSettings TestSettings()
-{
-    PageSettings s;
-    s.paper_code = 9;
-    s.margins = Margins{1000, 1000, 1000, 1000};
-    s.page_counter = 0;
-    s.std_font_name = "ＭＳ 明朝";
-    s.size0 = 10.0;
-    s.size1 = 8.0;
-    return s;
-}
 
 inline BuildContext TestContext(const TextMetrics& metrics)
 {
