@@ -1,24 +1,22 @@
 #include "preview/ui/atomic_save.h"
 
-#include "preview/core/failure_reasons.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
-#include <vector>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <new>
 #include <system_error>
+#include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "preview/core/failure_reasons.h"
 
 namespace preview {
 
@@ -137,15 +135,13 @@ int RemoveStaleSiblingTemps(const std::string& target)
 {
     const std::string folder = folderOf(target);
     const std::string prefix = tempPrefix(target);
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr)
-        return 0;
     std::vector<std::string> candidates;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (isTempName(entry->d_name, prefix))
-            candidates.push_back(folder + "/" + entry->d_name);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (isTempName(name, prefix))
+            candidates.push_back(folder + "/" + name);
     }
-    ::closedir(dir);
     int removed = 0;
     for (const std::string& path : candidates)
         removed += removeIfStale(path) ? 1 : 0;
