@@ -75,6 +75,14 @@ bool StartPageWhenFull(std::FILE* file)
     return true;
 }
 
+// Whether `lines` more lines overfill a page that already holds some: they would
+// run past the footer's top, so they belong on the next page.
+bool WouldOverfillPage(long lines)
+{
+    const ReportState& r = Report();
+    return r.PageLineCount > 0 && r.PageLineCount + lines > kLinesAboveFooter;
+}
+
 // Rounds half to even, as the page counts of the paged tables are rounded.
 long RoundHalfEven(double x)
 {
@@ -174,8 +182,7 @@ void SectionWriter::Begin(PageStart start, long blankLines, long keepLines)
         NewPage();
         break;
     case PageStart::Continue:
-        if (keepLines > 0 && Report().PageLineCount > 0 &&
-            Report().PageLineCount + std::max(0L, blankLines) + keepLines > kLinesAboveFooter)
+        if (keepLines > 0 && WouldOverfillPage(std::max(0L, blankLines) + keepLines))
             NewPage();
         else
             Blank(blankLines);
@@ -239,8 +246,7 @@ void SectionWriter::CheckPageBreak(long need, long blank)
 
 void SectionWriter::KeepTogether(long lines)
 {
-    const ReportState& r = Report();
-    if (r.PageLineCount > 0 && r.PageLineCount + lines > kLinesAboveFooter)
+    if (WouldOverfillPage(lines))
         NewPage();
 }
 
@@ -251,14 +257,13 @@ void SectionWriter::Figure(const std::string& layoutPath, long blanksAfter, long
     const long figureLines = FigureLineCount(LayoutFrameHeight(layoutPath));
     const long before = std::max(0L, blanksBefore);
     const long after = std::max(0L, blanksAfter);
-    ReportState& r = Report();
-    if (r.PageLineCount > 0 && r.PageLineCount + before + figureLines + after > kLinesAboveFooter)
+    if (WouldOverfillPage(before + figureLines + after))
         NewPage(); // the figure heads the next page: no blank lines above it there
     else
         Blank(before);
     PrintLevelPrefix(file_, 0);
     Write(file_, std::string(narrow ? kNarrowFigureText : kFigureText) + layoutPath + kLineEnd);
-    r.PageLineCount += figureLines - 1;
+    Report().PageLineCount += figureLines - 1;
     Blank(after);
 }
 
