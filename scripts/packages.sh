@@ -5,7 +5,7 @@ KELPO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev qt6-charts-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins
   qt6-translations-l10n
-  libzip-dev libqpdf-dev
+  libzip-dev libqpdf-dev zlib1g-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fontconfig
   locales xvfb xauth poppler-utils
   libreoffice-writer-nogui

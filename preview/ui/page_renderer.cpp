@@ -16,6 +16,7 @@
 #include <QRawFont>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -231,37 +232,71 @@ private:
     {
         if (pic.width <= 0 || pic.height <= 0 || pic.path.empty())
             return;
-        const QImage image = loadPicture(pic.path);
+        const QRectF target(pic.x, pic.y, pic.width, pic.height);
+        const QImage image = loadPicture(pic.path, DevicePixels(p_.worldTransform().mapRect(target).size()));
         if (image.isNull())
             return;
-        p_.drawImage(QRectF(pic.x, pic.y, pic.width, pic.height), image);
+        p_.drawImage(target, image);
     }
 
     void drawItem(const TagItem&) {}
 
-    // Pictures are read once per file version: a file changed on disk is read again.
-    static QImage loadPicture(const std::string& path)
+    // The pixels a picture covers on the device, at most the largest side read.
+    static QSize DevicePixels(const QSizeF& size)
     {
-        static QHash<QString, QImage> cache;
+        const auto side = [](double pixels) {
+            return std::isfinite(pixels) ? static_cast<int>(std::clamp(std::ceil(pixels), 1.0, double(kLargestPictureSide)))
+                                         : 1;
+        };
+        return QSize(side(size.width()), side(size.height()));
+    }
+
+    // Pictures are read once per file version, at the size the device needs (a file
+    // changed on disk is read again, and so is one wanted larger than read before).
+    // A picture larger than needed is scaled while it is read (a PNG of 8 bits a channel
+    // row by row, without decoding it whole), so that every picture the reader takes
+    // (picture_file.h) is drawn.
+    static QImage loadPicture(const std::string& path, const QSize& needed)
+    {
+        struct Read {
+            QSize natural; // the file's own size; invalid when the reader cannot tell it
+            QImage image;  // null when the picture could not be read
+        };
+        static QHash<QString, Read> cache;
         const QString file = QString::fromStdString(path);
         const QFileInfo info(file);
         if (!info.isFile())
             return QImage();
         const QString key = file + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
             + QLatin1Char('|') + QString::number(info.size());
+        const auto wantedOf = [&needed](const QSize& natural) {
+            return natural.isValid() ? natural.boundedTo(needed) : natural;
+        };
         auto it = cache.find(key);
-        if (it != cache.end())
-            return it.value();
+        if (it != cache.end()) {
+            const QSize wanted = wantedOf(it->natural);
+            // A picture that could not be read is not read again until its file changes.
+            if (it->image.isNull() || !wanted.isValid() ||
+                (it->image.width() >= wanted.width() && it->image.height() >= wanted.height()))
+                return it->image;
+        }
         PictureReader picture(path);
         QImageReader& reader = picture.reader();
-        const QSize size = reader.size();
-        if (size.isValid() && (size.width() > kLargestPictureSide || size.height() > kLargestPictureSide))
-            reader.setScaledSize(size.scaled(kLargestPictureSide, kLargestPictureSide, Qt::KeepAspectRatio));
-        QImage image = reader.read();
+        Read read;
+        read.natural = reader.size();
+        const QSize wanted = wantedOf(read.natural);
+        if (wanted != read.natural)
+            reader.setScaledSize(wanted);
+        // A picture of 16 bits a channel is decoded whole, and may need more than the
+        // image reader's default allocation limit.
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(std::max(limit, kPictureAllocationMb));
+        read.image = reader.read();
+        QImageReader::setAllocationLimit(limit);
         if (cache.size() >= kCachedPictures)
             cache.clear();
-        cache.insert(key, image);
-        return image;
+        cache.insert(key, read);
+        return read.image;
     }
 
     void drawHeaderFooter(const Page& page, const HeaderFooter& hf, bool header)

@@ -19,6 +19,12 @@ PictureReader::PictureReader(const std::string& path)
 {
     buffer_->open(QIODevice::ReadOnly);
     reader_.setDevice(buffer_.get());
+    const QSize size = reader_.size();
+    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels) {
+        reader_.setDevice(nullptr);
+        buffer_->close();
+        bytes_.clear();
+    }
 }
 
 PictureReader::~PictureReader()

@@ -1,5 +1,6 @@
 #include "preview/ui/page_renderer.h"
 
+#include "large_png.h"
 #include "pui_test_util.h"
 
 #include <QImage>
@@ -171,6 +172,32 @@ TEST(PageRenderer, PictureIsScaledIntoItsBoxAndAMissingOneIsSkipped)
     EXPECT_NEAR(ink.top(), 100, 1);
     EXPECT_NEAR(ink.width(), 100, 2);
     EXPECT_NEAR(ink.height(), 50, 2);
+}
+
+// A picture whose pixels at 16 bits a channel need more than the image reader's default
+// allocation limit (5793 × 5793 is the first square one), and one wider than the largest
+// side read: each is drawn in its box.
+TEST(PageRenderer, LargePicturesAreDrawnInTheirBoxes)
+{
+    struct Case {
+        int width;
+        int height;
+        int bits;
+    };
+    const Case cases[] = {{5793, 5793, 16}, {9000, 3000, 8}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        const std::string path = dir.filePath(QStringLiteral("large%1x%2.png").arg(c.width).arg(c.height)).toStdString();
+        ASSERT_TRUE(test::WriteBlackPng(path, c.width, c.height, c.bits));
+        Page page = BlankPage();
+        page.items.push_back(PictureItem{2000, 2000, 4000, 2000, path});
+        const QRect ink = test::InkBox(RenderPageImage(page, kDpi));
+        EXPECT_NEAR(ink.left(), 100, 1) << path;
+        EXPECT_NEAR(ink.top(), 100, 1) << path;
+        EXPECT_NEAR(ink.width(), 200, 2) << path;
+        EXPECT_NEAR(ink.height(), 100, 2) << path;
+    }
 }
 
 TEST(PageRenderer, DashedPenLeavesGaps)

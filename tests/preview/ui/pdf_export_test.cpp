@@ -2,6 +2,7 @@
 
 #include "preview/ui/atomic_save.h"
 
+#include "large_png.h"
 #include "pui_test_util.h"
 
 #define POINTERHOLDER_TRANSITION 4
@@ -167,6 +168,28 @@ TEST_F(PdfExport, EmptyDocumentGivesOneBlankPageWithoutOutline)
     pdf.processFile(file.c_str());
     EXPECT_EQ(QPDFPageDocumentHelper(pdf).getAllPages().size(), 1u);
     EXPECT_FALSE(QPDFOutlineDocumentHelper(pdf).hasOutlines());
+}
+
+// A picture of more pixels at 16 bits a channel than the image reader allocates by
+// default is drawn in the PDF, read at the pixels its box needs (1440 an inch).
+TEST_F(PdfExport, LargePictureIsDrawnAtThePixelsItsBoxNeeds)
+{
+    const std::string picture = path("large.png");
+    ASSERT_TRUE(test::WriteBlackPng(picture, 5800, 5800, 16));
+    Document doc;
+    doc.pages.push_back(MakePage(9, Orientation::Portrait, Margins{}));
+    doc.pages[0].items.push_back(PictureItem{1440, 1440, 1440, 720, picture});
+    const std::string file = path("large.pdf");
+    ASSERT_TRUE(ExportPdf(doc, file, true, nullptr));
+    QPDF pdf;
+    pdf.processFile(file.c_str());
+    std::vector<std::pair<long long, long long>> images;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+        for (auto& [key, image] : page.getImages())
+            images.emplace_back(image.getDict().getKey("/Width").getIntValue(),
+                                image.getDict().getKey("/Height").getIntValue());
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0], std::make_pair(1440LL, 720LL));
 }
 
 TEST_F(PdfExport, LandscapePageKeepsItsOrientation)

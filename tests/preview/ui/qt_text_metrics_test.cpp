@@ -1,5 +1,6 @@
 #include "preview/ui/qt_text_metrics.h"
 
+#include "large_png.h"
 #include "pui_test_util.h"
 
 #include <QImage>
@@ -81,6 +82,26 @@ TEST(QtTextMetrics, PictureSizeIsTheScreenSizeInTwips)
     EXPECT_DOUBLE_EQ(size->height, 720.0);
     EXPECT_FALSE(metrics.PictureSize(dir.filePath("missing.png").toStdString()).has_value());
     EXPECT_FALSE(metrics.PictureSize("").has_value());
+}
+
+// A picture of up to 8000 × 8000 pixels is read, one of more pixels counts as one that
+// cannot be read (the viewer and the Word export then place nothing).
+TEST(QtTextMetrics, PictureOfMorePixelsThanTheBoundHasNoSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtTextMetrics metrics;
+    const std::pair<int, int> kept[] = {{8000, 8000}, {16000, 4000}};
+    for (const auto& [w, h] : kept) {
+        const std::string path = dir.filePath(QStringLiteral("kept%1.png").arg(w)).toStdString();
+        ASSERT_TRUE(test::WriteBlackPng(path, w, h, 8));
+        const auto size = metrics.PictureSize(path);
+        ASSERT_TRUE(size.has_value()) << w;
+        EXPECT_DOUBLE_EQ(size->width, w * 15.0);
+    }
+    const std::string past = dir.filePath(QStringLiteral("past.png")).toStdString();
+    ASSERT_TRUE(test::WriteBlackPng(past, 8001, 8000, 8));
+    EXPECT_FALSE(metrics.PictureSize(past).has_value());
 }
 
 } // namespace
