@@ -1,4 +1,5 @@
 // Form feeds and the control codes of print-file lines.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -189,11 +190,22 @@ void PrintInterpreter::Figure(std::size_t i, const std::vector<Cp932Char>& line)
         y = kelpo::TwipToMm(surface_.current_y);
     const FigureResult result = DrawLayout(surface_, x, y, path, context_.program_folder);
     if (result.placed)
-        state_.object_height = result.frame_height;
+        state_.object_height = std::min(result.frame_height, PrintableHeightMm());
     else
         state_.object_flag = flag_before; // nothing placed: the line advances as usual
     surface_.current_x = state_.left_start;
     surface_.current_y = kept_y;
+}
+
+double PrintInterpreter::PrintableHeightMm()
+{
+    // A frame taller than the page is printed as far as the page goes, as the Word
+    // export cuts it, and the lines after a frame at the page's top stay on the page.
+    const Page* page = surface_.CurrentPage();
+    const Margins& m = surface_.GetMargins();
+    const long long paper = page ? page->height : 0;
+    const long long printable = paper - m.top - m.bottom;
+    return TwipsToMm(static_cast<double>(printable > 0 ? printable : paper));
 }
 
 void PrintInterpreter::Picture(std::size_t i, const std::vector<Cp932Char>& line)

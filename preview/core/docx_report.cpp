@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/private_profile.h"
 #include "model/units.h"
 #include "preview/core/failure_reasons.h"
 #include "preview/core/figure_files.h"
 #include "preview/core/figure_render.h"
 #include "preview/core/number_text.h"
 #include "preview/core/path_tools.h"
+#include "preview/core/print_bounds.h"
 #include "preview/core/print_interpreter.h"
 #include "preview/core/print_lines.h"
 #include "preview/core/script_spacing.h"
+#include "preview/core/settings_file.h"
 
 namespace preview {
 
@@ -444,15 +445,16 @@ double WordFontSize(double size)
 
 WordSettings LoadWordSettings(const std::string& ini_path)
 {
-    using kelpo::CPrivateProfile;
+    // Through the viewer's own reader, with its defaults and bounds, so that the
+    // document's pages are the viewer's.
+    const PageSettings page = LoadSettings(ini_path);
     WordSettings s;
-    s.font_name = CPrivateProfile::GetValueString(ini_path, "StdFont", "Name");
-    s.size0 = WordFontSize(LeadingNumber(CPrivateProfile::GetValueString(ini_path, "StdFont", "Size0")));
-    s.size1 = WordFontSize(LeadingNumber(CPrivateProfile::GetValueString(ini_path, "StdFont", "Size1")));
-    s.orientation = CPrivateProfile::GetValueString(ini_path, "Page", "Orientation") == "T" ? Orientation::Portrait
-                                                                                             : Orientation::Landscape;
-    s.top_mm = RoundHalfEvenToInt(LeadingNumber(CPrivateProfile::GetValueString(ini_path, "Page", "Top(mm)")));
-    s.left_mm = RoundHalfEvenToInt(LeadingNumber(CPrivateProfile::GetValueString(ini_path, "Page", "Left(mm)")));
+    s.font_name = page.std_font_name;
+    s.size0 = WordFontSize(page.size0);
+    s.size1 = WordFontSize(page.size1);
+    s.orientation = page.orientation;
+    s.top_mm = RoundHalfEvenToInt(TwipsToMm(page.margins.top));
+    s.left_mm = RoundHalfEvenToInt(TwipsToMm(page.margins.left));
     return s;
 }
 
@@ -529,6 +531,12 @@ WordFigure DrawLayoutImage(const std::string& layout_path, const std::string& st
 WordBuildResult WriteWordDocument(std::string_view print_bytes, const WordSettings& settings,
                                   const WordExportFolders& folders, const TextMetrics& metrics)
 {
+    const std::string why = PrintFileOverBounds(print_bytes);
+    if (!why.empty()) {
+        WordBuildResult refused;
+        refused.error = why;
+        return refused;
+    }
     WordBuilder builder(settings, folders, metrics);
     return builder.Build(print_bytes);
 }
@@ -542,7 +550,10 @@ WordBuildResult WriteWordDocumentFile(const std::string& print_path, const WordS
         failed.error = CannotReadPrintFile(print_path);
         return failed;
     }
-    return WriteWordDocument(*bytes, settings, folders, metrics);
+    WordBuildResult result = WriteWordDocument(*bytes, settings, folders, metrics);
+    if (!result.ok)
+        result.error = CannotReadPrintFile(print_path) + "：" + result.error;
+    return result;
 }
 
 } // namespace preview

@@ -24,8 +24,9 @@ struct WordSettings {
     int left_mm = 0;
 };
 
-// Reads the settings as the viewer does; a size of 10 points becomes 9, orientation
-// "T" portrait and anything else landscape, the margins whole millimetres.
+// Reads the settings through the viewer's reader (LoadSettings), with its defaults and
+// bounds: orientation "Y" landscape and anything else portrait, the margins those of
+// the viewer's page in whole millimetres; a size of 10 points becomes 9.
 WordSettings LoadWordSettings(const std::string& ini_path);
 // The size rule alone: a size whose tenfold value rounds to 100 becomes 9; a size
 // that is no positive number counts as 10 (and so becomes 9), one above 1638 as 1638.
@@ -77,7 +78,8 @@ struct WordBuildResult {
 // and a blank line that follows a line of enlarged text (it only made room for it).
 // A figure or picture line that Preview draws nothing for (no layout path, a file
 // that cannot be read, a size of 0) is kept as a line without a picture, as Preview
-// keeps it; only a print file that cannot be read fails the build.
+// keeps it; only a print file that cannot be read or that passes the bounds of its
+// work (print_bounds.h) fails the build, before anything is built.
 WordBuildResult WriteWordDocument(std::string_view print_bytes, const WordSettings& settings,
                                   const WordExportFolders& folders, const TextMetrics& metrics);
 

@@ -1,5 +1,6 @@
 #include "preview/core/print_interpreter.h"
 
+#include "preview/core/print_bounds.h"
 #include "preview/core/print_lines.h"
 
 #include "model/atomic_file.h"
@@ -104,8 +105,10 @@ void PrintInterpreter::Line(const std::vector<Cp932Char>& line)
 Document PrintInterpreter::Build(std::string_view bytes)
 {
     Begin();
-    for (std::string_view line : SplitPrintLines(bytes))
-        Line(SplitCp932(line));
+    // A file past the bounds of its work is laid out as an empty one; the loaders say why.
+    if (PrintFileOverBounds(bytes).empty())
+        for (std::string_view line : SplitPrintLines(bytes))
+            Line(SplitCp932(line));
     surface_.EndDocument();
     return surface_.TakeDocument();
 }

@@ -80,6 +80,9 @@ private:
     void Contents(int level, std::size_t i, const std::vector<Cp932Char>& line);
     void Figure(std::size_t i, const std::vector<Cp932Char>& line);
     void Picture(std::size_t i, const std::vector<Cp932Char>& line);
+    // The height of the current page between its top and bottom margins (the whole
+    // paper when the margins leave nothing), millimetres.
+    double PrintableHeightMm();
     int Advance(bool double_byte) const;
 
     const BuildContext& context_;

@@ -1,5 +1,6 @@
 #include "preview/core/settings_file.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "model/private_profile.h"
@@ -82,10 +83,17 @@ PageSettings LoadSettings(const std::string& path)
     s.size1 = LeadingNumber(Text(path, "StdFont", "Size1"));
     s.paper_code = PaperCodeOf(Text(path, "Page", "PaperSize"));
     s.orientation = Text(path, "Page", "Orientation") == "Y" ? Orientation::Landscape : Orientation::Portrait;
-    s.margins.top = MmTextToTwips(Text(path, "Page", "Top(mm)"));
-    s.margins.bottom = MmTextToTwips(Text(path, "Page", "Bottom(mm)"));
-    s.margins.left = MmTextToTwips(Text(path, "Page", "Left(mm)"));
-    s.margins.right = MmTextToTwips(Text(path, "Page", "Right(mm)"));
+    // A margin lies between 0 and half the paper's shorter side, so that opposite
+    // margins never cross whichever way the paper lies.
+    const PaperSize paper = PaperSizeTwips(s.paper_code);
+    const int largest = std::min(paper.width, paper.height) / 2;
+    const auto margin = [&path, largest](const char* key) {
+        return std::clamp(MmTextToTwips(Text(path, "Page", key)), 0, largest);
+    };
+    s.margins.top = margin("Top(mm)");
+    s.margins.bottom = margin("Bottom(mm)");
+    s.margins.left = margin("Left(mm)");
+    s.margins.right = margin("Right(mm)");
     // The first page number may be any whole number; kept within int.
     long init = Whole(path, "Page", "PageInit");
     if (init > 1000000000L)

@@ -1,6 +1,8 @@
 #include "preview/ui/document_files.h"
 
 #include "preview/core/document_file.h"
+#include "preview/core/failure_reasons.h"
+#include "preview/core/print_bounds.h"
 #include "preview/core/rtf_reader.h"
 #include "preview/ui/atomic_save.h"
 
@@ -10,10 +12,10 @@
 namespace preview {
 
 Document LoadDocument(const std::string& kind, const std::string& path, const BuildContext& context,
-                      bool* unreadable)
+                      std::string* failure)
 {
-    if (unreadable)
-        *unreadable = false;
+    if (failure)
+        failure->clear();
     if (kind == "RTF")
         return ShowRtfFile(path, context);
     if (kind == "VDF") {
@@ -24,10 +26,13 @@ Document LoadDocument(const std::string& kind, const std::string& path, const Bu
         return document;
     }
     const std::optional<std::string> bytes = ReadPrintFile(path);
-    if (!bytes && unreadable)
-        *unreadable = true;
+    const std::string why = bytes ? PrintFileOverBounds(*bytes) : std::string();
+    if (failure && !bytes)
+        *failure = CannotReadPrintFile(path);
+    else if (failure && !why.empty())
+        *failure = CannotReadPrintFile(path) + "：" + why;
     PrintInterpreter interpreter(context);
-    return interpreter.Build(bytes.value_or(std::string()));
+    return interpreter.Build(bytes && why.empty() ? *bytes : std::string());
 }
 
 bool ExportVdf(const Document& document, const std::string& path, std::string* error)

@@ -1,7 +1,6 @@
 #include "preview/ui/frm_preview.h"
 
 #include "preview/core/command_line.h"
-#include "preview/core/failure_reasons.h"
 #include "preview/core/header_footer.h"
 #include "preview/core/path_tools.h"
 #include "preview/core/print_interpreter.h"
@@ -288,13 +287,14 @@ void frmPreview::buildDocument()
     printerDevice_ = QPrinterInfo::printerInfo(wanted).isNull() ? QPrinterInfo::defaultPrinterName() : wanted;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool unreadable = false;
-    Document document = LoadDocument(previewFileKind_.toStdString(), path, context, &unreadable);
+    std::string failure;
+    Document document = LoadDocument(previewFileKind_.toStdString(), path, context, &failure);
     QApplication::restoreOverrideCursor();
-    // A print file that cannot be read (missing, a folder, a pipe) still gives its empty
-    // page, as before, but no longer without a word.
-    if (unreadable && !path.empty())
-        kelpo::Ui().messageBox(this, fromStd(CannotReadPrintFile(path) + "。"), windowTitle(), kelpo::MsgButtons::Ok,
+    // A print file that cannot be read (missing, a folder, a pipe) or that asks for more
+    // work than any report does still gives its empty page, as before, but no longer
+    // without a word.
+    if (!failure.empty() && !path.empty())
+        kelpo::Ui().messageBox(this, fromStd(failure + "。"), windowTitle(), kelpo::MsgButtons::Ok,
                                kelpo::MsgIcon::Warning);
 
     VSPrinter1->setDocument(std::make_shared<Document>(std::move(document)));

@@ -10,7 +10,8 @@
 // print file's folder, as in Preview.
 //
 // Exit status: 0 when the PDF was written, 1 on wrong use, 2 when the print file
-// cannot be read, 3 when the PDF cannot be written.
+// cannot be read, 3 when the PDF cannot be written, 4 when the print file passes the
+// bounds of its work (pages, characters in a line, lines, figures and pictures).
 #include "model/folders.h"
 #include "preview/core/header_footer.h"
 #include "preview/core/path_tools.h"
@@ -62,7 +63,12 @@ int main(int argc, char** argv)
     context.macros = preview::CurrentMacroValues(input);
 
     // A print file by its kind, whatever its name ends in.
-    const preview::Document document = preview::LoadDocument("TMP", input, context);
+    std::string failure;
+    const preview::Document document = preview::LoadDocument("TMP", input, context, &failure);
+    if (!failure.empty()) {
+        std::cerr << "print_to_pdf: " << failure << "\n";
+        return 4;
+    }
     if (document.pages.empty()) {
         std::cerr << "print_to_pdf: " << input << " gave no page\n";
         return 2;

@@ -12,6 +12,7 @@ namespace preview {
 namespace {
 
 using test::Cp932;
+using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
@@ -448,11 +449,64 @@ TEST(WordSettingsFile, SizesOfTenPointsBecomeNineAndMarginsWholeMillimetres)
     EXPECT_EQ(WordFontSize(10.06), 10.06);
     EXPECT_EQ(WordFontSize(0.0), 9.0);
     EXPECT_EQ(WordFontSize(-3.0), 9.0);
-    kelpo::CPrivateProfile::SetValueString(ini, "Page", "Orientation", "y");
-    kelpo::CPrivateProfile::SetValueString(ini, "Page", "Top(mm)", "12.5");
+    kelpo::CPrivateProfile::SetValueString(ini, "Page", "Orientation", "Y");
+    kelpo::CPrivateProfile::SetValueString(ini, "Page", "Top(mm)", "12.4");
     s = LoadWordSettings(ini);
     EXPECT_EQ(s.orientation, Orientation::Landscape);
     EXPECT_EQ(s.top_mm, 12);
+}
+
+// Rewrites the settings file without the line of the key.
+void RemoveKey(const std::string& ini, const std::string& key)
+{
+    std::string bytes = ReadBytes(ini);
+    const std::size_t at = bytes.find("\n" + key + "=");
+    ASSERT_NE(at, std::string::npos) << key;
+    bytes.erase(at + 1, bytes.find('\n', at + 1) - at);
+    WriteBytes(ini, bytes);
+}
+
+// The Word document's pages are those of the viewer for every Preview.ini: the same
+// reader with its defaults and bounds, whatever the file holds.
+TEST(WordSettingsFile, OrientationAndMarginsAreThoseOfTheViewersPage)
+{
+    struct PageCase {
+        const char* key;
+        const char* value; // nullptr: the key is removed
+        Orientation orientation;
+        int top_mm;
+        int left_mm;
+    };
+    const PageCase cases[] = {
+        {"Orientation", nullptr, Orientation::Portrait, 25, 25},
+        {"Orientation", "y", Orientation::Portrait, 25, 25},
+        {"Orientation", "Tate", Orientation::Portrait, 25, 25},
+        {"Orientation", "", Orientation::Portrait, 25, 25},
+        {"Orientation", "Y", Orientation::Landscape, 25, 25},
+        {"Top(mm)", "999999999", Orientation::Portrait, 105, 25},
+        {"Left(mm)", "999999999", Orientation::Portrait, 25, 105},
+        {"Top(mm)", "-50", Orientation::Portrait, 0, 25},
+        {"Left(mm)", "-50", Orientation::Portrait, 25, 0},
+        {"Top(mm)", nullptr, Orientation::Portrait, 0, 25},
+    };
+    for (const PageCase& c : cases) {
+        TempDir dir;
+        const std::string ini = dir.str() + "/Preview.ini";
+        CreateINIFile(ini);
+        if (c.value)
+            ASSERT_TRUE(kelpo::CPrivateProfile::SetValueString(ini, "Page", c.key, c.value));
+        else
+            RemoveKey(ini, c.key);
+        const WordSettings s = LoadWordSettings(ini);
+        const PageSettings page = LoadSettings(ini);
+        const std::string what = std::string(c.key) + "=" + (c.value ? c.value : "(none)");
+        EXPECT_EQ(s.orientation, c.orientation) << what;
+        EXPECT_EQ(s.orientation, page.orientation) << what;
+        EXPECT_EQ(s.top_mm, c.top_mm) << what;
+        EXPECT_EQ(s.left_mm, c.left_mm) << what;
+        EXPECT_EQ(MmToTwips(s.top_mm), page.margins.top) << what;
+        EXPECT_EQ(MmToTwips(s.left_mm), page.margins.left) << what;
+    }
 }
 
 } // namespace

@@ -384,6 +384,34 @@ TEST(Interpreter, FigureWithoutStyleFilesKeepsItsFrame)
     EXPECT_GE(drawn, 1000 + 240 + MmToTwips(40.0));
 }
 
+// A frame taller than the page takes no more than the page between its margins, as the
+// Word export cuts it: the line after a frame at the page's top stays on the page.
+TEST(Interpreter, FrameTallerThanThePageKeepsTheLineAfterItOnThePage)
+{
+    test::TempDir dir;
+    TestMetrics metrics;
+    const BuildContext context = TestContext(metrics); // A4 portrait, margins 1000 twips
+    const int paper = PaperSizeTwips(9).height;
+    const std::pair<const char*, int> frames[] = {
+        {"99999", paper - 1000},
+        {"5000", paper - 1000},
+        {"200", 1000 + MmToTwips(200.0)}, // within the page: its own height
+    };
+    for (const auto& [height, after] : frames) {
+        const std::string lay = dir.str() + "/a.lay";
+        test::WriteBytes(lay, Cp932(std::string("題\r\n 100  ") + height + " \r\nEND\r\n"));
+        PrintInterpreter interpreter(context);
+        const Document doc = interpreter.Build(Cp932("?FG;000;000;" + lay + "\r\n後\r\n"));
+        ASSERT_EQ(doc.pages.size(), 1u);
+        int y = -1;
+        for (const Placed& p : GridChars(doc.pages[0]))
+            if (p.ch == "後")
+                y = p.y;
+        EXPECT_EQ(y, after) << height;
+        EXPECT_LT(y, doc.pages[0].height) << height;
+    }
+}
+
 TEST(LeadingNumber, ReadsTheNumberAtTheStart)
 {
     const std::pair<const char*, double> cases[] = {

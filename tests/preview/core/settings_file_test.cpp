@@ -147,6 +147,32 @@ TEST(SettingsFile, ValuesAreReadAsTheirReadersTakeThem)
     EXPECT_DOUBLE_EQ(s.size0, 0.0);
 }
 
+// A margin below 0 reads as 0 and one beyond half the paper's shorter side as that half,
+// so that the text starts on the paper and opposite margins never cross.
+TEST(SettingsFile, MarginsAreHeldBetweenZeroAndHalfThePapersShorterSide)
+{
+    struct MarginCase {
+        const char* paper;
+        const char* value;
+        int twips;
+    };
+    const MarginCase cases[] = {
+        {"A4", "-50", 0},          {"A4", "999999999", 5953}, // 105 mm, half of 210 mm
+        {"A4", "105.1", 5953},     {"A4", "99", 5613},
+        {"A3", "999999999", 8419}, {"A5", "999999999", 4195}, {"User", "999999999", 5953},
+    };
+    for (const MarginCase& c : cases) {
+        test::TempDir dir;
+        const std::string ini = dir.str() + "/Preview.ini";
+        CreateINIFile(ini);
+        ASSERT_TRUE(kelpo::CPrivateProfile::SetValueString(ini, "Page", "PaperSize", c.paper));
+        for (const char* key : {"Top(mm)", "Bottom(mm)", "Left(mm)", "Right(mm)"})
+            ASSERT_TRUE(kelpo::CPrivateProfile::SetValueString(ini, "Page", key, c.value));
+        const PageSettings s = LoadSettings(ini);
+        EXPECT_EQ(s.margins, (Margins{c.twips, c.twips, c.twips, c.twips})) << c.paper << " " << c.value;
+    }
+}
+
 TEST(SettingsFile, PaperCodes)
 {
     const std::pair<const char*, int> cases[] = {{"A3", 8},  {"A4", 9},  {"A5", 11},

@@ -1,5 +1,7 @@
 #include "preview/ui/frm_preview.h"
 
+#include "preview/core/print_bounds.h"
+
 #include "preview/core/settings_file.h"
 #include "preview/ui/frm_about.h"
 #include "preview/ui/frm_inp_pdf_option.h"
@@ -684,6 +686,35 @@ TEST_F(Viewer, PrintFileThatIsAFolderOrPipeShowsAsAMissingOneAndSaysSo)
                   QString::fromStdString("印刷ﾌｧｲﾙ " + names[k] + " を読み込めません。"));
     }
     EXPECT_FALSE(fifo.waitedOn());
+}
+
+// A print file past the bounds of its work shows as a missing one, at once, and says
+// which bound it passes.
+TEST_F(Viewer, PrintFilePastABoundShowsAsAMissingOneAndSaysWhy)
+{
+    const std::pair<std::string, std::string> floods[] = {
+        {std::string(kMaxPrintPages, '\f'), "ﾍﾟｰｼﾞ数が 10000 を超えています"},
+        {std::string(kMaxPrintLineChars + 1, 'a'), "行 1 の文字数が 10000 を超えています"},
+    };
+    auto missing = openPath(QString::fromStdString(file("missing.tmp")));
+    ui.services.messages.clear();
+    for (const auto& [bytes, reason] : floods) {
+        const std::string path = file("flood.tmp");
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << bytes;
+        }
+        auto w = openPath(QString::fromStdString(path));
+        const auto& pages = w->VSPrinter1->document().pages;
+        const auto& expected = missing->VSPrinter1->document().pages;
+        ASSERT_EQ(pages.size(), expected.size()) << reason;
+        EXPECT_EQ(pages[0].items, expected[0].items) << reason;
+        ASSERT_EQ(ui.services.messages.size(), 1u) << reason;
+        EXPECT_EQ(ui.services.messages[0].icon, kelpo::MsgIcon::Warning);
+        EXPECT_EQ(ui.services.messages[0].text,
+                  QString::fromStdString("印刷ﾌｧｲﾙ " + path + " を読み込めません：" + reason + "。"));
+        ui.services.messages.clear();
+    }
 }
 
 TEST_F(Viewer, FailedDocumentFileExportSaysSo)

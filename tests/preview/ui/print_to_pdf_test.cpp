@@ -1,5 +1,6 @@
 // The print_to_pdf tool: a print file with text and one figure, laid out with the
 // default settings and read back from the PDF by a text extractor.
+#include "preview/core/print_bounds.h"
 #include "pui_test_util.h"
 
 #include <QDir>
@@ -122,6 +123,37 @@ TEST_F(PrintToPdf, FailuresEndWithAMessageAndNonZeroStatus)
         {dir.filePath(QStringLiteral("short.tmp")), dir.filePath(QStringLiteral("no/such/folder/x.pdf"))});
     EXPECT_EQ(unwritable.exitCode, 3);
     EXPECT_FALSE(unwritable.errors.empty());
+}
+
+// A print file past the bounds of its work ends both tools at once with the bound it
+// passes and a non-zero status, and writes nothing.
+TEST_F(PrintToPdf, PrintFilePastABoundEndsBothToolsWithAMessageAndNonZeroStatus)
+{
+    const std::pair<std::string, std::string> floods[] = {
+        {std::string(kMaxPrintPages, '\f'), "ﾍﾟｰｼﾞ数が 10000 を超えています"},
+        {std::string(kMaxPrintLineChars + 1, 'a'), "行 1 の文字数が 10000 を超えています"},
+    };
+    const QString input = dir.filePath(QStringLiteral("flood.tmp"));
+    for (const auto& [bytes, reason] : floods) {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.close();
+        const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
+        const ToolRun run = RunTool({input, pdf});
+        EXPECT_EQ(run.exitCode, 4) << reason;
+        EXPECT_NE(run.errors.find(reason), std::string::npos) << run.errors;
+        EXPECT_FALSE(QFile::exists(pdf));
+
+        const QString docx = dir.filePath(QStringLiteral("none.docx"));
+        QProcess word;
+        word.start(QStringLiteral(KELPO_BINARY_DIR "/print_to_docx"), {input, docx});
+        ASSERT_TRUE(word.waitForFinished(60000));
+        EXPECT_EQ(word.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(word.exitCode(), 1) << reason;
+        EXPECT_NE(word.readAllStandardError().toStdString().find(reason), std::string::npos) << reason;
+        EXPECT_FALSE(QFile::exists(docx));
+    }
 }
 
 TEST_F(PrintToPdf, PrintFileThatIsNoRegularFileEndsWithAMessageAndNonZeroStatus)

@@ -1,0 +1,27 @@
+// The bounds of the work a print file may ask of the viewer and its exports. A whole
+// report of a large wall has some hundred pages, lines of some hundred characters and
+// a few dozen figures; a file past any bound is refused before anything is laid out,
+// so that it costs a scan of its bytes instead of minutes and gigabytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace preview {
+
+// The most pages a print file may make (form feeds + 1).
+inline constexpr std::size_t kMaxPrintPages = 10000;
+// The most characters in one line of a print file (a figure line holds its path).
+inline constexpr std::size_t kMaxPrintLineChars = 10000;
+// The most lines in a print file.
+inline constexpr std::size_t kMaxPrintLines = 1000000;
+// The most figure and picture lines in a print file, together.
+inline constexpr std::size_t kMaxPrintPictures = 2000;
+
+// Why the print file's bytes (cp932, lines as SplitPrintLines reads them) pass a bound,
+// in Japanese; empty when the file keeps within every bound. Reads the bytes once and
+// builds nothing.
+std::string PrintFileOverBounds(std::string_view bytes);
+
+} // namespace preview
