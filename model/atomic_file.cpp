@@ -89,6 +89,9 @@ int ReadWholeFileErrno(const std::string& path, std::string& bytes, std::size_t 
     if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > limit)
         return EFBIG;
     std::string data;
+    // Room for the whole file at once: a file of tens of megabytes is not copied again
+    // and again as it grows.
+    data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         // A file that grows while it is read stops one byte past the bound.

@@ -22,10 +22,11 @@ struct LineCount {
     bool picture = false; // a figure or picture code: the line's last
 };
 
+// Counting stops one character past the bound of a line.
 LineCount CountLine(std::string_view line)
 {
     LineCount count;
-    for (std::size_t i = 0; i < line.size();) {
+    for (std::size_t i = 0; i < line.size() && count.chars <= kMaxPrintLineChars;) {
         const unsigned char b = static_cast<unsigned char>(line[i]);
         const std::size_t len = kelpo::IsCp932LeadByte(b) && i + 1 < line.size() ? 2 : 1;
         if (len == 1 && b == '\f')
@@ -48,6 +49,7 @@ LineCount CountLine(std::string_view line)
 std::string PrintFileOverBounds(std::string_view bytes)
 {
     std::size_t lines = 0;
+    std::size_t chars = 0;
     std::size_t pages = 1;
     std::size_t pictures = 0;
     std::size_t pos = 0;
@@ -61,6 +63,9 @@ std::string PrintFileOverBounds(std::string_view bytes)
             return "行 " + Decimal(lines) + " の文字数が " + Decimal(kMaxPrintLineChars) + " を超えています";
         if (lines > kMaxPrintLines)
             return "行数が " + Decimal(kMaxPrintLines) + " を超えています";
+        chars += count.chars;
+        if (chars > kMaxPrintChars)
+            return "文字数が合わせて " + Decimal(kMaxPrintChars) + " を超えています";
         pages += count.form_feeds;
         if (pages > kMaxPrintPages)
             return "ﾍﾟｰｼﾞ数が " + Decimal(kMaxPrintPages) + " を超えています";

@@ -1,7 +1,8 @@
 // The bounds of the work a print file may ask of the viewer and its exports. A whole
-// report of a large wall has some hundred pages, lines of some hundred characters and
-// a few dozen figures; a file past any bound is refused before anything is laid out,
-// so that it costs a scan of its bytes instead of minutes and gigabytes.
+// report of a large wall has some hundred pages, some hundred thousand characters in
+// lines of some hundred, and a few dozen figures; a file past any bound is refused
+// before anything is laid out, so that it costs a scan of its bytes instead of minutes
+// and gigabytes.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +12,13 @@
 namespace preview {
 
 // The most pages a print file may make (form feeds + 1).
-inline constexpr std::size_t kMaxPrintPages = 10000;
+inline constexpr std::size_t kMaxPrintPages = 2000;
 // The most characters in one line of a print file (a figure line holds its path).
 inline constexpr std::size_t kMaxPrintLineChars = 10000;
 // The most lines in a print file.
-inline constexpr std::size_t kMaxPrintLines = 1000000;
+inline constexpr std::size_t kMaxPrintLines = 200000;
+// The most characters in a print file, all lines together.
+inline constexpr std::size_t kMaxPrintChars = 4000000;
 // The most figure and picture lines in a print file, together.
 inline constexpr std::size_t kMaxPrintPictures = 2000;
 

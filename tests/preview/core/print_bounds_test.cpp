@@ -39,6 +39,9 @@ std::vector<BoundCase> Cases()
         {"double-byte characters", "x\r\n" + Repeat(dbl, kMaxPrintLineChars),
          "x\r\n" + Repeat(dbl, kMaxPrintLineChars + 1), "行 2 の文字数"},
         {"lines", Repeat("\r\n", kMaxPrintLines), Repeat("\r\n", kMaxPrintLines + 1), "行数"},
+        {"characters of all lines", Repeat(std::string(kMaxPrintLineChars, 'a') + "\r\n", kMaxPrintChars / kMaxPrintLineChars),
+         Repeat(std::string(kMaxPrintLineChars, 'a') + "\r\n", kMaxPrintChars / kMaxPrintLineChars) + "a",
+         "文字数が合わせて"},
         {"figures", Repeat("?FG;000;000;a.lay\r\n", kMaxPrintPictures),
          Repeat("?FG;000;000;a.lay\r\n", kMaxPrintPictures + 1), "図と画像"},
         {"figures and pictures", Repeat("?FG;000;000;a.lay\r\n?BM;000;000;010;010;a.png\r\n", kMaxPrintPictures / 2),
@@ -100,7 +103,7 @@ TEST(PrintBounds, TheWordExportOfAFileNamesTheFileAndTheBound)
     test::TestMetrics metrics;
     const WordBuildResult result = WriteWordDocumentFile(path, WordSettings{}, WordExportFolders{}, metrics);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "印刷ﾌｧｲﾙ " + path + " を読み込めません：ﾍﾟｰｼﾞ数が 10000 を超えています");
+    EXPECT_EQ(result.error, "印刷ﾌｧｲﾙ " + path + " を読み込めません：ﾍﾟｰｼﾞ数が 2000 を超えています");
 }
 
 } // namespace
