@@ -13,8 +13,8 @@ namespace preview {
 
 // The most pages a print file may make (form feeds + 1).
 inline constexpr std::size_t kMaxPrintPages = 2000;
-// The most characters in one line of a print file (a figure line holds its path).
-inline constexpr std::size_t kMaxPrintLineChars = 10000;
+// The most characters in one line of a print file (a line of many headings is long).
+inline constexpr std::size_t kMaxPrintLineChars = 1000000;
 // The most lines in a print file.
 inline constexpr std::size_t kMaxPrintLines = 200000;
 // The most characters in a print file, all lines together.

@@ -694,7 +694,7 @@ TEST_F(Viewer, PrintFilePastABoundShowsAsAMissingOneAndSaysWhy)
 {
     const std::pair<std::string, std::string> floods[] = {
         {std::string(kMaxPrintPages, '\f'), "ﾍﾟｰｼﾞ数が 2000 を超えています"},
-        {std::string(kMaxPrintLineChars + 1, 'a'), "行 1 の文字数が 10000 を超えています"},
+        {std::string(kMaxPrintLineChars + 1, 'a'), "行 1 の文字数が 1000000 を超えています"},
     };
     auto missing = openPath(QString::fromStdString(file("missing.tmp")));
     ui.services.messages.clear();

@@ -131,7 +131,7 @@ TEST_F(PrintToPdf, PrintFilePastABoundEndsBothToolsWithAMessageAndNonZeroStatus)
 {
     const std::pair<std::string, std::string> floods[] = {
         {std::string(kMaxPrintPages, '\f'), "ﾍﾟｰｼﾞ数が 2000 を超えています"},
-        {std::string(kMaxPrintLineChars + 1, 'a'), "行 1 の文字数が 10000 を超えています"},
+        {std::string(kMaxPrintLineChars + 1, 'a'), "行 1 の文字数が 1000000 を超えています"},
     };
     const QString input = dir.filePath(QStringLiteral("flood.tmp"));
     for (const auto& [bytes, reason] : floods) {
