@@ -266,5 +266,19 @@ TEST(FigureCheckTest, WhatCannotBeReadOrMeasuredIsAFault)
     EXPECT_TRUE(Faults({{{0, 0}}, {}, {}, {}}).empty());
 }
 
+TEST(FigureCheckTest, TheWallTestsFailOnEnforcedRulesAndCountTheOthers)
+{
+    FaultTally tally;
+    tally.Add("wall", {{FigureRule::Frame, "a line outside"},
+                       {FigureRule::TextGap, "two texts"},
+                       {FigureRule::ArrowHeadsCross, "two heads"},
+                       {FigureRule::ArrowHeadsCross, "two more heads"}});
+    const std::size_t enforced = kLegibilityRulesEnforced ? 4 : 2;
+    EXPECT_EQ(tally.Failing.size(), enforced);
+    EXPECT_EQ(tally.Failing.front(), "wall: frame: a line outside");
+    EXPECT_EQ(tally.Pending[static_cast<std::size_t>(FigureRule::ArrowHeadsCross)], kLegibilityRulesEnforced ? 0 : 2);
+    EXPECT_EQ(tally.PendingText(), kLegibilityRulesEnforced ? "none" : "arrow-arrow 2");
+}
+
 } // namespace
 } // namespace kelpo::test

@@ -258,8 +258,8 @@ std::vector<DrawnLine> StrokesWithHeads(const std::vector<PdfStroke>& strokes)
     constexpr double kLongestHeadStroke = 3.0; // mm
     constexpr double kSameEnd = 0.01;          // mm
     constexpr double kLengthsAlike = 0.05;     // of the longer
-    constexpr double kNarrowest = 8.0;         // degrees between the two strokes
-    constexpr double kWidest = 100.0;
+    constexpr double kNarrowest = 20.0;        // degrees between the two strokes
+    constexpr double kWidest = 60.0;
     std::vector<DrawnLine> lines;
     for (const PdfStroke& s : strokes)
         lines.push_back({s.A, s.B, s.Width, false, {}});

@@ -35,8 +35,8 @@ struct PdfPage {
 std::vector<PdfPage> ReadPdfPages(const std::string& path, std::string& error);
 
 // The strokes as lines of a drawn figure, the arrow heads among them found as the eye
-// finds them: two short strokes of one length (within 5 %) from one tip, opening between 8
-// and 100 degrees.
+// finds them: two short strokes of one length (within 5 %) from one tip, opening between 20
+// and 60 degrees.
 std::vector<DrawnLine> StrokesWithHeads(const std::vector<PdfStroke>& strokes);
 
 } // namespace kelpo::test
