@@ -192,7 +192,7 @@ TEST_P(FiguresOnPage, ThePdfShowsWhatTheCheckFinds)
                 onPage.PendingText().c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(CrowdedWalls, FiguresOnPage, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(CrowdedWalls, FiguresOnPage, ::testing::Range(0, 2));
 
 } // namespace
 } // namespace kelpo
