@@ -45,6 +45,35 @@ bool ArrowHeadCorners(int kind, FigPoint tip, FigPoint& corner1, FigPoint& corne
     }
 }
 
+// Places of the tables that the style file did not fill read as zeros.
+Pen FigurePen(const LineStyleTable& lines, int n)
+{
+    LineStyle style;
+    if (n >= 1 && n <= static_cast<int>(lines.styles.size()))
+        style = lines.styles[static_cast<std::size_t>(n - 1)];
+    Pen pen;
+    pen.width_mm = style.width_code == 2 ? 0.2 : style.width_code == 3 ? 0.3 : 0.0;
+    if (style.dash_code == 2 || style.dash_code == 3) {
+        pen.width_mm = 0.0;
+        pen.style = static_cast<PenStyle>(style.dash_code);
+    }
+    return pen;
+}
+
+FontSpec FigureFont(const TextStyleTable& texts, int n)
+{
+    TextStyle style;
+    if (n <= static_cast<int>(texts.styles.size()))
+        style = texts.styles[static_cast<std::size_t>(n - 1)];
+    FontSpec font;
+    font.name = style.font_name;
+    font.size = style.size_twips / 20.0;
+    font.bold = style.bold == 1;
+    font.italic = style.italic == 1;
+    font.underline = style.underline == 1;
+    return font;
+}
+
 namespace {
 
 constexpr int kArcChords = 100;
@@ -152,22 +181,12 @@ private:
         surface_.WriteText(op.text);
     }
 
-    // Places of the tables that the style file did not fill read as zeros.
     void SetLineStyle(int n)
     {
         if (n == last_line_style_)
             return;
         last_line_style_ = n;
-        LineStyle style;
-        if (n >= 1 && n <= static_cast<int>(lines_.styles.size()))
-            style = lines_.styles[static_cast<std::size_t>(n - 1)];
-        Pen pen;
-        pen.width_mm = style.width_code == 2 ? 0.2 : style.width_code == 3 ? 0.3 : 0.0;
-        if (style.dash_code == 2 || style.dash_code == 3) {
-            pen.width_mm = 0.0;
-            pen.style = static_cast<PenStyle>(style.dash_code);
-        }
-        surface_.pen = pen;
+        surface_.pen = FigurePen(lines_, n);
     }
 
     void SetTextStyle(int n)
@@ -175,16 +194,7 @@ private:
         if (n == last_text_style_)
             return;
         last_text_style_ = n;
-        TextStyle style;
-        if (n <= static_cast<int>(texts_.styles.size()))
-            style = texts_.styles[static_cast<std::size_t>(n - 1)];
-        FontSpec font;
-        font.name = style.font_name;
-        font.size = style.size_twips / 20.0;
-        font.bold = style.bold == 1;
-        font.italic = style.italic == 1;
-        font.underline = style.underline == 1;
-        surface_.SetFont(font);
+        surface_.SetFont(FigureFont(texts_, n));
     }
 
     PageSurface& surface_;

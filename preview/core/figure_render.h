@@ -32,6 +32,11 @@ FigureResult DrawLayout(PageSurface& surface, double x_mm, double y_mm, const st
 // 0.5 mm to its side (figure mm). False, and nothing drawn, for any other kind.
 bool ArrowHeadCorners(int kind, FigPoint tip, FigPoint& corner1, FigPoint& corner2);
 
+// The pen of line style n and the font of text style n (1-based) as the figures draw
+// them; a style the table lacks reads as zeros.
+Pen FigurePen(const LineStyleTable& lines, int n);
+FontSpec FigureFont(const TextStyleTable& texts, int n);
+
 // Page twips of a figure point: frame position + entry offset + point, Y turned
 // to point down from the frame's top.
 struct FigureTransform {

@@ -41,6 +41,11 @@ constexpr double kDashDotMm[] = {2.4, 0.6, 0.3, 0.6};
 
 } // namespace
 
+double DrawnLineWidthMm(const Pen& pen)
+{
+    return pen.width_mm > 0 && std::isfinite(pen.width_mm) ? pen.width_mm : kThinnestLineMm;
+}
+
 std::span<const double> DashPatternMm(PenStyle style)
 {
     switch (style) {
@@ -109,8 +114,7 @@ private:
     void setPen(const Pen& pen)
     {
         QPen qpen(Qt::black);
-        const double widthMm =
-            pen.width_mm > 0 && std::isfinite(pen.width_mm) ? pen.width_mm : kThinnestLineMm;
+        const double widthMm = DrawnLineWidthMm(pen);
         const double widthTwips = widthMm * kTwipsPerMm;
         const QTransform& world = p_.worldTransform();
         const double pixelsPerTwip = std::hypot(world.m11(), world.m12());

@@ -22,6 +22,10 @@ void RenderPage(QPainter& painter, const Page& page, double deviceDpi);
 // empty for a solid line. Every device draws it at this length.
 std::span<const double> DashPatternMm(PenStyle style);
 
+// The width a line of the pen is drawn with on paper (mm): a pen of no width (the
+// device's thinnest) is drawn as the thinnest line every device shows alike.
+double DrawnLineWidthMm(const Pen& pen);
+
 // Device pixels per twip at a resolution and a zoom (1.0 is the real size).
 double TwipsTransformScale(double deviceDpi, double zoom = 1.0);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "model/cp932.h"
 #include "model/units.h"
@@ -127,6 +128,19 @@ FigureExtents ComputeFigureExtents()
     return e;
 }
 
+namespace {
+std::function<void(const std::string&)>& Watcher()
+{
+    static std::function<void(const std::string&)> watcher;
+    return watcher;
+}
+} // namespace
+
+void WatchWrittenFigureFiles(std::function<void(const std::string& path)> watcher)
+{
+    Watcher() = std::move(watcher);
+}
+
 void WriteFigureFile(const std::string& path, const std::string& header1, const std::string& header2)
 {
     ResolveTextOverlaps();
@@ -206,6 +220,8 @@ void WriteFigureFile(const std::string& path, const std::string& header1, const 
         out.Line(kSectionEnd);
     }
     out.Close();
+    if (Watcher())
+        Watcher()(path);
 }
 
 } // namespace kelpo

@@ -6,6 +6,7 @@
 //   "文字情報" (each only when it holds elements), each closed by "END".
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kelpo {
@@ -36,5 +37,10 @@ FigureExtents ComputeFigureExtents();
 // FigureError when the file cannot be written, a text has no cp932 form or a
 // number is not finite (the file may then be left partly written).
 void WriteFigureFile(const std::string& path, const std::string& header1, const std::string& header2);
+
+// Called with the path of each figure file WriteFigureFile has written, while the
+// drawing buffers still hold what it was written from (tests look at the texts' lead
+// points there). An empty function watches nothing, as at the start.
+void WatchWrittenFigureFiles(std::function<void(const std::string& path)> watcher);
 
 } // namespace kelpo

@@ -1,165 +1,260 @@
 #include "tests/report/figures/figure_check.h"
 
-#include <charconv>
+#include <QByteArray>
+#include <QRawFont>
+#include <QtEndian>
 
-#include "preview/core/cp932_chars.h"
+#include <cstdio>
+#include <cstdlib>
+
 #include "preview/core/figure_files.h"
 #include "preview/core/figure_render.h"
 #include "preview/core/page_model.h"
+#include "preview/ui/page_renderer.h"
+#include "preview/ui/qt_fonts.h"
+#include "preview/ui/qt_text_metrics.h"
+#include "report/figures/drawing_buffers.h"
+#include "report/figures/figure_file.h"
 
 namespace kelpo::test {
 
+LeadRecorder::LeadRecorder()
+{
+    WatchWrittenFigureFiles([this](const std::string& path) {
+        std::vector<TextLead>& texts = leads_[path];
+        texts.clear();
+        const DrawingBuffers& f = Figs();
+        for (long i = 1; i <= f.TextCount; ++i) {
+            const FigTextEntry& t = f.TextTable[static_cast<int>(i)];
+            texts.push_back({t.Text, t.Led, {t.LeadX, t.LeadY}});
+        }
+    });
+}
+
+LeadRecorder::~LeadRecorder()
+{
+    WatchWrittenFigureFiles(nullptr);
+}
+
 namespace {
 
-struct PlacedText {
-    std::string Text;
-    TextBox Where;
-};
-
-struct PlacedLine {
-    preview::FigPoint A;
-    preview::FigPoint B;
-    std::string What;
-};
-
-std::string Mm(double v)
+// Frame millimetres (Y up) of a point of the page, in twips from the frame's top-left
+// corner.
+FigPointEntry FramePoint(double frameH, double xTwips, double yTwips)
 {
-    char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
-    return std::string(buffer, r.ptr);
+    return {preview::TwipsToMm(xTwips), frameH - preview::TwipsToMm(yTwips)};
 }
 
-std::string PointText(preview::FigPoint p)
+// The font's typographic descent, from its horizontal header, in twips: the descent the
+// PDF's font descriptor gives. Qt's descent() is the font's clipping descent (0.22 em
+// for the IPA faces against their typographic 0.12 em).
+double TypographicDescent(const QRawFont& raw)
 {
-    return "(" + Mm(p.x) + ", " + Mm(p.y) + ")";
+    const QByteArray hhea = raw.fontTable("hhea");
+    constexpr qsizetype kDescender = 6; // int16 of the table, font units
+    if (hhea.size() < kDescender + 2 || raw.unitsPerEm() <= 0)
+        return raw.descent();
+    const qint16 descender = qFromBigEndian<qint16>(hhea.constData() + kDescender);
+    return -descender * raw.pixelSize() / raw.unitsPerEm();
 }
 
-double TextWidth(const std::string& text, double size)
+// The box of a text as the page renderer draws it: the text's cell stands with its
+// top at the anchor's height plus one em (figure_render.cpp), and the font draws
+// it from the cell's top down through its ascent to the baseline and its descent
+// below, as wide as its advances; a vertical text is that box turned a quarter left about the cell's
+// top-left corner.
+TextBox DrawnTextBox(const preview::FigureTransform& t, double frameH, const preview::FigureOp& op,
+                     const preview::FontSpec& font)
 {
-    double w = 0.0;
-    for (const std::string& c : preview::SplitUtf8(text))
-        w += preview::IsDbcsChar(c) ? size : size / 2.0;
-    return w;
+    static const preview::QtTextMetrics metrics;
+    const preview::TextExtent extent = metrics.Measure(font, op.text);
+    const QRawFont& raw = preview::RawFontTwips(font);
+    const double depth = raw.ascent() + TypographicDescent(raw);
+    const int h = preview::RoundHalfEvenToInt(extent.height);
+    if (op.direction == kTextVertical) {
+        const double left = t.ToPageX(op.p1.x) - h;
+        const double bottom = t.ToPageY(op.p1.y);
+        const FigPointEntry low = FramePoint(frameH, left, bottom);
+        const FigPointEntry high = FramePoint(frameH, left + depth, bottom - extent.width);
+        return {low.X, low.Y, high.X, high.Y};
+    }
+    const double left = t.ToPageX(op.p1.x);
+    const double top = t.ToPageY(op.p1.y) - h;
+    const FigPointEntry low = FramePoint(frameH, left, top + depth);
+    const FigPointEntry high = FramePoint(frameH, left + extent.width, top);
+    return {low.X, low.Y, high.X, high.Y};
 }
 
-// Everything one layout draws, in frame millimetres.
-struct Drawing {
-    std::vector<PlacedText> Texts;
-    std::vector<PlacedLine> Lines; // segments and rectangles
-    std::vector<PlacedLine> Heads; // arrow heads
-    std::vector<std::string> Faults;
-};
-
-Drawing ReadDrawing(const std::string& layoutPath, const std::string& styleFolder)
+// The lead points the report wrote for the figure file, when they belong to its texts.
+const std::vector<TextLead>* LeadsOf(const FigureLeads* leads, const std::string& path,
+                                     const std::vector<preview::FigureOp>& ops)
 {
-    Drawing d;
-    const preview::LayoutData layout = preview::ReadLayoutFile(layoutPath);
-    if (!layout.ok) {
-        d.Faults.push_back("layout file not read: " + layout.error);
-        return d;
+    if (leads == nullptr)
+        return nullptr;
+    const auto it = leads->find(path);
+    if (it == leads->end())
+        return nullptr;
+    std::size_t k = 0;
+    for (const preview::FigureOp& op : ops) {
+        if (op.kind != preview::FigureOpKind::Text)
+            continue;
+        if (k >= it->second.size() || it->second[k].Text != op.text)
+            return nullptr;
+        ++k;
     }
-    const preview::TextStyleTable styles =
-        preview::LoadTextStyles(styleFolder + "/" + std::string(preview::kTextStyleFileName));
-    if (!styles.ok) {
-        d.Faults.push_back("text styles not read: " + styles.error);
-        return d;
-    }
-    std::vector<preview::FigPoint> points;
-    for (const preview::LayoutEntry& entry : layout.entries) {
-        const preview::FigureData figure = preview::ReadFigureFile(entry.path, points);
-        if (!figure.ok)
-            d.Faults.push_back("figure file not read: " + figure.error);
-        auto at = [&entry](preview::FigPoint p) { return preview::FigPoint{entry.x + p.x, entry.y + p.y}; };
-        auto line = [&](preview::FigPoint a, preview::FigPoint b, const std::string& what) {
-            d.Lines.push_back({at(a), at(b), what});
-        };
-        auto head = [&](preview::FigPoint a, preview::FigPoint b) {
-            d.Heads.push_back({at(a), at(b), "arrow head"});
-        };
-        for (const preview::FigureOp& op : figure.ops) {
-            switch (op.kind) {
-            case preview::FigureOpKind::Line:
-                line(op.p1, op.p2, "line");
-                break;
-            case preview::FigureOpKind::Rect:
-                line(op.p1, {op.p1.x, op.p2.y}, "rectangle");
-                line({op.p1.x, op.p2.y}, op.p2, "rectangle");
-                line(op.p2, {op.p2.x, op.p1.y}, "rectangle");
-                line({op.p2.x, op.p1.y}, op.p1, "rectangle");
-                break;
-            case preview::FigureOpKind::Arrow: {
-                preview::FigPoint c1;
-                preview::FigPoint c2;
-                if (preview::ArrowHeadCorners(op.arrow_kind, op.p1, c1, c2)) {
-                    head(op.p1, c1);
-                    head(op.p1, c2);
-                }
-                break;
-            }
-            case preview::FigureOpKind::Text: {
-                if (op.text.empty() || (op.direction != 1 && op.direction != 3))
-                    break; // Preview draws nothing
-                if (op.style < 1 || op.style > static_cast<int>(styles.styles.size())) {
-                    d.Faults.push_back("text \"" + op.text + "\" in a text style the style file lacks");
-                    break;
-                }
-                const double h =
-                    preview::TwipsToMm(styles.styles[static_cast<std::size_t>(op.style - 1)].size_twips);
-                const double w = TextWidth(op.text, h);
-                const preview::FigPoint p = at(op.p1);
-                const TextBox box = op.direction == 1 ? TextBox{p.x - h, p.y, p.x, p.y + w}
-                                                      : TextBox{p.x, p.y, p.x + w, p.y + h};
-                d.Texts.push_back({op.text, box});
-                break;
-            }
-            case preview::FigureOpKind::Circle:
-            case preview::FigureOpKind::Arc:
-                d.Faults.push_back("a circle or arc, which this check does not measure");
-                break;
-            }
-        }
-    }
-    // The frame.
-    auto outside = [&layout](double x, double y) {
-        return x < -kFrameTolerance || x > layout.width + kFrameTolerance || y < -kFrameTolerance ||
-               y > layout.height + kFrameTolerance;
-    };
-    for (const PlacedText& t : d.Texts) {
-        if (outside(t.Where.Left, t.Where.Bottom) || outside(t.Where.Right, t.Where.Top))
-            d.Faults.push_back("text \"" + t.Text + "\" reaches outside the frame");
-    }
-    for (const PlacedLine& l : d.Lines) {
-        if (outside(l.A.x, l.A.y) || outside(l.B.x, l.B.y))
-            d.Faults.push_back(l.What + " " + PointText(l.A) + "-" + PointText(l.B) +
-                               " reaches outside the frame");
-    }
-    return d;
+    return k == it->second.size() ? &it->second : nullptr;
 }
 
 } // namespace
 
-std::vector<std::string> FigureFaults(const std::string& layoutPath, const std::string& styleFolder)
+DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleFolder, const FigureLeads* leads,
+                        std::vector<FigureFault>& unread, double& frameW, double& frameH)
 {
-    Drawing d = ReadDrawing(layoutPath, styleFolder);
-    std::vector<std::string>& faults = d.Faults;
-    for (std::size_t i = 0; i < d.Texts.size(); ++i) {
-        for (std::size_t j = i + 1; j < d.Texts.size(); ++j) {
-            const double gap = BoxDistance(d.Texts[i].Where, d.Texts[j].Where);
-            if (gap < kLeastTextGap - 1e-6)
-                faults.push_back("texts \"" + d.Texts[i].Text + "\" and \"" + d.Texts[j].Text + "\" stand " +
-                                 Mm(gap) + " mm apart");
-        }
+    DrawnFigure d;
+    const preview::LayoutData layout = preview::ReadLayoutFile(layoutPath);
+    if (!layout.ok) {
+        unread.push_back({FigureRule::Unread, "layout file not read: " + layout.error});
+        return d;
     }
-    for (const PlacedText& t : d.Texts) {
-        for (const std::vector<PlacedLine>* lines : {&d.Lines, &d.Heads}) {
-            for (const PlacedLine& l : *lines) {
-                if (LineCrossesBox(l.A.x, l.A.y, l.B.x, l.B.y, t.Where, kLineTouch))
-                    faults.push_back(l.What + " " + PointText(l.A) + "-" + PointText(l.B) +
-                                     " crosses text \"" + t.Text + "\"");
+    frameW = layout.width;
+    frameH = layout.height;
+    const preview::LineStyleTable lineStyles =
+        preview::LoadLineStyles(styleFolder + "/" + std::string(preview::kLineStyleFileName));
+    const preview::TextStyleTable textStyles =
+        preview::LoadTextStyles(styleFolder + "/" + std::string(preview::kTextStyleFileName));
+    if (!lineStyles.ok || !textStyles.ok) {
+        unread.push_back({FigureRule::Unread, "style files not read"});
+        return d;
+    }
+    preview::FigureTransform t;
+    t.frame_height = layout.height;
+    std::vector<preview::FigPoint> points;
+    for (const preview::LayoutEntry& entry : layout.entries) {
+        const preview::FigureData figure = preview::ReadFigureFile(entry.path, points);
+        if (!figure.ok)
+            unread.push_back({FigureRule::Unread, "figure file not read: " + figure.error});
+        t.offset_x = entry.x;
+        t.offset_y = entry.y;
+        const std::vector<TextLead>* textLeads = LeadsOf(leads, entry.path, figure.ops);
+        if (leads != nullptr && textLeads == nullptr)
+            unread.push_back({FigureRule::Unread, "no lead points recorded for " + entry.path});
+        std::size_t textNumber = 0;
+        auto at = [&](preview::FigPoint p) { return FramePoint(frameH, t.ToPageX(p.x), t.ToPageY(p.y)); };
+        for (const preview::FigureOp& op : figure.ops) {
+            const double width = preview::DrawnLineWidthMm(preview::FigurePen(lineStyles, op.style));
+            switch (op.kind) {
+            case preview::FigureOpKind::Line:
+                d.Lines.push_back({at(op.p1), at(op.p2), width, false, {}});
+                break;
+            case preview::FigureOpKind::Rect: {
+                const preview::FigPoint c[4] = {op.p1, {op.p1.x, op.p2.y}, op.p2, {op.p2.x, op.p1.y}};
+                for (int k = 0; k < 4; ++k)
+                    d.Lines.push_back({at(c[k]), at(c[(k + 1) % 4]), width, false, {}});
+                break;
+            }
+            case preview::FigureOpKind::Arrow: {
+                preview::FigPoint c1;
+                preview::FigPoint c2;
+                if (!preview::ArrowHeadCorners(op.arrow_kind, op.p1, c1, c2))
+                    break;
+                for (preview::FigPoint c : {c1, c2})
+                    d.Lines.push_back({at(op.p1), at(c), width, true, at(op.p1)});
+                break;
+            }
+            case preview::FigureOpKind::Text: {
+                const std::size_t k = textNumber++;
+                if (op.text.empty() || (op.direction != kTextVertical && op.direction != kTextHorizontal))
+                    break; // Preview draws nothing
+                if (op.style > static_cast<int>(textStyles.styles.size())) {
+                    unread.push_back(
+                        {FigureRule::Unread, "text \"" + op.text + "\" in a text style the style file lacks"});
+                    break;
+                }
+                DrawnText text{op.text, DrawnTextBox(t, frameH, op, preview::FigureFont(textStyles, op.style)), false, {}};
+                if (textLeads != nullptr && (*textLeads)[k].Led) {
+                    text.Led = true;
+                    text.Lead = {entry.x + (*textLeads)[k].Lead.X, entry.y + (*textLeads)[k].Lead.Y};
+                }
+                d.Texts.push_back(std::move(text));
+                break;
+            }
+            case preview::FigureOpKind::Circle:
+            case preview::FigureOpKind::Arc:
+                unread.push_back({FigureRule::Unread, "a circle or arc, which this check does not measure"});
+                break;
             }
         }
     }
+    return d;
+}
+
+std::vector<FigureFault> CheckFigure(const std::string& layoutPath, const std::string& styleFolder,
+                                     const FigureLeads* leads)
+{
+    std::vector<FigureFault> faults;
+    double w = 0.0;
+    double h = 0.0;
+    const DrawnFigure d = DrawnLayout(layoutPath, styleFolder, leads, faults, w, h);
+    for (FigureFault& f : LegibilityFaults(d))
+        faults.push_back(std::move(f));
+    auto outside = [w, h](FigPointEntry p) {
+        return p.X < -kFrameTolerance || p.X > w + kFrameTolerance || p.Y < -kFrameTolerance ||
+               p.Y > h + kFrameTolerance;
+    };
+    for (const DrawnText& t : d.Texts) {
+        if (outside({t.Box.Left, t.Box.Bottom}) || outside({t.Box.Right, t.Box.Top}))
+            faults.push_back({FigureRule::Frame, "text \"" + t.Text + "\" reaches outside the frame"});
+    }
+    for (const DrawnLine& l : d.Lines) {
+        if (!l.Head && (outside(l.A) || outside(l.B)))
+            faults.push_back({FigureRule::Frame, "line " + PointText(l.A) + "-" + PointText(l.B) +
+                                                     " reaches outside the frame"});
+    }
     return faults;
+}
+
+std::vector<std::string> FigureFaults(const std::string& layoutPath, const std::string& styleFolder)
+{
+    std::vector<std::string> lines;
+    for (const FigureFault& f : CheckFigure(layoutPath, styleFolder))
+        lines.push_back(std::string(RuleName(f.Rule)) + ": " + f.What);
+    return lines;
+}
+
+void FaultTally::Add(const std::string& where, const std::vector<FigureFault>& faults)
+{
+    static const bool list = std::getenv("KELPO_LIST_FIGURE_FAULTS") != nullptr;
+    for (const FigureFault& f : faults) {
+        const std::string line = where + ": " + RuleName(f.Rule) + ": " + f.What;
+        if (Enforced(f.Rule)) {
+            Failing.push_back(line);
+            continue;
+        }
+        ++Pending[static_cast<std::size_t>(f.Rule)];
+        if (list)
+            std::printf("figure fault: %s\n", line.c_str());
+    }
+}
+
+std::string FaultTally::PendingText() const
+{
+    std::string text;
+    for (int r = 0; r < kFigureRuleCount; ++r) {
+        if (Pending[static_cast<std::size_t>(r)] == 0)
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += std::string(RuleName(static_cast<FigureRule>(r))) + " " +
+                std::to_string(Pending[static_cast<std::size_t>(r)]);
+    }
+    return text.empty() ? "none" : text;
+}
+
+void FaultTally::Merge(const FaultTally& other)
+{
+    Failing.insert(Failing.end(), other.Failing.begin(), other.Failing.end());
+    for (std::size_t r = 0; r < Pending.size(); ++r)
+        Pending[r] += other.Pending[r];
 }
 
 } // namespace kelpo::test

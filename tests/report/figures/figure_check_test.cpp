@@ -1,4 +1,7 @@
-// The reading check itself, on small hand-written figures that show each fault.
+// The reading check itself, on small hand-written figures that show each fault. The
+// texts are drawn in IPAMincho, whose digits are half an em wide and whose ascent and
+// descent make one em; the page places every point on a whole twip, so distances
+// are kept a few hundredths of a millimetre clear of the limits.
 #include "tests/report/figures/figure_check.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +37,7 @@ struct Figure {
     std::vector<std::pair<int, int>> arrows;   // point number, kind
     std::vector<Text> texts;
     std::vector<std::string> extra; // further sections, whole lines
+    int lineStyle = 1;              // of the segments: 1 thinnest, 2 0.2 mm, 3 0.3 mm
 };
 
 std::string Number(double v)
@@ -63,7 +67,7 @@ std::string Write(const ScratchFolder& dir, const Figure& f)
     };
     std::vector<std::string> records;
     for (const auto& [a, b] : f.segments)
-        records.push_back(std::to_string(a) + ", " + std::to_string(b) + ", 1");
+        records.push_back(std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(f.lineStyle));
     section("線分情報", records);
     records.clear();
     for (const auto& [point, kind] : f.arrows)
@@ -92,6 +96,21 @@ std::vector<std::string> Faults(const Figure& f)
     return FigureFaults(Write(dir, f), InstalledStyleFolder());
 }
 
+// The faults of one rule, with the texts' lead points where given (in the texts' order).
+std::vector<FigureFault> RuleFaults(const Figure& f, FigureRule rule, const std::vector<TextLead>& leads = {})
+{
+    ScratchFolder dir;
+    const std::string layout = Write(dir, f);
+    FigureLeads recorded;
+    recorded[dir.File("fig.tmp")] = leads;
+    std::vector<FigureFault> faults;
+    for (FigureFault& fault : CheckFigure(layout, InstalledStyleFolder(), leads.empty() ? nullptr : &recorded)) {
+        if (fault.Rule == rule || fault.Rule == FigureRule::Unread)
+            faults.push_back(std::move(fault));
+    }
+    return faults;
+}
+
 TEST(FigureCheckTest, TextsStandHalfAMillimetreApart)
 {
     const double w = 4 * kSize / 2; // "1000"
@@ -102,7 +121,7 @@ TEST(FigureCheckTest, TextsStandHalfAMillimetreApart)
     };
     const Case cases[] = {
         {"0.3 mm to the right", {"2000", 10 + w + 0.3, 10}, true},
-        {"0.5 mm to the right", {"2000", 10 + w + 0.5, 10}, false},
+        {"0.55 mm to the right", {"2000", 10 + w + 0.55, 10}, false},
         {"0.3 mm above", {"2000", 10, 10 + kSize + 0.3}, true},
         {"0.3 mm off each way at a corner (0.42 mm)", {"2000", 10 + w + 0.3, 10 + kSize + 0.3}, true},
         {"0.4 mm off each way at a corner (0.57 mm)", {"2000", 10 + w + 0.4, 10 + kSize + 0.4}, false},
@@ -110,6 +129,7 @@ TEST(FigureCheckTest, TextsStandHalfAMillimetreApart)
         // A vertical text's box lies left of its anchor: 0.3 mm right of the first.
         {"vertical, 0.3 mm to the right", {"2000", 10 + w + 0.3 + kSize, 10, 1}, true},
         {"vertical, 0.6 mm to the right", {"2000", 10 + w + 0.6 + kSize, 10, 1}, false},
+        {"vertical, 0.3 mm above", {"2000", 10 + kSize, 10 + kSize + 0.3, 1}, true},
     };
     for (const Case& c : cases) {
         const auto faults = Faults({{{0, 0}}, {}, {}, {{"1000", 10, 10}, c.second}});
@@ -117,7 +137,7 @@ TEST(FigureCheckTest, TextsStandHalfAMillimetreApart)
     }
 }
 
-TEST(FigureCheckTest, NoLineCrossesATextButItsOwnLeaderMayTouchIt)
+TEST(FigureCheckTest, NoLinePassesNearATextButItsOwn)
 {
     const double w = 4 * kSize / 2;
     struct Case {
@@ -125,12 +145,29 @@ TEST(FigureCheckTest, NoLineCrossesATextButItsOwnLeaderMayTouchIt)
         Figure figure;
         bool fault;
     };
+    Figure thick{{{5, 9.7}, {30, 9.7}}, {{1, 2}}, {}, {{"1000", 10, 10}}};
+    thick.lineStyle = 3; // 0.3 mm wide: its edge stands 0.15 mm off
+    Figure thickApart{{{5, 9.6}, {30, 9.6}}, {{1, 2}}, {}, {{"1000", 10, 10}}};
+    thickApart.lineStyle = 3;
     const Case cases[] = {
         {"a line through the text", {{{5, 11}, {30, 11}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, true},
-        {"a line along its bottom edge", {{{5, 10}, {30, 10}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, false},
+        {"a line along its bottom edge", {{{5, 10}, {30, 10}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, true},
+        // The thinnest line is 0.1 mm wide: 0.25 mm off, its edge is 0.2 mm off.
+        {"a line 0.2 mm below", {{{5, 9.8}, {30, 9.8}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, true},
+        {"a line 0.3 mm below", {{{5, 9.7}, {30, 9.7}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, false},
+        {"a thick line 0.3 mm below", thick, true},
+        {"a thick line 0.4 mm below", thickApart, false},
+        {"a line 0.1 mm right of a vertical text",
+         {{{10.1, 0}, {10.1, 30}}, {{1, 2}}, {}, {{"1000", 10, 10, 1}}},
+         true},
         // A moved text's leader runs from what it names to the edge of its box.
         {"a leader ending on its left edge", {{{2, 5}, {10, 11}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, false},
+        {"a leader ending 0.4 mm below it", {{{11, 2}, {11, 9.6}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, false},
         {"a leader running on into it", {{{2, 5}, {12, 11}}, {{1, 2}}, {}, {{"1000", 10, 10}}}, true},
+        // An end where another line meets it is no free end: a corner of the drawing.
+        {"a corner of two lines just below it",
+         {{{11, 2}, {11, 9.9}, {30, 9.9}}, {{1, 2}, {2, 3}}, {}, {{"1000", 10, 10}}},
+         true},
         // A dimension text one text gap above its line, between its extension lines.
         {"its dimension line and extension lines",
          {{{9, 9}, {9 + w + 2, 9}, {9, 8}, {9, 10}, {9 + w + 2, 8}, {9 + w + 2, 10}},
@@ -143,11 +180,61 @@ TEST(FigureCheckTest, NoLineCrossesATextButItsOwnLeaderMayTouchIt)
          {{{9.5, 11}}, {}, {{1, 1}}, {{"1000", 10, 9.5}}},
          false},
         {"an arrow's head reaching into its value", {{{10.2, 11}}, {}, {{1, 1}}, {{"1000", 10, 9.5}}}, true},
+        // The head of an arrow pointing up at something above the text, its back 0.1 mm
+        // above the text's box (the box reaches one em above the anchor).
+        {"another arrow's head on it", {{{12, 10 + kSize + 1.6}}, {}, {{1, 1}}, {{"1000", 10, 10}}}, true},
+        {"another arrow's head 0.3 mm above it", {{{12, 10 + kSize + 1.8}}, {}, {{1, 1}}, {{"1000", 10, 10}}}, false},
     };
     for (const Case& c : cases) {
-        const auto faults = Faults(c.figure);
-        EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults[0]);
+        const auto faults = RuleFaults(c.figure, FigureRule::LineNearText);
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults[0].What);
     }
+}
+
+TEST(FigureCheckTest, ArrowHeadsOfDifferentTipsDoNotCross)
+{
+    struct Case {
+        const char* what;
+        Figure figure;
+        bool fault;
+    };
+    const Case cases[] = {
+        // A dimension 1 mm long with its arrows inside: each head reaches past the other.
+        {"a short dimension's heads", {{{10, 10}, {11, 10}}, {}, {{1, 7}, {2, 3}}, {}}, true},
+        {"a 3.5 mm dimension's heads", {{{10, 10}, {13.5, 10}}, {}, {{1, 7}, {2, 3}}, {}}, false},
+        // Two dimensions of a chain meet at one extension line.
+        {"heads sharing a tip", {{{10, 10}}, {}, {{1, 3}, {1, 7}}, {}}, false},
+        {"heads of two chains over each other", {{{10, 10}, {10.5, 10.4}}, {}, {{1, 3}, {2, 3}}, {}}, true},
+        {"arrows outside a short span pointing in", {{{10, 10}, {11, 10}}, {}, {{1, 3}, {2, 7}}, {}}, false},
+    };
+    for (const Case& c : cases) {
+        const auto faults = RuleFaults(c.figure, FigureRule::ArrowHeadsCross);
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults[0].What);
+    }
+}
+
+TEST(FigureCheckTest, EveryLabelStandsNearestItsOwnPoint)
+{
+    // Two ordinates 12 mm apart with their values below them.
+    const Figure figure{{{10, 10}, {22, 10}}, {}, {}, {{"11.00", 9, 7}, {"11.94", 21, 7}}};
+    struct Case {
+        const char* what;
+        std::vector<TextLead> leads;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {"each under its own", {{"11.00", true, {10, 10}}, {"11.94", true, {22, 10}}}, 0},
+        {"swapped", {{"11.00", true, {22, 10}}, {"11.94", true, {10, 10}}}, 2},
+        // A text without a point is no other labelled one, and has no own point.
+        {"one without a point", {{"11.00", false, {}}, {"11.94", true, {10, 10}}}, 0},
+        {"both naming the one point", {{"11.00", true, {10, 10}}, {"11.94", true, {10, 10}}}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto faults = RuleFaults(figure, FigureRule::LabelByOwnPoint, c.leads);
+        EXPECT_EQ(faults.size(), c.faults) << c.what << (faults.empty() ? "" : ": " + faults[0].What);
+    }
+    // Lead points recorded for other texts than the file holds are a fault.
+    EXPECT_FALSE(RuleFaults(figure, FigureRule::LabelByOwnPoint, {{"12.00", true, {10, 10}}}).empty());
 }
 
 TEST(FigureCheckTest, EverythingStaysInsideTheFrame)
@@ -177,6 +264,20 @@ TEST(FigureCheckTest, WhatCannotBeReadOrMeasuredIsAFault)
     EXPECT_FALSE(FigureFaults(dir.File("missing"), InstalledStyleFolder()).empty());
     EXPECT_FALSE(Faults({{{0, 0}}, {}, {}, {}, {"円情報", "1, 1, 2.000000, 1", "END"}}).empty());
     EXPECT_TRUE(Faults({{{0, 0}}, {}, {}, {}}).empty());
+}
+
+TEST(FigureCheckTest, TheWallTestsFailOnEnforcedRulesAndCountTheOthers)
+{
+    FaultTally tally;
+    tally.Add("wall", {{FigureRule::Frame, "a line outside"},
+                       {FigureRule::TextGap, "two texts"},
+                       {FigureRule::ArrowHeadsCross, "two heads"},
+                       {FigureRule::ArrowHeadsCross, "two more heads"}});
+    const std::size_t enforced = kLegibilityRulesEnforced ? 4 : 2;
+    EXPECT_EQ(tally.Failing.size(), enforced);
+    EXPECT_EQ(tally.Failing.front(), "wall: frame: a line outside");
+    EXPECT_EQ(tally.Pending[static_cast<std::size_t>(FigureRule::ArrowHeadsCross)], kLegibilityRulesEnforced ? 0 : 2);
+    EXPECT_EQ(tally.PendingText(), kLegibilityRulesEnforced ? "none" : "arrow-arrow 2");
 }
 
 } // namespace

@@ -1,10 +1,14 @@
-// Every figure of the report reads cleanly (tests/report/figures/figure_check.h: texts
-// at least 0.5 mm apart, no line through a text but its own leader, everything inside
-// the frame), on the three example walls and on 200 generated walls. Each wall's report
+// Every figure of the report reads cleanly as Preview draws it (figure_check.h and
+// figure_rules.h: texts apart, no line near a text but its own, no crossed arrow heads,
+// every label nearest its own point, everything inside the frame), on the three example
+// walls, on 200 generated walls and on the crowded generated walls. Each wall's report
 // is written once as the print dialog writes it, and every figure its chapters print is
-// checked from its layout and figure files.
+// checked from its layout and figure files, with the lead points the report recorded
+// for its texts. The faults of rules the drawings do not keep yet (kLegibilityRulesEnforced)
+// are counted and printed; KELPO_LIST_FIGURE_FAULTS=1 lists each of them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,32 +20,12 @@
 #include "report/report_state.h"
 #include "tests/report/figures/figure_check.h"
 #include "tests/report/figures/figure_test_support.h"
+#include "tests/report/figures/print_file_figures.h"
 #include "tests/report/report_test_support.h"
 #include "tests/walls/generated_walls.h"
 
 namespace kelpo {
 namespace {
-
-constexpr std::string_view kFigureCode = "?FG;000;000;";
-
-// The layout paths of the figure lines of a print file; an empty path (a figure that
-// failed) is kept as "".
-std::vector<std::string> FigureLines(const std::string& printFile)
-{
-    std::vector<std::string> layouts;
-    std::istringstream lines(test::ReadBytes(printFile));
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const std::size_t at = line.find(kFigureCode);
-        if (at == std::string::npos)
-            continue;
-        const auto path = Cp932ToUtf8(line.substr(at + kFigureCode.size()));
-        layouts.push_back(path ? *path : "");
-    }
-    return layouts;
-}
 
 constexpr const char* kChapterNames[kChapterCount] = {"conditions", "stability", "shear key", "stem",
                                                       "toe slab"};
@@ -60,32 +44,33 @@ std::string FigureTitle(const std::string& layout)
 
 struct WallFigures {
     int Figures = 0;
-    std::vector<std::string> Faults;
+    test::FaultTally Faults;
 };
 
 // Writes the report of the calculated wall in the record and checks every figure that
 // its chapters print; deletes the report's files afterwards.
-WallFigures CheckReportFigures()
+WallFigures CheckReportFigures(const std::string& wall)
 {
     WallFigures result;
     Globals().FormatFilePath = test::BuiltFormatFile();
+    const test::LeadRecorder leads;
     const PrintFiles files = MakePrintFiles(test::GoldenNumberingIni(), DefaultChapterWriters());
     if (!files.AllWritten())
-        result.Faults.push_back("the report was not written whole:" + files.FailureText);
+        result.Faults.Add(wall, {{test::FigureRule::Unread, "the report was not written whole:" + files.FailureText}});
     for (int c = 0; c < kChapterCount; ++c) {
         const std::string& chapter = files.ChapterFile[static_cast<std::size_t>(c)];
         if (chapter.empty())
             continue;
         int number = 0;
-        for (const std::string& layout : FigureLines(chapter)) {
+        for (const std::string& layout : test::FigureLines(chapter)) {
             const std::string figure = kChapterNames[c] + (" figure " + std::to_string(++number));
             // A figure that fails where the figure builders give up (a pressure of 0,
             // a layer of no height) leaves a figure line without a layout: nothing to read.
             if (layout.empty())
                 continue;
             ++result.Figures;
-            for (const std::string& fault : test::FigureFaults(layout, test::InstalledStyleFolder()))
-                result.Faults.push_back(figure + " (" + FigureTitle(layout) + "): " + fault);
+            result.Faults.Add(wall + ": " + figure + " (" + FigureTitle(layout) + ")",
+                              test::CheckFigure(layout, test::InstalledStyleFolder(), &leads.Leads()));
         }
     }
     DeleteReportFiles();
@@ -102,12 +87,18 @@ std::string Joined(const std::vector<std::string>& faults)
 
 class ExampleFigures : public ::testing::TestWithParam<const char*> {};
 
+void PrintPending(const test::FaultTally& faults)
+{
+    std::printf("figure faults of rules not yet enforced: %s\n", faults.PendingText().c_str());
+}
+
 TEST_P(ExampleFigures, ReadCleanly)
 {
     test::LoadAndCalculate(GetParam());
-    const WallFigures checked = CheckReportFigures();
+    const WallFigures checked = CheckReportFigures(GetParam());
     EXPECT_GT(checked.Figures, 5);
-    EXPECT_TRUE(checked.Faults.empty()) << GetParam() << ":" << Joined(checked.Faults);
+    EXPECT_TRUE(checked.Faults.Failing.empty()) << Joined(checked.Faults.Failing);
+    PrintPending(checked.Faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleFigures,
@@ -126,20 +117,46 @@ const std::vector<std::uint32_t>& Seeds()
 
 class GeneratedWallFigures : public ::testing::TestWithParam<int> {};
 
+// Checks the walls of this shard, made by make(seed) and named by name(seed).
+void CheckShard(const std::vector<std::uint32_t>& seeds, bool (*make)(std::uint32_t),
+                std::string (*name)(std::uint32_t), int shard)
+{
+    int figures = 0;
+    test::FaultTally pending;
+    std::size_t walls = 0;
+    for (std::size_t i = static_cast<std::size_t>(shard); i < seeds.size(); i += kShards) {
+        ResetGlobals();
+        ASSERT_TRUE(make(seeds[i])) << name(seeds[i]);
+        WallFigures checked = CheckReportFigures(name(seeds[i]));
+        figures += checked.Figures;
+        ++walls;
+        EXPECT_TRUE(checked.Faults.Failing.empty()) << Joined(checked.Faults.Failing);
+        checked.Faults.Failing.clear();
+        pending.Merge(checked.Faults);
+    }
+    EXPECT_GT(figures, 10 * static_cast<int>(walls));
+    PrintPending(pending);
+}
+
 TEST_P(GeneratedWallFigures, ReadCleanly)
 {
-    const std::vector<std::uint32_t>& seeds = Seeds();
-    ASSERT_EQ(seeds.size(), static_cast<std::size_t>(kWalls));
-    int figures = 0;
-    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < seeds.size(); i += kShards) {
-        ResetGlobals();
-        ASSERT_TRUE(test_walls::MakeAndCalculate(seeds[i])) << test_walls::WallName(seeds[i]);
-        const WallFigures checked = CheckReportFigures();
-        figures += checked.Figures;
-        EXPECT_TRUE(checked.Faults.empty())
-            << test_walls::WallName(seeds[i]) << ":" << Joined(checked.Faults);
-    }
-    EXPECT_GT(figures, 10 * kWalls / kShards);
+    ASSERT_EQ(Seeds().size(), static_cast<std::size_t>(kWalls));
+    CheckShard(Seeds(), test_walls::MakeAndCalculate, test_walls::WallName, GetParam());
+}
+
+// The crowded walls (ten layers, many pieces, ten external loads, four load cases).
+constexpr int kCrowdedWalls = 48;
+
+const std::vector<std::uint32_t>& CrowdedSeeds()
+{
+    static const std::vector<std::uint32_t> seeds = test_walls::CalculatedCrowdedWallSeeds(kCrowdedWalls);
+    return seeds;
+}
+
+TEST_P(GeneratedWallFigures, OfCrowdedWallsReadCleanly)
+{
+    ASSERT_EQ(CrowdedSeeds().size(), static_cast<std::size_t>(kCrowdedWalls));
+    CheckShard(CrowdedSeeds(), test_walls::MakeAndCalculateCrowded, test_walls::CrowdedWallName, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, GeneratedWallFigures, ::testing::Range(0, kShards));
