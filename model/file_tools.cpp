@@ -12,13 +12,16 @@ namespace kelpo {
 
 namespace {
 
+// The folder of a run that holds its temporary files; empty when none is open.
+std::string& RunTempFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
 std::string TempFolder()
 {
-    const char* env = std::getenv("TMPDIR");
-    std::string folder = (env && *env) ? env : "/tmp";
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder;
+    return RunTempFolder().empty() ? UserTempFolder() : RunTempFolder();
 }
 
 // "<temporary folder>/~MTXXXXXX<suffix>" with its NUL, for the mk*temp calls to fill in.
@@ -54,6 +57,20 @@ private:
 };
 
 } // namespace
+
+std::string UserTempFolder()
+{
+    const char* env = std::getenv("TMPDIR");
+    std::string folder = (env && *env) ? env : "/tmp";
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+void SetTempFileFolder(const std::string& folder)
+{
+    RunTempFolder() = folder;
+}
 
 std::string GetTempFilePath()
 {

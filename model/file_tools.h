@@ -6,12 +6,20 @@
 
 namespace kelpo {
 
-// Creates a new, empty file "~MT??????.tmp" in the user's temporary folder ($TMPDIR, or
-// /tmp) and gives its full path. The name is chosen and the file created in one step,
-// so no other process can take it in between. "" when no file could be made.
+// The user's temporary folder: $TMPDIR, or /tmp.
+std::string UserTempFolder();
+
+// Makes GetTempFilePath and MakeTempFolder work in folder (a run's own folder, see
+// RunFolder) instead of the user's temporary folder; "" goes back to that.
+void SetTempFileFolder(const std::string& folder);
+
+// Creates a new, empty file "~MT??????.tmp" in the temporary folder (see
+// SetTempFileFolder) and gives its full path. The name is chosen and the file created
+// in one step, so no other process can take it in between. "" when no file could be
+// made.
 std::string GetTempFilePath();
 
-// Creates a new, empty folder "~MT??????" in the user's temporary folder that only the
+// Creates a new, empty folder "~MT??????" in the temporary folder that only the
 // user may enter, and gives its full path; "" when no folder could be made.
 std::string MakeTempFolder();
 

@@ -5,6 +5,7 @@
 // the input groups in memory as they were. Failures pass out an error number.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,12 @@ struct InputFileErrors {
     static constexpr long InvalidValue = 380;    // a value outside its set, or a row count out of bounds or not whole
     static constexpr long TextNotStorable = 1001; // a title or load name the format cannot carry
     static constexpr long EmptyFile = 1002;       // the file holds nothing at all
+    static constexpr long NotAFile = 1003;        // a folder, pipe or device, no regular file
+    static constexpr long TooLarge = 1004;        // more than MaxInputFileBytes
 };
+
+// The largest input data file read; a written one holds a few kilobytes.
+inline constexpr std::size_t MaxInputFileBytes = 16u << 20;
 
 // The version of the format that is written, and the only one that is read.
 inline constexpr std::string_view InputFileVersion = "1.00";
@@ -54,8 +60,8 @@ std::string ReadInputFileVersion(const std::string& path);
 
 // The text of the message box of a failed read or write: message, the error number
 // as "（ｴﾗｰｺｰﾄﾞ ： 1,234）", the reason for the numbers that have a plain one (a missing
-// file or folder, a refused access, an empty file, a text the format cannot carry), and
-// the closing request to quote them.
+// file or folder, a refused access, an empty file, no regular file, a file too large, a
+// text the format cannot carry), and the closing request to quote them.
 std::string InputFileErrorMessage(std::string_view message, long errCode);
 
 } // namespace kelpo

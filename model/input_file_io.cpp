@@ -28,12 +28,14 @@ long FileErrorFromErrno(int err)
     }
 }
 
-// The largest input data file read; a written one holds a few kilobytes.
-constexpr std::size_t kMaxInputFileBytes = 16u << 20;
-
 long ReadInputFileBytes(const std::string& path, std::string& bytes)
 {
-    const int err = ReadWholeFileErrno(path, bytes, kMaxInputFileBytes);
+    const int err = ReadWholeFileErrno(path, bytes, MaxInputFileBytes);
+    // The reader's own refusals: no regular file, or one past the bound.
+    if (err == EINVAL)
+        return InputFileErrors::NotAFile;
+    if (err == EFBIG)
+        return InputFileErrors::TooLarge;
     return err == 0 ? 0 : FileErrorFromErrno(err);
 }
 

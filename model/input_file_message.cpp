@@ -30,7 +30,7 @@ std::string GroupedNumber(long value)
 }
 
 // What went wrong, in words, for the error numbers that have a plain reason.
-std::string_view Reason(long errCode)
+std::string Reason(long errCode)
 {
     switch (errCode) {
     case InputFileErrors::FileNotFound:
@@ -41,6 +41,11 @@ std::string_view Reason(long errCode)
         return "ﾌｧｲﾙまたはﾌｫﾙﾀﾞへのｱｸｾｽ権限がありません。";
     case InputFileErrors::EmptyFile:
         return "ﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。";
+    case InputFileErrors::NotAFile:
+        return "ﾌｧｲﾙではありません（ﾌｫﾙﾀﾞ，ﾊﾟｲﾌﾟ，ﾃﾞﾊﾞｲｽなど）。";
+    case InputFileErrors::TooLarge:
+        return "入力ﾃﾞｰﾀﾌｧｲﾙとしては大きすぎます（上限 " + GroupedNumber(static_cast<long>(MaxInputFileBytes >> 20)) +
+               " MiB）。";
     case InputFileErrors::TextNotStorable:
         return "設計ﾀｲﾄﾙまたは外力の名称に，保存できない文字（\"，改行など）が含まれています。";
     default:
@@ -56,7 +61,7 @@ std::string InputFileErrorMessage(std::string_view message, long errCode)
     text += "（ｴﾗｰｺｰﾄﾞ ： ";
     text += GroupedNumber(errCode);
     text += "）";
-    const std::string_view reason = Reason(errCode);
+    const std::string reason = Reason(errCode);
     if (!reason.empty()) {
         text += "\n";
         text += reason;

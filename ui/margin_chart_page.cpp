@@ -27,6 +27,8 @@ constexpr double kBarWidth = 0.8;
 constexpr double kLabelRoom = 0.5;
 // The labels lie in front of the bars and the limit line.
 constexpr double kLabelZ = 10.0;
+// Pixels between a label and its bar's end, or the limit line.
+constexpr double kLabelGap = 1.0;
 
 } // namespace
 
@@ -137,15 +139,51 @@ void MarginChartPage::placeBarLabels()
     if (seriesCount == 0)
         return;
     const double step = kBarWidth / seriesCount;
+    // The rectangle a bar covers, in the chart's coordinates.
+    auto barRect = [&](int series, int c, double value) {
+        const double left = c - kBarWidth / 2 + series * step;
+        return QRectF(chart_->mapToPosition(QPointF(left, value), bars_),
+                      chart_->mapToPosition(QPointF(left + step, 0.0), bars_))
+            .normalized();
+    };
+    std::vector<QRectF> bars;
+    bars.reserve(labels_.size());
+    for (size_t k = 0; k < labels_.size(); ++k)
+        bars.push_back(barRect(labels_[k].Series, labels_[k].Case, values_[k]));
+    const double lineY = chart_->mapToPosition(QPointF(0.0, kMarginLimit), limit_).y();
+    auto onLine = [lineY](const QRectF& box) {
+        return box.top() - kLabelGap < lineY && lineY < box.bottom() + kLabelGap;
+    };
+    // A label stands clear of the limit line and of every bar but its own.
+    auto clear = [&](const QRectF& box, size_t own) {
+        if (onLine(box))
+            return false;
+        for (size_t j = 0; j < bars.size(); ++j)
+            if (j != own && bars[j].intersects(box))
+                return false;
+        return true;
+    };
     for (size_t k = 0; k < labels_.size(); ++k) {
         const BarLabel& label = labels_[k];
         const double value = values_[k];
-        // The bars of a group share its width in series order.
-        const double centre = label.Case - kBarWidth / 2 + (label.Series + 0.5) * step;
-        const QPointF end = chart_->mapToPosition(QPointF(centre, value), bars_);
-        const QRectF box = label.Item->boundingRect();
-        const double top = value >= 0 ? end.y() - box.height() - 1 : end.y() + 1;
-        label.Item->parentItem()->setPos(end.x() - box.width() / 2, top);
+        const QRectF& bar = bars[k];
+        const QSizeF size = label.Item->boundingRect().size();
+        const double left = bar.center().x() - size.width() / 2;
+        // Just past the bar's end: above it, or below it for a negative margin.
+        const double end = value >= 0 ? bar.top() : bar.bottom();
+        QRectF box(QPointF(left, value >= 0 ? end - size.height() - kLabelGap : end + kLabelGap), size);
+        if (onLine(box)) {
+            // Into the bar, under its end, when the bar is tall enough; otherwise above
+            // the limit line. Both are clear of the line.
+            const QRectF inside(QPointF(left, bar.top() + kLabelGap), size);
+            const QRectF aboveLine(QPointF(left, lineY - 2 * kLabelGap - size.height()), size);
+            const bool fits = value > 0 && bar.height() >= size.height() + 2 * kLabelGap && !onLine(inside);
+            if (fits && (clear(inside, k) || !clear(aboveLine, k)))
+                box = inside;
+            else
+                box = aboveLine;
+        }
+        label.Item->parentItem()->setPos(box.topLeft());
     }
 }
 

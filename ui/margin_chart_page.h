@@ -43,7 +43,8 @@ public:
     const std::vector<BarLabel>& barLabels() const { return labels_; }
 
 private:
-    // Puts each label just above its bar's end (below it for a negative margin).
+    // Puts each label just above its bar's end (below it for a negative margin); one
+    // that would stand on the limit line goes into its bar, or above the line.
     void placeBarLabels();
 
     QChart* chart_ = nullptr;

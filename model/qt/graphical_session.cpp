@@ -19,12 +19,13 @@ bool HasGraphicalSession()
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
 
-const char* NoGraphicalSessionMessage()
+std::string NoGraphicalSessionMessage(std::string_view program)
 {
-    return "Kelpo is a desktop program and needs a graphical session: start it from a terminal "
-           "of your desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-           "Kelpo はデスクトップ用のプログラムです。デスクトップの端末から起動してください"
-           "（DISPLAY も WAYLAND_DISPLAY も設定されていません）。\n";
+    const std::string name(program);
+    return name + " is a desktop program and needs a graphical session: start it from a terminal "
+                  "of your desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).\n" +
+           name + " はデスクトップ用のプログラムです。デスクトップの端末から起動してください"
+                  "（DISPLAY も WAYLAND_DISPLAY も設定されていません）。\n";
 }
 
 } // namespace kelpo

@@ -8,8 +8,10 @@
 namespace preview {
 
 inline constexpr std::string_view kProgramTitle = "印刷ﾌﾟﾚﾋﾞｭｰ";
+// What opens a file here: the file manager's "open with", or the command line.
 inline constexpr std::string_view kEmptyCommandLineMessage =
-    "印刷ﾌｧｲﾙを印刷ﾌﾟﾚﾋﾞｭｰｱｲｺﾝにｴｸｽﾌﾟﾛｰﾗなどからDrag & Dropで指定して下さい。";
+    "印刷ﾌｧｲﾙが指定されていません。ﾌｧｲﾙﾏﾈｰｼﾞｬで印刷ﾌｧｲﾙを「印刷ﾌﾟﾚﾋﾞｭｰ」で開くか，"
+    "ｺﾏﾝﾄﾞﾗｲﾝで Preview に続けて印刷ﾌｧｲﾙを指定して下さい。";
 inline constexpr std::string_view kSettingsFileName = "Preview.ini";
 
 struct CommandLine {

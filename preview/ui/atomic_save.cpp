@@ -1,8 +1,6 @@
 #include "preview/ui/atomic_save.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -16,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/abandoned_entry.h"
 #include "preview/core/failure_reasons.h"
 
 namespace preview {
@@ -35,15 +34,11 @@ void setError(std::string* error, const std::string& text)
         *error = text;
 }
 
-// The name of a temporary file of target: this prefix, then kTempLetters letters or digits.
+// The name of a temporary file of target: this prefix, then six letters or digits.
 std::string tempPrefix(const std::string& target)
 {
     return ".~" + std::filesystem::path(target).filename().string() + ".";
 }
-constexpr std::size_t kTempLetters = 6;
-
-// When this process started (near enough: when its libraries were loaded).
-const std::chrono::system_clock::time_point kProcessStart = std::chrono::system_clock::now();
 
 // The temporary files this process made and may still use, each kept open with an
 // exclusive lock that ends with the process, however it ends.
@@ -75,39 +70,13 @@ HeldTemps& heldTemps()
     return held;
 }
 
-bool isTempName(const std::string& name, const std::string& prefix)
-{
-    if (name.size() != prefix.size() + kTempLetters || name.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
-}
-
-bool changedBeforeStart(const struct stat& st)
-{
-    const auto changed = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
-                                                                        std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-    return changed < kProcessStart;
-}
-
 // Removes path when it is a leftover: see RemoveStaleSiblingTemps.
 bool removeIfStale(const std::string& path)
 {
-    struct stat named {};
-    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid()
-        || !changedBeforeStart(named))
-        return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = kelpo::LockAbandonedEntry(path, kelpo::EntryKind::File);
     if (fd < 0)
         return false;
-    struct stat opened {};
-    bool removed = false;
-    // The lock fails while the export that made the file still runs.
-    if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino
-        && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        removed = ::unlink(path.c_str()) == 0;
+    const bool removed = ::unlink(path.c_str()) == 0;
     ::close(fd);
     return removed;
 }
@@ -116,7 +85,7 @@ bool removeIfStale(const std::string& path)
 
 std::string MakeSiblingTempPath(const std::string& target)
 {
-    std::string buf = folderOf(target) + "/" + tempPrefix(target) + std::string(kTempLetters, 'X');
+    std::string buf = folderOf(target) + "/" + tempPrefix(target) + "XXXXXX";
     int fd = ::mkstemp(buf.data());
     if (fd < 0)
         return {};
@@ -139,7 +108,7 @@ int RemoveStaleSiblingTemps(const std::string& target)
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (isTempName(name, prefix))
+        if (kelpo::IsTempName(name, prefix))
             candidates.push_back(folder + "/" + name);
     }
     int removed = 0;

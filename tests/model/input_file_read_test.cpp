@@ -154,11 +154,15 @@ TEST_F(InputFileTest, FilesThatCannotBeOpenedGiveTheirErrorNumber)
     };
     const Case cases[] = {
         {Path("absent.klp"), InputFileErrors::FileNotFound},
-        {Path("folder"), InputFileErrors::PathFileAccess},
+        {Path("folder"), InputFileErrors::NotAFile},
         {"", InputFileErrors::FileNotFound},
-        {Path("pipe.klp"), InputFileErrors::PathFileAccess}, // refused, not waited on
+        {Path("pipe.klp"), InputFileErrors::NotAFile}, // refused, not waited on
+        {Path("large.klp"), InputFileErrors::TooLarge},
     };
     ASSERT_EQ(::mkfifo(Path("pipe.klp").c_str(), 0600), 0);
+    // One byte past the bound, with the text of a good file at its start.
+    WriteBytes(Path("large.klp"), ReadBytes(test::GoldenDefaultPath()));
+    std::filesystem::resize_file(Path("large.klp"), MaxInputFileBytes + 1);
     for (const Case& c : cases) {
         const auto before = Globals().InpJyoken;
         long err = 0;
@@ -182,7 +186,7 @@ TEST_F(InputFileTest, ReadProblemSaysWhyAFileCannotBeReadAtAll)
     const Case cases[] = {
         {Path("absent.klp"), InputFileErrors::FileNotFound},
         {Path("file/below.klp"), InputFileErrors::PathNotFound},
-        {Path("folder"), InputFileErrors::PathFileAccess},
+        {Path("folder"), InputFileErrors::NotAFile},
         {Path("empty.klp"), InputFileErrors::EmptyFile},
         {Path("blank.klp"), 0}, // holds something: its contents are judged later
         {Path("plain.klp"), 0},

@@ -420,6 +420,8 @@ TEST(InputFileMessage, FilesThatCannotBeReachedSayWhy)
         {InputFileErrors::PathNotFound, "読めません。（ｴﾗｰｺｰﾄﾞ ： 76）\nﾌｫﾙﾀﾞが見つかりません。"},
         {InputFileErrors::PermissionDenied, "読めません。（ｴﾗｰｺｰﾄﾞ ： 70）\nﾌｧｲﾙまたはﾌｫﾙﾀﾞへのｱｸｾｽ権限がありません。"},
         {InputFileErrors::EmptyFile, "読めません。（ｴﾗｰｺｰﾄﾞ ： 1,002）\nﾌｧｲﾙが空です（0 ﾊﾞｲﾄ）。"},
+        {InputFileErrors::NotAFile, "読めません。（ｴﾗｰｺｰﾄﾞ ： 1,003）\nﾌｧｲﾙではありません（ﾌｫﾙﾀﾞ，ﾊﾟｲﾌﾟ，ﾃﾞﾊﾞｲｽなど）。"},
+        {InputFileErrors::TooLarge, "読めません。（ｴﾗｰｺｰﾄﾞ ： 1,004）\n入力ﾃﾞｰﾀﾌｧｲﾙとしては大きすぎます（上限 16 MiB）。"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InputFileErrorMessage("読めません。", c.code), std::string(c.head) + tail) << c.code;

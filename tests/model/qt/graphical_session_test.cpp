@@ -63,8 +63,15 @@ TEST(GraphicalSession, NeedsADisplayOrAChosenPlatform)
             << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " "
             << (c.platform ? c.platform : "-");
     }
-    const std::string message = NoGraphicalSessionMessage();
-    EXPECT_NE(message.find("needs a graphical session"), std::string::npos);
+    // Each program names itself, in English and in Japanese.
+    for (const char* program : {"Kelpo", "Preview"}) {
+        const std::string message = NoGraphicalSessionMessage(program);
+        EXPECT_EQ(message.rfind(std::string(program) + " is a desktop program and needs a graphical session", 0), 0u)
+            << message;
+        EXPECT_NE(message.find("\n" + std::string(program) + " はデスクトップ用のプログラムです。"), std::string::npos)
+            << message;
+    }
+    const std::string message = NoGraphicalSessionMessage("Preview");
     EXPECT_EQ(message.find("reinstall"), std::string::npos);
 }
 

@@ -1,13 +1,17 @@
 // The help pages as shipped: readable, linked and copied beside the programs.
 #include "model/folders.h"
+#include "model/qt/help_window.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringDecoder>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -126,6 +130,41 @@ TEST(HelpPages, EveryPageCanBeReachedFromTheContents)
     }
     for (const auto& entry : pages)
         EXPECT_TRUE(reached.contains(entry.first)) << entry.first.toStdString();
+}
+
+// A character of Japanese text: kana (full and half width), kanji, and the Japanese
+// punctuation and brackets. Latin letters and digits, half or full width, are not.
+bool IsJapanese(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3001 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
+           (u >= 0xFF01 && u <= 0xFF0F) || (u >= 0xFF1A && u <= 0xFF20) || (u >= 0xFF3B && u <= 0xFF40) ||
+           (u >= 0xFF5B && u <= 0xFF9F);
+}
+
+// Japanese text runs on without blanks: a line break inside a sentence of the HTML
+// source must not show as one. The ideographic blank (U+3000) of some captions is a
+// character of the text.
+TEST(HelpPages, RenderedJapaneseTextHasNoStrayBlanks)
+{
+    ASSERT_TRUE(IsJapanese(QChar(0x3002)) && IsJapanese(QChar(0xFF8C)) && !IsJapanese(QChar(0xFF28)));
+    const auto pages = Pages();
+    ASSERT_FALSE(pages.empty());
+    for (const auto& entry : pages) {
+        SCOPED_TRACE(entry.first.toStdString());
+        HelpWindow* window = HelpWindow::ShowTopic(nullptr, entry.first);
+        ASSERT_NE(window, nullptr);
+        const QString text = window->browser->document()->toPlainText();
+        ASSERT_GT(text.size(), 20);
+        for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+            const QChar c = text[i];
+            if (!c.isSpace() || c.unicode() == 0x3000 || c == QLatin1Char('\n'))
+                continue;
+            EXPECT_FALSE(IsJapanese(text[i - 1]) && IsJapanese(text[i + 1]))
+                << "a blank U+" << std::hex << int(c.unicode()) << std::dec << " in \"" << text.mid(std::max<qsizetype>(0, i - 12), 25).toStdString() << "\"";
+        }
+    }
+    HelpWindow::Instance()->close();
 }
 
 TEST(HelpPages, AreCopiedBesideThePrograms)

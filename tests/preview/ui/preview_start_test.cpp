@@ -28,7 +28,8 @@ TEST(PreviewStart, EmptyArgumentTextShowsTheMessageAndOpensNothing)
         EXPECT_EQ(StartPreview(args), nullptr) << args;
         ASSERT_EQ(ui.services.messages.size(), 1u) << args;
         EXPECT_EQ(ui.services.messages[0].text,
-                  QString::fromUtf8("印刷ﾌｧｲﾙを印刷ﾌﾟﾚﾋﾞｭｰｱｲｺﾝにｴｸｽﾌﾟﾛｰﾗなどからDrag & Dropで指定して下さい。"));
+                  QString::fromUtf8("印刷ﾌｧｲﾙが指定されていません。ﾌｧｲﾙﾏﾈｰｼﾞｬで印刷ﾌｧｲﾙを「印刷ﾌﾟﾚﾋﾞｭｰ」で開くか，"
+                                   "ｺﾏﾝﾄﾞﾗｲﾝで Preview に続けて印刷ﾌｧｲﾙを指定して下さい。"));
         EXPECT_EQ(ui.services.messages[0].title, QString::fromUtf8("印刷ﾌﾟﾚﾋﾞｭｰ"));
         EXPECT_EQ(ui.services.messages[0].icon, kelpo::MsgIcon::Information);
     }

@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QTabWidget>
 
+#include <cmath>
+
 namespace kelpo {
 namespace {
 
@@ -146,7 +148,10 @@ TEST_F(ReportScreens, ResultWindowShowsTheLimitTheMarginsAndTheFailingTabs)
         EXPECT_EQ(shown, expected);
 
         // Each label stands over its own bar: below its middle, at half the limit, the
-        // bar's colour; and just above the bar's end.
+        // bar's colour; and just above the bar's end, or, where that is on the limit
+        // line, just under the end inside the bar or just above the line. The line never
+        // runs through a label.
+        const double lineY = page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(0, kMarginLimit), limit)).y();
         const QImage image = page->view()->grab().toImage();
         QBarSeries* bars = qobject_cast<QBarSeries*>(page->chart()->series().value(0));
         ASSERT_NE(bars, nullptr);
@@ -161,7 +166,13 @@ TEST_F(ReportScreens, ResultWindowShowsTheLimitTheMarginsAndTheFailingTabs)
             EXPECT_EQ(image.pixelColor(onBar), QColor(series.Colour.Red, series.Colour.Green, series.Colour.Blue))
                 << label.Item->text().toStdString();
             const QPointF end = page->chart()->mapToScene(page->chart()->mapToPosition(QPointF(0, value), bars));
-            EXPECT_NEAR(box.bottom(), end.y(), 3.0) << label.Item->text().toStdString();
+            const bool aboveEnd = std::abs(box.bottom() - end.y()) <= 3.0;
+            const bool underEnd = value < kMarginLimit && std::abs(box.top() - end.y()) <= 3.0;
+            const bool overLine = std::abs(box.bottom() - lineY) <= 3.0;
+            EXPECT_TRUE(aboveEnd || underEnd || overLine)
+                << label.Item->text().toStdString() << ": " << box.top() << " to " << box.bottom() << ", end at "
+                << end.y() << ", line at " << lineY;
+            EXPECT_FALSE(box.top() <= lineY && lineY <= box.bottom()) << label.Item->text().toStdString();
         }
         // The limit line is drawn in red at 1.0.
         const QPointF atLimit = page->chart()->mapToPosition(QPointF(-0.45, kMarginLimit), limit);
