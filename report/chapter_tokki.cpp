@@ -77,8 +77,10 @@ void WriteResistance(SectionWriter& w, const CTokki& k)
 {
     w.Fixed(25);
     w.Filled(26, {k.Q1, k.Q2, k.Q1, k.Bd, k.L1, k.Q3});
+    w.Blank(1);
     w.Filled(27, {k.Q1, k.Q3, k.L1, k.R1});
     w.Filled(28, {k.Q2, k.Q3, k.L2, k.R2});
+    w.Blank(1);
     w.Fixed(29);
     w.Filled(30, {k.R1, k.Fai, k.R2, k.Myu, k.C, k.L1, k.Hk});
 }

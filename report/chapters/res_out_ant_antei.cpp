@@ -153,13 +153,23 @@ void WriteReactionAgainstAllowable(SectionWriter& w, long line, double p, double
     w.Filled(line, {p, pa}, {v.Sign, v.Word});
 }
 
+// A blank line between a reaction's formula and its comparisons.
+void WriteReactionsAgainstAllowable(SectionWriter& w, const AnteiCase& cs, bool toe, bool heel)
+{
+    w.Blank(1);
+    if (toe)
+        WriteReactionAgainstAllowable(w, 19, cs.p1, cs.Pa, cs.P1);
+    if (heel)
+        WriteReactionAgainstAllowable(w, 20, cs.p2, cs.Pa, cs.P2);
+}
+
 void WriteReactionCheck(const AnteiCase& cs)
 {
     const bool beyondEdge = cs.Keijyo == 0 && !(0.5 * cs.B > std::fabs(cs.E));
     // The heading, the reaction's formula (one line beyond an edge, three for the
-    // trapezoid and its two comparisons, eight for a triangle with its comparison)
-    // and the three closing notes with their blanks.
-    const long formulaLines = beyondEdge ? 1 : cs.Keijyo == 0 ? 5 : 8;
+    // trapezoid and its two comparisons after a blank, nine for a triangle with its
+    // comparison) and the three closing notes with their blanks.
+    const long formulaLines = beyondEdge ? 1 : cs.Keijyo == 0 ? 6 : 9;
     SectionWriter w("安定計算_地盤反力度");
     w.Begin(PageStart::Continue, 1, 2 + formulaLines + 6);
     w.Fixed(1);
@@ -172,13 +182,12 @@ void WriteReactionCheck(const AnteiCase& cs)
         w.Filled(2, {cs.Summary.V, cs.E});
         w.Fixed(3);
         w.Filled(4, {cs.B, cs.B});
-        WriteReactionAgainstAllowable(w, 19, cs.p1, cs.Pa, cs.P1);
-        WriteReactionAgainstAllowable(w, 20, cs.p2, cs.Pa, cs.P2);
+        WriteReactionsAgainstAllowable(w, cs, true, true);
     } else if (cs.Keijyo == 1) {
         w.Filled(5, {cs.Summary.V});
         w.Filled(6, {cs.p1});
         w.Filled(7, {cs.B, cs.E});
-        WriteReactionAgainstAllowable(w, 19, cs.p1, cs.Pa, cs.P1);
+        WriteReactionsAgainstAllowable(w, cs, true, false);
         w.Blank(1);
         w.Fixed(8);
         w.Blank(1);
@@ -189,7 +198,7 @@ void WriteReactionCheck(const AnteiCase& cs)
         w.Filled(11, {cs.Summary.V});
         w.Filled(12, {cs.p2});
         w.Filled(13, {cs.B, cs.E});
-        WriteReactionAgainstAllowable(w, 20, cs.p2, cs.Pa, cs.P2);
+        WriteReactionsAgainstAllowable(w, cs, false, true);
         w.Blank(1);
         w.Filled(14, {cs.B, cs.X1, cs.Bx});
     }
