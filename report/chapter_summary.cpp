@@ -56,6 +56,7 @@ SummaryRow StressRow(const std::string& label, const CStress& s)
 // Every row of the summary, prepared before anything is written.
 struct SummaryRows {
     std::string DesignTitle;
+    bool WithKey = false; // sliding is checked again with the shear key
     std::vector<SummaryRow> Stability;
     std::vector<SummaryRow> KeySliding;
     std::vector<SummaryRow> KeyStress;
@@ -75,6 +76,7 @@ SummaryRows GatherSummaryRows()
 
     SummaryRows rows;
     rows.DesignTitle = Required(g.InpJyoken, "InpJyoken").Title;
+    rows.WithKey = withKey;
     for (long i = 1; i <= g.AnteiCount; ++i) {
         const clsAntei& antei = Required(g.ResAntei(i), "ResAntei");
         rows.Stability.push_back(StabilityRow(antei));
@@ -114,9 +116,13 @@ void WriteStabilitySummary(const SummaryRows& rows)
     w.Begin(PageStart::FirstOfChapter);
     w.Filled(1, {}, {rows.DesignTitle});
     w.Blank(2);
+    // With a shear key the sliding column is headed as the check without the key,
+    // and a note after the table points to the check with it.
     for (long k = 2; k <= 8; ++k)
-        w.Fixed(k);
+        w.Fixed(k == 5 && rows.WithKey ? 12 : k);
     PrintRows(w, rows.Stability, 9);
+    if (rows.WithKey)
+        w.Fixed(13);
 }
 
 void WriteKeySummary(const SummaryRows& rows)

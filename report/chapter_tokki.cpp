@@ -71,6 +71,20 @@ void FilledCheck(SectionWriter& w, long k, double value, double limit, const Ver
     w.Filled(k, {value, limit}, {verdict.Sign, verdict.Word});
 }
 
+// The reaction at the key and the reactions on the two planes, and from them the
+// resistance: each from the printed values above it.
+void WriteResistance(SectionWriter& w, const CTokki& k)
+{
+    w.Fixed(25);
+    w.Filled(26, {k.Q1, k.Q2, k.Q1, k.Bd, k.L1, k.Q3});
+    w.Blank(1);
+    w.Filled(27, {k.Q1, k.Q3, k.L1, k.R1});
+    w.Filled(28, {k.Q2, k.Q3, k.L2, k.R2});
+    w.Blank(1);
+    w.Fixed(29);
+    w.Filled(30, {k.R1, k.Fai, k.R2, k.Myu, k.C, k.L1, k.Hk});
+}
+
 void WriteTokkiCheck(const TokkiCase& c, bool withTitle, double keyWidth)
 {
     const CTokki& k = c.Key;
@@ -85,8 +99,10 @@ void WriteTokkiCheck(const TokkiCase& c, bool withTitle, double keyWidth)
     const double plane[7] = {k.Ho(), k.Q1, k.Q2, k.Q3, k.Bd, k.L1, k.L2};
     for (long line = 2; line <= 8; ++line) {
         w.Filled(line, {plane[line - 2]});
-        w.Blank(line < 8 ? 1 : 2);
+        w.Blank(1);
     }
+    WriteResistance(w, k);
+    w.Blank(2);
     w.Fixed(9);
     w.Blank(1);
     if (k.Ho() > kSlidingForceOnKey) {

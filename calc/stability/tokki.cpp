@@ -51,6 +51,8 @@ void CTokki::Calc()
             r1 = (Q1 + Q3) * 0.5 * L1;
             r2 = 0;
         }
+        R1 = r1;
+        R2 = r2;
         const double phi = Fai * 3.141592654 / 180;
         Hk = Rnd(r1 * std::tan(phi) + r2 * Myu + L1 * C, 2);
         Fk = ho_ > kSlidingForceOnKey ? Rnd(Div(Hk, ho_), 2) : 99.99;

@@ -43,6 +43,8 @@ public:
     double L1 = 0; // length of plane 1
     double L2 = 0; // length of plane 2
     double Q3 = 0; // ground reaction at the key
+    double R1 = 0; // vertical reaction on plane 1
+    double R2 = 0; // vertical reaction on plane 2
     double Hk = 0; // sliding resistance with the key
     double Fk = 0;
     bool HanteiFk = false;

@@ -44,6 +44,7 @@ struct AnteiCase {
 struct AnteiTable {
     long CaseCount = 0;
     long IsPp = 1;
+    bool WithKey = false; // the shear-key chapter checks sliding again with the key
     std::vector<AnteiCase> Cases;
     const AnteiCase& Case(long c) const { return Cases[static_cast<std::size_t>(c - 1)]; }
 };
@@ -100,25 +101,32 @@ void WriteOverturnCheck(const AnteiCase& cs)
 // gives the printed factor.
 // Without a horizontal force (below the 0.01 at which the factor is taken as 99.99)
 // there is no fraction to print: one line says so, with the factor and its verdict.
-void WriteSlidingCheck(const AnteiCase& cs, long isPp)
+// A wall with a shear key has its sliding checked again in the key's chapter; a
+// line after the check says so, so that its verdict is not read as the last word.
+void WriteSlidingCheck(const AnteiCase& cs, long isPp, bool withKey)
 {
     const double absH = std::fabs(cs.Summary.h);
     const bool pushed = absH >= kSlidingForce;
+    const long keyLines = withKey ? 2 : 0;
     if (isPp == 1) {
         SectionWriter w("安定計算_滑動照査(1)");
-        w.Begin(PageStart::Continue, 1, pushed ? 5 : 3);
+        w.Begin(PageStart::Continue, 1, (pushed ? 5 : 3) + keyLines);
         w.Filled(1, {});
         w.Blank(1);
         if (!pushed) {
             w.Filled(5, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
-            return;
+        } else {
+            w.Filled(2, {cs.Summary.V, cs.Myu, cs.C, cs.Bx});
+            w.Filled(3, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
+            w.Filled(4, {absH});
         }
-        w.Filled(2, {cs.Summary.V, cs.Myu, cs.C, cs.Bx});
-        w.Filled(3, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
-        w.Filled(4, {absH});
+        if (withKey) {
+            w.Blank(1);
+            w.Fixed(6);
+        }
     } else {
         SectionWriter w("安定計算_滑動照査(2)");
-        w.Begin(PageStart::Continue, 1, pushed ? 9 : 7);
+        w.Begin(PageStart::Continue, 1, (pushed ? 9 : 7) + keyLines);
         w.Filled(1, {});
         w.Blank(1);
         w.Filled(2, {});
@@ -127,20 +135,41 @@ void WriteSlidingCheck(const AnteiCase& cs, long isPp)
         w.Blank(1);
         if (!pushed) {
             w.Filled(8, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
-            return;
+        } else {
+            w.Filled(5, {cs.Summary.V, cs.Myu, cs.C, cs.Bx, cs.Pp});
+            w.Filled(6, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
+            w.Filled(7, {absH});
         }
-        w.Filled(5, {cs.Summary.V, cs.Myu, cs.C, cs.Bx, cs.Pp});
-        w.Filled(6, {cs.Fk, cs.Fak}, {cs.FkMark.Sign, cs.FkMark.Word});
-        w.Filled(7, {absH});
+        if (withKey) {
+            w.Blank(1);
+            w.Fixed(9);
+        }
     }
+}
+
+// Each reaction faces the allowable value on a line of its own, both with their unit.
+void WriteReactionAgainstAllowable(SectionWriter& w, long line, double p, double pa, const Verdict& v)
+{
+    w.Filled(line, {p, pa}, {v.Sign, v.Word});
+}
+
+// A blank line between a reaction's formula and its comparisons.
+void WriteReactionsAgainstAllowable(SectionWriter& w, const AnteiCase& cs, bool toe, bool heel)
+{
+    w.Blank(1);
+    if (toe)
+        WriteReactionAgainstAllowable(w, 19, cs.p1, cs.Pa, cs.P1);
+    if (heel)
+        WriteReactionAgainstAllowable(w, 20, cs.p2, cs.Pa, cs.P2);
 }
 
 void WriteReactionCheck(const AnteiCase& cs)
 {
     const bool beyondEdge = cs.Keijyo == 0 && !(0.5 * cs.B > std::fabs(cs.E));
     // The heading, the reaction's formula (one line beyond an edge, three for the
-    // trapezoid, seven for a triangle) and the three closing notes with their blanks.
-    const long formulaLines = beyondEdge ? 1 : cs.Keijyo == 0 ? 3 : 7;
+    // trapezoid and its two comparisons after a blank, nine for a triangle with its
+    // comparison) and the three closing notes with their blanks.
+    const long formulaLines = beyondEdge ? 1 : cs.Keijyo == 0 ? 6 : 9;
     SectionWriter w("安定計算_地盤反力度");
     w.Begin(PageStart::Continue, 1, 2 + formulaLines + 6);
     w.Fixed(1);
@@ -150,13 +179,15 @@ void WriteReactionCheck(const AnteiCase& cs)
         // no reaction holds the wall, so no reaction formula is printed.
         w.Filled(18, {}, {cs.Reaction.Word});
     } else if (cs.Keijyo == 0) {
-        w.Filled(2, {cs.Summary.V, cs.E, cs.p1, cs.Pa}, {cs.P1.Sign, cs.P1.Word});
+        w.Filled(2, {cs.Summary.V, cs.E});
         w.Fixed(3);
-        w.Filled(4, {cs.B, cs.B, cs.p2, cs.Pa}, {cs.P2.Sign, cs.P2.Word});
+        w.Filled(4, {cs.B, cs.B});
+        WriteReactionsAgainstAllowable(w, cs, true, true);
     } else if (cs.Keijyo == 1) {
         w.Filled(5, {cs.Summary.V});
-        w.Filled(6, {cs.p1, cs.Pa}, {cs.P1.Sign, cs.P1.Word});
+        w.Filled(6, {cs.p1});
         w.Filled(7, {cs.B, cs.E});
+        WriteReactionsAgainstAllowable(w, cs, true, false);
         w.Blank(1);
         w.Fixed(8);
         w.Blank(1);
@@ -165,8 +196,9 @@ void WriteReactionCheck(const AnteiCase& cs)
         w.Fixed(10);
         w.Blank(1);
         w.Filled(11, {cs.Summary.V});
-        w.Filled(12, {cs.p2, cs.Pa}, {cs.P2.Sign, cs.P2.Word});
+        w.Filled(12, {cs.p2});
         w.Filled(13, {cs.B, cs.E});
+        WriteReactionsAgainstAllowable(w, cs, false, true);
         w.Blank(1);
         w.Filled(14, {cs.B, cs.X1, cs.Bx});
     }
@@ -181,7 +213,7 @@ void WriteCase(const AnteiTable& t, long c)
     const AnteiCase& cs = t.Case(c);
     WriteLoadSummary("安定計算_外力集計", t.CaseCount, cs.Summary, c);
     WriteOverturnCheck(cs);
-    WriteSlidingCheck(cs, t.IsPp);
+    WriteSlidingCheck(cs, t.IsPp, t.WithKey);
     WriteReactionCheck(cs);
 }
 
@@ -193,6 +225,8 @@ bool WriteAntAntei()
         AnteiTable t;
         t.CaseCount = Globals().AnteiCount;
         t.IsPp = JyokenInput().IsPp;
+        const auto& key = Globals().InpTokki;
+        t.WithKey = key && key->IsTokki == 1;
         // Every case is copied before anything is printed. A failure in a case of
         // the normal condition leaves the module's part empty; one in a later case
         // (a seismic one, or one whose result is missing) still lets the cases

@@ -206,6 +206,8 @@ SpTryCase CollectSpTryCase(const clsSpTry& wedge, const clsSpAnt& diagram, bool 
     t.Load = CollectSpLoadTable(diagram, chapterFlag, kSpTryMaxPieces);
     t.Load.Delta = t.DeltaMax;
     t.Load.Jei = t.Jei;
+    if (chapterFlag)
+        SetXpFromShape(t.Load, Required(Globals().InpKeijyo, "shape"));
     return t;
 }
 

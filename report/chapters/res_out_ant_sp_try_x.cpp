@@ -46,6 +46,8 @@ SpTryXCase CollectSpTryXCase(const clsSpTry& wedge, const colSpTryPhi& rows, con
     t.Load = CollectSpLoadTable(distribution, chapterFlag, kMaxPieces);
     t.Load.Delta = distribution.Delta;
     t.Load.Jei = distribution.Jei;
+    if (chapterFlag)
+        SetXpFromShape(t.Load, Required(Globals().InpKeijyo, "shape"));
     return t;
 }
 

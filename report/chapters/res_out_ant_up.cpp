@@ -28,7 +28,7 @@ constexpr double kSameValue = 1e-9;
 // intensities at the toe and the heel that the summed layer holds.
 struct UpliftSteps {
     UpliftWater Water;
-    double H1 = 0, H2 = 0, B2 = 0, B4 = 0;
+    double H1 = 0, H2 = 0, B1 = 0, B2 = 0, B4 = 0, Hs = 0;
     double Toe = 0;  // kN/m²
     double Heel = 0; // kN/m²
 };
@@ -55,7 +55,9 @@ UpliftSteps CollectSteps(long c)
     s.Water = UpliftWaterOf(k, ZairyoInput().Gw, static_cast<int>(c));
     s.H1 = k.H1;
     s.H2 = k.H2;
+    s.B1 = k.B1;
     s.B2 = k.B2;
+    s.Hs = k.Hs;
     s.B4 = k.B4;
     const colCalcLdQ& summed = Required(Required(Globals().ResUpLd[c], "揚圧力の荷重").Qd(), "揚圧力の荷重");
     s.Toe = Required(summed.Q(1), "揚圧力の荷重").QL;
@@ -96,9 +98,45 @@ enum UpliftStepLine : long {
     kHeelLessFront = 34,
     kBeyondTheBase = 35,
     kLegend = 36,
+    kFrontAtBase = 37,
+    kFrontAtSoil = 38,
+    kFrontAtWater = 39,
+    kFrontLegend = 40,
+    kFrontWaterLine = 41,
+    kBackWaterLine = 42,
 };
 
 bool IsFrontStretch(UpliftStretch s) { return s == UpliftStretch::Toe || s == UpliftStretch::FrontFace; }
+
+bool HasStretch(const UpliftWater& u, UpliftStretch stretch)
+{
+    for (const UpliftDownSegment& seg : u.Down)
+        if (seg.Stretch == stretch)
+            return true;
+    return false;
+}
+
+// Where the distribution of the table bends, measured from the toe: the front face
+// where the free water in front stands on it, the front face at the front water
+// level and the back face at the back water level.
+void WriteBreakPoints(SectionWriter& w, const UpliftSteps& s)
+{
+    const UpliftWater& u = s.Water;
+    const bool toe = HasStretch(u, UpliftStretch::Toe);
+    const bool frontFace = HasStretch(u, UpliftStretch::FrontFace);
+    const bool backFace = HasStretch(u, UpliftStretch::BackFace);
+    if (toe || frontFace) {
+        if (u.Lev == s.H1)
+            w.Filled(kFrontAtBase, {u.Xt});
+        else
+            w.Filled(u.Lev == s.Hs ? kFrontAtSoil : kFrontAtWater, {s.B1, u.Lev, s.H1, s.B2, s.H2, u.Xt});
+        w.Fixed(kFrontLegend);
+    }
+    if (frontFace)
+        w.Filled(kFrontWaterLine, {u.Xt, u.WFront, u.Xt + u.WFront});
+    if (backFace)
+        w.Filled(kBackWaterLine, {u.B, u.WBack, u.B - u.WBack});
+}
 
 // How the intensities at the toe and the heel come about, for a checker to redo.
 void WriteUpliftSteps(SectionWriter& w, const UpliftSteps& s)
@@ -144,16 +182,18 @@ void WriteUpliftSteps(SectionWriter& w, const UpliftSteps& s)
                       std::fabs(u.UpHeel() - (heelLoaded ? heelLoad : 0) - s.Heel) <= kSameValue;
     if (!ends) {
         w.Fixed(kBeyondTheBase);
-        return;
+    } else {
+        if (toeLoaded)
+            w.Filled(kToeLessFront, {u.UpToe(), wf, s.Toe});
+        else
+            w.Filled(kToeBare, {s.Toe});
+        if (!heelLoaded)
+            w.Filled(kHeelBare, {s.Heel});
+        else
+            w.Filled(last.Stretch == UpliftStretch::BackFace ? kHeelLessBack : kHeelLessFront,
+                     {u.UpHeel(), heelLoad, s.Heel});
     }
-    if (toeLoaded)
-        w.Filled(kToeLessFront, {u.UpToe(), wf, s.Toe});
-    else
-        w.Filled(kToeBare, {s.Toe});
-    if (!heelLoaded)
-        w.Filled(kHeelBare, {s.Heel});
-    else
-        w.Filled(last.Stretch == UpliftStretch::BackFace ? kHeelLessBack : kHeelLessFront, {u.UpHeel(), heelLoad, s.Heel});
+    WriteBreakPoints(w, s);
 }
 
 void WriteAntUpTable(const AntUpTable& t, long c)

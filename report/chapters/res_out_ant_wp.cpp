@@ -2,6 +2,7 @@
 // water level above the front one, per condition the two levels, their difference
 // and the pressure, and, when the condition has a water pressure, its distribution
 // figure and the table of its pieces.
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct AntWpCase {
     std::vector<PieceRow> Detail;
     double P = 0; // resultant (kN/m)
     double M = 0; // its moment about the bottom of the range (kN·m/m)
+    double H1 = 0; // bottom of the stem's range (m)
 
     // The pressure that acts: a rear level not above the front one gives none, so
     // nothing of |DH| * Gw is printed for it.
@@ -57,6 +59,8 @@ AntWpCase CollectCase(bool flag, long c)
     out.Detail = CopyPieceRows(rwp.Pressure, kMaxPieces);
     out.P = rwp.Pressure.p();
     out.M = rwp.Pressure.M();
+    if (!flag)
+        out.H1 = KeijyoInput().H1;
     out.Collected = true;
     return out;
 }
@@ -76,6 +80,21 @@ void WriteAntWpTable(const AntWpTable& t, long c)
     table.PrintTotals = [&] { w.Filled(18, {cs.P, cs.M}); };
     table.HeaderWhenEmpty = false;
     PrintPagedTable(w, static_cast<long>(cs.Detail.size()), table);
+}
+
+// A front level below the stem base cuts the triangle of the pressure at the base:
+// the stem's table ends at a smaller intensity than pw, worked out here.
+void WriteStemBasePressure(const AntWpCase& cs)
+{
+    double p = 0;
+    for (const PieceRow& r : cs.Detail)
+        p = std::max(p, r.p);
+    SectionWriter w(kKey);
+    w.Begin(PageStart::Continue, 1, 4);
+    w.Fixed(21);
+    w.Blank(1);
+    w.Filled(22, {cs.Pw, cs.ELRWL, cs.H1, cs.DH, p});
+    w.Fixed(23);
 }
 
 void WriteAntWpCase(const AntWpTable& t, long c)
@@ -120,6 +139,8 @@ void WriteAntWpCase(const AntWpTable& t, long c)
         w.Fixed(20);
         return;
     }
+    if (!t.Flag && cs.ELLWL < cs.H1)
+        WriteStemBasePressure(cs);
     WriteAntWpTable(t, c);
 }
 

@@ -1,6 +1,7 @@
 #include "report/chapters/sp_load_table.h"
 
 #include "calc/earth_pressure/sp_diagram.h"
+#include "model/input_groups.h"
 #include "report/required_object.h"
 #include "report/figures/zu_sp.h"
 
@@ -12,9 +13,20 @@ constexpr const char* kLoadTableKey = "安定計算_土圧力";
 // Frame of the distribution figure, mm.
 constexpr double kFigureWidth = 125;
 constexpr double kFigureHeight = 90;
-// Lines after the piece table: the resultant's position, and its components.
+// Lines after the piece table: the resultant's position, and its components with
+// the lever arm of the vertical one.
 constexpr long kResultantLines = 4;
-constexpr long kResultantLinesStability = 10;
+constexpr long kResultantLinesStability = 14;
+// Back faces at this angle (degrees) or flatter leave Pv at the foot of the face.
+constexpr double kUprightFace = 0;
+
+// Lines of the lever arm of Pv, numbered as in "安定計算_土圧力".
+enum LeverLine : long {
+    kLeverSloped = 21,
+    kLeverUpright = 22,
+    kWedgePoint = 23,
+    kLeverLegend = 24,
+};
 
 } // namespace
 
@@ -29,7 +41,15 @@ SpLoadTable CollectSpLoadTable(const SpDiagram& diagram, bool chapterFlag, long 
     t.Pv = diagram.Pv();
     t.X = diagram.X();
     t.Mx = diagram.Mx();
+    t.Xp = diagram.B;
     return t;
+}
+
+void SetXpFromShape(SpLoadTable& table, const CInpKeijyo& shape)
+{
+    table.XpFromShape = true;
+    table.BaseWidth = ((shape.B1 + shape.B2) + shape.B3) + shape.B4;
+    table.H1 = shape.H1;
 }
 
 void PrintSpPieceTable(SectionWriter& w, const SpLoadTable& table, long lineOffset)
@@ -58,6 +78,16 @@ void PrintSpPieceTable(SectionWriter& w, const SpLoadTable& table, long lineOffs
     w.Fixed(17 + o);
     w.Blank(1);
     w.Filled(18 + o, {table.Ph, table.Delta, table.Jei, table.Pv});
+    w.Blank(1);
+    // The lever arm of Pv: the foot of the back face, moved up the face to the
+    // height of the resultant.
+    if (table.XpFromShape)
+        w.Filled(kWedgePoint + o, {table.BaseWidth, table.H1, table.Jei, table.Xp});
+    if (table.Jei > kUprightFace)
+        w.Filled(kLeverSloped + o, {table.Xp, table.y, table.Jei, table.X});
+    else
+        w.Filled(kLeverUpright + o, {table.Xp});
+    w.Fixed(kLeverLegend + o);
     w.Blank(1);
     w.Filled(19 + o, {table.Pv, table.X, table.Mx});
 }

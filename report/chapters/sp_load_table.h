@@ -13,6 +13,7 @@
 
 namespace kelpo {
 
+class CInpKeijyo;
 class SpDiagram;
 
 // What the load table prints of one case.
@@ -27,11 +28,20 @@ struct SpLoadTable {
     double Mx = 0;
     double Delta = 0; // wall friction angle of the vertical component
     double Jei = 0;   // back-face angle
+    double Xp = 0;    // x of the foot of the back face, from which X is measured
+    // A wedge point found from the shape (the trial wedge): the base width and the
+    // base thickness it comes from. A given distribution has Xp as an input.
+    bool XpFromShape = false;
+    double BaseWidth = 0;
+    double H1 = 0;
 };
 
 // The pieces and resultants of a diagram, at most maxPieces pieces (ReportFailure
 // beyond). Delta and Jei are left for the caller.
 SpLoadTable CollectSpLoadTable(const SpDiagram& diagram, bool chapterFlag, long maxPieces);
+
+// Marks the wedge point of the table as found from the shape of the wall.
+void SetXpFromShape(SpLoadTable& table, const CInpKeijyo& shape);
 
 // Section "安定計算_土圧力" of case c (1 normal, 2 seismic): on a new page, the
 // caption, the distribution figure, the piece table and the resultant lines.

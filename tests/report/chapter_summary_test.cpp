@@ -134,10 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                         Globals().InpTokki->IsTokki = 0;
                     },
                     1, 1, {"結果一覧_安定計算", "結果一覧_たて壁", "結果一覧_つま先版"}, 12 + 10 + 2 + 8, 0},
-        // Four cases with key, two stem cases and toe slab: 18 + 33 + 12 = 63 lines,
-        // so the toe-slab section (16 lines) opens a page.
+        // Four cases with key (and the note that sliding is checked again with it),
+        // two stem cases and toe slab: 19 + 33 + 12 = 64 lines, so the toe-slab
+        // section (16 lines) opens a page.
         SectionPlan{"ToeSlabOpensAPage", "key_toe_water_seismic", [] {}, 4, 2,
-                    {"結果一覧_安定計算", "結果一覧_突起", "結果一覧_たて壁", "結果一覧_つま先版"}, 63 + 14, 1},
+                    {"結果一覧_安定計算", "結果一覧_突起", "結果一覧_たて壁", "結果一覧_つま先版"}, 64 + 14, 1},
         // A key input of 2 read from a file is no key for the summary.
         SectionPlan{"KeyTwoIsNoKey", "key_toe_water_seismic", [] { Globals().InpTokki->IsTokki = 2; }, 4, 2,
                     {"結果一覧_安定計算", "結果一覧_たて壁", "結果一覧_つま先版"}, 18 + 12 + 2 + 14, 0},
@@ -199,8 +200,9 @@ TEST_F(SummaryCases, MissingKeySectionStopsAfterTheStabilitySection)
     const std::string text = Write(false);
     std::filesystem::remove(path);
     EXPECT_EQ(check.Sections(), std::vector<std::string>{"結果一覧_安定計算"});
-    EXPECT_EQ(check.Lines("結果一覧_安定計算").back(), 11);
-    EXPECT_EQ(CountPrint(text).LineEnds, 18);
+    // The stability section ends with the note that sliding is checked again with the key.
+    EXPECT_EQ(check.Lines("結果一覧_安定計算").back(), 13);
+    EXPECT_EQ(CountPrint(text).LineEnds, 19);
 }
 
 TEST_F(SummaryCases, MissingResultFailsBeforeWriting)

@@ -64,7 +64,7 @@ TEST_F(TokkiCases, OneLoadCaseHasNoTitleLine)
     const std::vector<long> lines = check.Lines("突起_照査結果");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), 2);
-    EXPECT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines.size(), 28u);
     // The case page starts with line 2 straight after the form feed.
     const std::size_t feed = text.find('\x0C');
     ASSERT_NE(feed, std::string::npos);
@@ -81,7 +81,7 @@ TEST_F(TokkiCases, SeveralLoadCasesTitleEachPage)
     ASSERT_TRUE(answer);
     std::vector<long> firstLines;
     const std::vector<long> lines = check.Lines("突起_照査結果");
-    EXPECT_EQ(lines.size(), 4u * 23u);
+    EXPECT_EQ(lines.size(), 4u * 29u);
     for (long i = 1; i <= 4; ++i) {
         const std::string title = Globals().ResAntei(static_cast<int>(i))->Title;
         EXPECT_NE(text.find("\x0C    (" + std::to_string(i) + ") " + title), std::string::npos) << title;

@@ -72,11 +72,11 @@ TEST(AntUp, ConditionsWrittenAndPageStarts)
     };
     const Case cases[] = {
         {"no uplift at all", {0, 0, 0, 0, 0.15}, true, {}, false, 0, 0},
-        // The steps to the intensities at the toe and the heel (19 to 33) come before
-        // the figure and the table.
-        {"normal only, Kh 0", {1, 2, 1, 1.5, 0}, false, {1, 2, 19, 20, 21, 27, 28, 29, 36, 31, 32, 6, 7, 8, 9, 10},
+        // The steps to the intensities at the toe and the heel (19 to 33) and the
+        // bends of the distribution (37 to 42) come before the figure and the table.
+        {"normal only, Kh 0", {1, 2, 1, 1.5, 0}, false, {1, 2, 19, 20, 21, 27, 28, 29, 36, 31, 32, 39, 40, 42, 6, 7},
          false, 1, 1},
-        {"seismic uplift only", {0, 0, 1, 1.5, 0.15}, false, {1, 2, 3, 18, 4, 19}, true, 1, 1},
+        {"seismic uplift only", {0, 0, 1, 1.5, 0.15}, false, {1, 2, 3, 18, 4, 19}, true, 2, 1},
         // The seismic condition is not designed at Kh 0: its uplift does not open the
         // section.
         {"seismic uplift only, Kh 0", {0, 0, 1, 1.5, 0}, true, {}, false, 0, 0},

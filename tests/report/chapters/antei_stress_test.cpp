@@ -137,11 +137,13 @@ TEST(AntAntei, ReactionFormByShape)
         long Keijyo;
         std::vector<long> Lines;
     };
+    // Each reaction faces the allowable value on its own line: 19 at the toe, 20 at
+    // the heel.
     const Case cases[] = {
-        {0, {1, 2, 3, 4, 15, 16, 17}},
-        {1, {1, 5, 6, 7, 8, 9, 15, 16, 17}},
-        {2, {1, 10, 11, 12, 13, 14, 15, 16, 17}},
-        {7, {1, 10, 11, 12, 13, 14, 15, 16, 17}},
+        {0, {1, 2, 3, 4, 19, 20, 15, 16, 17}},
+        {1, {1, 5, 6, 7, 19, 8, 9, 15, 16, 17}},
+        {2, {1, 10, 11, 12, 13, 20, 14, 15, 16, 17}},
+        {7, {1, 10, 11, 12, 13, 20, 14, 15, 16, 17}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Keijyo);
@@ -180,7 +182,7 @@ TEST(AntAntei, AResultantOffTheBasePrintsNoReactionFormula)
     a.E = 0.499 * a.B;
     const test::EntryRun run = test::RunRecorded(WriteAntAntei);
     ASSERT_TRUE(run.Answer);
-    EXPECT_EQ(run.LinesOf(kReaction), (std::vector<long>{1, 2, 3, 4, 15, 16, 17}));
+    EXPECT_EQ(run.LinesOf(kReaction), (std::vector<long>{1, 2, 3, 4, 19, 20, 15, 16, 17}));
 }
 
 TEST(AntAntei, NoHorizontalForceSaysSoInsteadOfAFractionByZero)
@@ -194,8 +196,9 @@ TEST(AntAntei, NoHorizontalForceSaysSoInsteadOfAFractionByZero)
     };
     const Case cases[] = {
         {"given_pressure_loads", kSliding1, {1, 5}},
-        // The first of its two normal cases; the second keeps its fraction.
-        {"key_toe_water_seismic", kSliding2, {1, 2, 3, 4, 8, 1, 2, 3, 4, 5, 6, 7}},
+        // The first of its two normal cases; the second keeps its fraction. The wall
+        // has a shear key: each check ends with the line that names the key's check.
+        {"key_toe_water_seismic", kSliding2, {1, 2, 3, 4, 8, 9, 1, 2, 3, 4, 5, 6, 7, 9}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Wall);

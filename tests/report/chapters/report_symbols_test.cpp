@@ -70,7 +70,27 @@ const Banned kBanned[] = {
     {"Fsa", "Fa for the required sliding factor", true},
     // q1 to q3 are the surcharges of the embankment; the ground reactions are p1 to p3.
     {"[ｑq][123]", "p1 to p3 for the ground reactions", false},
+    {"(?:Ｂ|B)d(?![A-Za-z])", "Bx for the width of the contact", true},
+    {"(?:ｑ|q)ae", "qa for the allowable bearing of either condition", true},
+    {"(?:c|ｃ)B(?![A-Za-z])", "CB for the adhesion of the base", true},
+    {"tan-1", "tan with a raised -1", true},
 };
+
+// Spellings of one chapter's tables that say something else than the rows hold.
+struct BannedInChapter {
+    const char* Entry;
+    const char* Pattern;
+    const char* Instead;
+};
+const BannedInChapter kBannedInChapter[] = {
+    {"WriteAntUp", "Yi|(?:^|[^A-Za-z])y(?![A-Za-z])", "x and Xi for distances from the toe"},
+    {"WriteAntSpp", "位置 y", "the bottom of the layer, 下端 y"},
+    {"WriteAntSpp", "\\(h×pp\\)", "the header of a force that may be halved, (h×pp (×1/2))"},
+};
+
+// A ground reaction or allowable bearing with its value and no unit after it.
+const std::regex kIntensityWithoutUnit(
+    "(?:^|[^A-Za-z])(?:p[1-3]|ｐ[1-3]|qa|ｑa|pw)\\s*(?:=|＝)\\s*-?[0-9]+(?:\\.[0-9]+)?(?![0-9.]|\\s*\\(?kN/m\\?SU2\\?S0)");
 
 TEST(ReportSymbols, EveryChapterUsesTheAgreedSymbols)
 {
@@ -94,6 +114,13 @@ TEST(ReportSymbols, EveryChapterUsesTheAgreedSymbols)
                         EXPECT_FALSE(std::regex_search(line, banned[i])) << kBanned[i].Instead << "\n" << where;
                     }
                 }
+                for (const BannedInChapter& b : kBannedInChapter) {
+                    if (c.Entry == b.Entry) {
+                        EXPECT_FALSE(std::regex_search(line, std::regex(b.Pattern))) << b.Instead << "\n" << where;
+                    }
+                }
+                EXPECT_FALSE(std::regex_search(line, kIntensityWithoutUnit)) << "an intensity without its unit\n"
+                                                                              << where;
                 if (std::regex_search(line, ka)) {
                     EXPECT_TRUE(std::regex_search(line, kaAllowed)) << where;
                 }

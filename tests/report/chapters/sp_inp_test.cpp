@@ -86,7 +86,8 @@ TEST(SpInpPieces, ACaseWithoutPiecesPrintsTheHeaderAndTheResultant)
     });
     const test::EntryRun r = test::RunChecked([] { return WriteAntSpInp(true); });
     ASSERT_TRUE(r.Answer);
-    EXPECT_EQ(r.LinesOf(kKey), (std::vector<long>{1, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21}));
+    // After Pv, the lever arm of Pv on the sloped back face (23) with its legend (26).
+    EXPECT_EQ(r.LinesOf(kKey), (std::vector<long>{1, 5, 6, 7, 8, 9, 17, 18, 19, 20, 23, 26, 21}));
 }
 
 } // namespace

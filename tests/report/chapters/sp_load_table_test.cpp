@@ -43,7 +43,9 @@ std::vector<long> Concat(std::initializer_list<std::vector<long>> parts)
 }
 
 const std::vector<long> kHeader = {3, 4, 5, 6, 7};
-const std::vector<long> kAfterStability = {15, 16, 17, 18, 19};
+// The resultant's height, Pv, the lever arm of Pv (upright back face here, with its
+// legend) and the moment.
+const std::vector<long> kAfterStability = {15, 16, 17, 18, 22, 24, 19};
 
 struct KindsCase {
     const char* Name;
