@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -12,19 +14,10 @@ namespace kelpo {
 
 namespace {
 
-std::string TempFolder()
-{
-    const char* env = std::getenv("TMPDIR");
-    std::string folder = (env && *env) ? env : "/tmp";
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder;
-}
-
 // "<temporary folder>/~MTXXXXXX<suffix>" with its NUL, for the mk*temp calls to fill in.
 std::vector<char> TempNameTemplate(const char* suffix)
 {
-    const std::string pattern = TempFolder() + "/~MTXXXXXX" + suffix;
+    const std::string pattern = TemporaryFolder() + "/~MTXXXXXX" + suffix;
     std::vector<char> tmpl(pattern.begin(), pattern.end());
     tmpl.push_back('\0');
     return tmpl;
@@ -54,6 +47,21 @@ private:
 };
 
 } // namespace
+
+std::string TemporaryFolder()
+{
+    const char* env = std::getenv("TMPDIR");
+    std::string folder = (env && *env) ? env : "/tmp";
+    // A relative folder is taken from the working folder now: the files made in it are
+    // named by paths that hold from any working folder.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    if (!ec)
+        folder = absolute.string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
 
 std::string GetTempFilePath()
 {

@@ -6,6 +6,10 @@
 
 namespace kelpo {
 
+// The user's temporary folder: $TMPDIR, or /tmp; a relative $TMPDIR is made absolute
+// from the working folder. No separator at its end.
+std::string TemporaryFolder();
+
 // Creates a new, empty file "~MT??????.tmp" in the user's temporary folder ($TMPDIR, or
 // /tmp) and gives its full path. The name is chosen and the file created in one step,
 // so no other process can take it in between. "" when no file could be made.

@@ -11,6 +11,7 @@
 #include "report/figures/layout_file.h"
 #include "report/heading_numbering.h"
 #include "report/page_geometry.h"
+#include "report/print_file_path.h"
 #include "report/report_failure.h"
 #include "report/report_state.h"
 
@@ -261,8 +262,17 @@ void SectionWriter::Figure(const std::string& layoutPath, long blanksAfter, long
         NewPage(); // the figure heads the next page: no blank lines above it there
     else
         Blank(before);
+    // The layout is named as Preview opens it from any working folder; a builder that
+    // failed names none.
+    std::string path;
+    if (!layoutPath.empty()) {
+        const std::optional<std::string> bytes = PrintFilePath(layoutPath);
+        if (!bytes)
+            throw ReportFailure("図の配置ﾌｧｲﾙ " + layoutPath + " のﾊﾟｽに cp932 にない文字か改行があります。");
+        path = *bytes;
+    }
     PrintLevelPrefix(file_, 0);
-    Write(file_, std::string(narrow ? kNarrowFigureText : kFigureText) + layoutPath + kLineEnd);
+    Write(file_, std::string(narrow ? kNarrowFigureText : kFigureText) + path + kLineEnd);
     Report().PageLineCount += figureLines - 1;
     Blank(after);
 }

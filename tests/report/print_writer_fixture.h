@@ -82,13 +82,14 @@ protected:
         t.PrintTotals = [&w] { w.Filled(11, {99.0}); };
         return t;
     }
-    static std::string Printed()
+    static std::string PrintedBytes()
     {
         std::ifstream in(Report().CurrentPrintFile, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        return *Cp932ToUtf8(bytes.str());
+        return bytes.str();
     }
+    static std::string Printed() { return *Cp932ToUtf8(PrintedBytes()); }
     std::string fmt_;
 };
 

@@ -124,6 +124,27 @@ TEST_F(PrintWriterTest, FilledLineAndFigureLines)
     EXPECT_EQ(Report().PageLineCount, 7);
 }
 
+TEST_F(PrintWriterTest, FigureLinesNameTheLayoutByItsAbsolutePathInCp932)
+{
+    SetMargins(0, {0, 0, 0, 0});
+    {
+        SectionWriter w("T");
+        w.Figure("表示2/デスクトップ/x.tmp", 0, 0);
+    }
+    const std::string path = std::filesystem::current_path().string() + "/表示2/デスクトップ/x.tmp";
+    EXPECT_EQ(PrintedBytes(), test::Cp("  " "      ?FG;000;000;" + path + "\r\n"));
+}
+
+TEST_F(PrintWriterTest, AFigurePathThatCannotStandInAPrintFileFailsTheSectionAndWritesNothing)
+{
+    SetMargins(0, {0, 0, 0, 0});
+    for (const char* path : {"/tmp/a\nb/x.tmp", "/tmp/a\rb/x.tmp", "/tmp/\xF0\x9F\x98\x80/x.tmp"}) {
+        SectionWriter w("T");
+        EXPECT_THROW(w.Figure(path, 0, 0), ReportFailure) << path;
+    }
+    EXPECT_EQ(PrintedBytes(), "");
+}
+
 TEST_F(PrintWriterTest, RecorderSeesEveryTemplateLineWithItsCounts)
 {
     std::vector<PrintedLineUse> uses;
