@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -19,15 +21,10 @@ std::string& RunTempFolder()
     return folder;
 }
 
-std::string TempFolder()
-{
-    return RunTempFolder().empty() ? UserTempFolder() : RunTempFolder();
-}
-
 // "<temporary folder>/~MTXXXXXX<suffix>" with its NUL, for the mk*temp calls to fill in.
 std::vector<char> TempNameTemplate(const char* suffix)
 {
-    const std::string pattern = TempFolder() + "/~MTXXXXXX" + suffix;
+    const std::string pattern = TemporaryFolder() + "/~MTXXXXXX" + suffix;
     std::vector<char> tmpl(pattern.begin(), pattern.end());
     tmpl.push_back('\0');
     return tmpl;
@@ -62,6 +59,12 @@ std::string UserTempFolder()
 {
     const char* env = std::getenv("TMPDIR");
     std::string folder = (env && *env) ? env : "/tmp";
+    // A relative folder is taken from the working folder now: the files made in it are
+    // named by paths that hold from any working folder.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    if (!ec)
+        folder = absolute.string();
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     return folder;
@@ -70,6 +73,11 @@ std::string UserTempFolder()
 void SetTempFileFolder(const std::string& folder)
 {
     RunTempFolder() = folder;
+}
+
+std::string TemporaryFolder()
+{
+    return RunTempFolder().empty() ? UserTempFolder() : RunTempFolder();
 }
 
 std::string GetTempFilePath()

@@ -6,12 +6,17 @@
 
 namespace kelpo {
 
-// The user's temporary folder: $TMPDIR, or /tmp.
+// The user's temporary folder: $TMPDIR, or /tmp; a relative $TMPDIR is made absolute
+// from the working folder. No separator at its end.
 std::string UserTempFolder();
 
 // Makes GetTempFilePath and MakeTempFolder work in folder (a run's own folder, see
 // RunFolder) instead of the user's temporary folder; "" goes back to that.
 void SetTempFileFolder(const std::string& folder);
+
+// The folder in which GetTempFilePath and MakeTempFolder make their files: the run's
+// folder when one is set, else the user's temporary folder.
+std::string TemporaryFolder();
 
 // Creates a new, empty file "~MT??????.tmp" in the temporary folder (see
 // SetTempFileFolder) and gives its full path. The name is chosen and the file created

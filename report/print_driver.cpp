@@ -5,6 +5,7 @@
 #include "model/file_tools.h"
 #include "model/globals.h"
 #include "model/input_groups.h"
+#include "report/print_file_path.h"
 #include "report/print_writer.h"
 #include "report/report_file_name.h"
 #include "report/report_state.h"
@@ -23,6 +24,13 @@ std::string FailureLineOf(const std::string& name)
 
 // The driver's own failure: no print file for the joined report.
 constexpr const char* kJoinFileFailureLine = "･『印刷ﾌｧｲﾙ』の作成ｴﾗｰ（一時ﾌｫﾙﾀﾞに書き込めません）";
+
+// Why no print file of a run is made: the temporary folder's name cannot stand in a
+// print file, so that every figure would be lost; "" when it can.
+std::string TemporaryFolderFailure()
+{
+    return UnprintableFolderReason(kTemporaryFolderWhat, TemporaryFolder());
+}
 
 // A writer that is missing counts as failed.
 bool Run(const std::function<bool()>& writer)
@@ -138,6 +146,12 @@ PrintFiles MakePrintFiles(const std::string& iniPath, const ChapterWriters& writ
 {
     BeginReportRun(iniPath);
     PrintFiles files;
+    // A folder whose name cannot stand in a print file gets no file at all.
+    if (const std::string failure = TemporaryFolderFailure(); !failure.empty()) {
+        files.Failed.fill(true);
+        files.FailureText = "\n･『印刷ﾌｧｲﾙ』の作成ｴﾗｰ（" + failure + "）";
+        return files;
+    }
     for (int i = 0; i < kChapterCount; ++i) {
         const auto chapter = static_cast<Chapter>(i);
         const std::string path = NewPrintFile();
@@ -207,6 +221,10 @@ SummaryFile MakeSummaryFile(const std::string& iniPath, const ChapterWriters& wr
 {
     BeginReportRun(iniPath);
     SummaryFile summary;
+    if (const std::string failure = TemporaryFolderFailure(); !failure.empty()) {
+        summary.FailureText = "\n" + SummaryFailureLine() + FailureReasonLines({failure});
+        return summary;
+    }
     summary.Path = NewReportPrintFile();
     Report().CurrentPrintFile = summary.Path;
     summary.Written = !summary.Path.empty() && Run(writers.WriteIchiran);

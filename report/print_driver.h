@@ -85,7 +85,9 @@ std::string NewReportPrintFile();
 // chapters 1 to 5 in order, each into its own new print file (a chapter that
 // does not apply leaves its file empty), every writer of a chapter running even
 // after an earlier one failed, and allocates print file 6 as the join target
-// (NewReportPrintFile).
+// (NewReportPrintFile). When the temporary folder's name cannot stand in a print
+// file (UnprintableFolderReason), no file is made: every chapter fails, and
+// FailureText tells why, naming the folder.
 PrintFiles MakePrintFiles(const std::string& iniPath, const ChapterWriters& writers);
 
 // What JoinPrintFiles did.
@@ -111,7 +113,8 @@ JoinResult JoinPrintFiles(const std::array<bool, kChapterCount>& ticked, const P
 
 // The result window's summary: starts a report run with the numbering of
 // [Chapter] in iniPath, allocates a print file (NewReportPrintFile) and writes the
-// summary into it.
+// summary into it; no file when the temporary folder's name cannot stand in a
+// print file, as in MakePrintFiles.
 struct SummaryFile {
     std::string Path;     // "" when no print file could be allocated
     bool Written = false; // WriteIchiran answered true

@@ -11,6 +11,8 @@
 #include "report/figures/layout_file.h"
 #include "report/heading_numbering.h"
 #include "report/page_geometry.h"
+#include "report/print_file_path.h"
+#include "report/printed_columns.h"
 #include "report/report_failure.h"
 #include "report/report_state.h"
 
@@ -48,12 +50,27 @@ std::string ToCp932(const std::string& utf8)
     return *bytes;
 }
 
-long Blanks(long margin)
+// The blanks of a line's margin: the level's margin, cut where the line would run
+// past the page's right margin. lead is what stands between the margin and the line's
+// text (the heading number, or the body lines' two blanks), lineColumns the width of
+// the line, or of the widest body line of its section, so that every body line of a
+// section (a ruled table among them) moves by the same blanks.
+std::string Blanks(long margin, long lead, long lineColumns)
 {
     if (margin < 0)
         throw ReportFailure("連番の左余白が負の値です。");
-    return margin;
+    const long blanks = std::min(margin, std::max(0L, kPageColumns - lead - lineColumns));
+    return std::string(static_cast<std::size_t>(blanks), ' ');
 }
+
+// Headings stand at levels 1 to 5; every other line is a body line.
+bool IsHeadingLevel(long level)
+{
+    return level >= 1 && level <= 5;
+}
+
+// Blanks between a body line's margin and its text.
+constexpr long kBodyIndent = 2;
 
 // A template line's own failure, told with its section and line number.
 ReportFailure TemplateLineFailure(const FormatSection& section, long k, const std::string& why)
@@ -91,23 +108,25 @@ long RoundHalfEven(double x)
 
 } // namespace
 
-void PrintLevelPrefix(std::FILE* file, long level)
+void PrintLevelPrefix(std::FILE* file, long level, long lineColumns)
 {
     ReportState& r = Report();
     std::string number;
     const bool numbered = r.RenbanMethod != 0 && level != 0;
     if (numbered)
         number = MakeRenbanText(level); // fails for a level outside 1 to 5
+    const long numberColumns = PrintedColumns(number);
     std::string start;
     if (level == 1 || level == 2) {
-        start = std::string(static_cast<std::size_t>(Blanks(r.RenbanMargin[static_cast<int>(level)])), ' ');
+        start = Blanks(r.RenbanMargin[static_cast<int>(level)], numberColumns, lineColumns);
         start += level == 1 ? kChapterMark : kSectionMark;
         start += number;
     } else if (level >= 3 && level <= 5) {
-        start = std::string(static_cast<std::size_t>(Blanks(r.RenbanMargin[static_cast<int>(level)])), ' ') + number;
+        start = Blanks(r.RenbanMargin[static_cast<int>(level)], numberColumns, lineColumns) + number;
     } else {
         const long heading = r.HeadingLevel >= 1 && r.HeadingLevel <= 5 ? r.HeadingLevel : 1;
-        start = std::string(static_cast<std::size_t>(Blanks(r.RenbanMargin[static_cast<int>(heading)]) + 2), ' ');
+        start = Blanks(r.RenbanMargin[static_cast<int>(heading)], kBodyIndent, lineColumns) +
+                std::string(static_cast<std::size_t>(kBodyIndent), ' ');
     }
     const std::string bytes = ToCp932(start);
     StartPageWhenFull(file);
@@ -142,7 +161,7 @@ void PrintFormatLine(std::FILE* file, long level, const std::string& utf8Templat
 {
     // The line is filled before its start is written, so a failure leaves nothing of it.
     const std::string line = FillTemplateLine(utf8Template, values, texts);
-    PrintLevelPrefix(file, level);
+    PrintLevelPrefix(file, level, PrintedColumns(utf8Template));
     Write(file, line + kLineEnd);
 }
 
@@ -158,12 +177,34 @@ bool AppendPageBreak()
 SectionWriter::SectionWriter(const std::string& key)
 {
     LoadFormatSection(Globals().FormatFilePath, key, section_);
+    // The body lines between two headings of the template form a group (a table
+    // never holds a heading): each takes the width of its group's widest line.
+    int first = 1;
+    for (int k = 1; k <= kMaxTemplateLines + 1; ++k) {
+        if (k <= kMaxTemplateLines && !IsHeadingLevel(section_.Levels[k]))
+            continue;
+        long widest = 0;
+        for (int j = first; j < k; ++j)
+            if (section_.Defined[j])
+                widest = std::max(widest, PrintedColumns(section_.Texts[j]));
+        for (int j = first; j < k; ++j)
+            columns_[j] = widest;
+        if (k <= kMaxTemplateLines)
+            columns_[k] = PrintedColumns(section_.Texts[k]);
+        first = k + 1;
+    }
     const std::string& path = Report().CurrentPrintFile;
     if (path.empty())
         throw ReportFailure("節「" + key + "」を書き込む印刷ﾌｧｲﾙがありません。");
     file_ = std::fopen(path.c_str(), "ab");
     if (file_ == nullptr)
         throw ReportFailure("印刷ﾌｧｲﾙ " + path + " を開けません：" + SystemErrorReason(errno));
+}
+
+long SectionWriter::LineColumns(int k)
+{
+    lastLine_ = k;
+    return columns_[k];
 }
 
 SectionWriter::~SectionWriter()
@@ -203,7 +244,7 @@ void SectionWriter::Fixed(long k)
     } catch (const ReportFailure& e) {
         throw TemplateLineFailure(section_, k, e.what());
     }
-    PrintLevelPrefix(file_, section_.Levels[i]);
+    PrintLevelPrefix(file_, section_.Levels[i], LineColumns(i));
     Write(file_, text + kLineEnd);
 }
 
@@ -224,7 +265,7 @@ void SectionWriter::Filled(long k, const std::vector<double>& values, const std:
     if (Recorder())
         Recorder()(PrintedLineUse{section_.Key, k, true, static_cast<long>(values.size()),
                                   static_cast<long>(texts.size()), overflow, values});
-    PrintLevelPrefix(file_, section_.Levels[i]);
+    PrintLevelPrefix(file_, section_.Levels[i], LineColumns(i));
     Write(file_, line + kLineEnd);
 }
 
@@ -261,8 +302,18 @@ void SectionWriter::Figure(const std::string& layoutPath, long blanksAfter, long
         NewPage(); // the figure heads the next page: no blank lines above it there
     else
         Blank(before);
-    PrintLevelPrefix(file_, 0);
-    Write(file_, std::string(narrow ? kNarrowFigureText : kFigureText) + layoutPath + kLineEnd);
+    // The layout is named as Preview opens it from any working folder; a builder that
+    // failed names none.
+    std::string path;
+    if (!layoutPath.empty()) {
+        const std::optional<std::string> bytes = PrintFilePath(layoutPath);
+        if (!bytes)
+            throw ReportFailure("図の配置ﾌｧｲﾙ " + layoutPath + " のﾊﾟｽに cp932 にない文字か改行があります。");
+        path = *bytes;
+    }
+    // A figure stands in the group of the line printed before it.
+    PrintLevelPrefix(file_, 0, lastLine_ >= 1 && IsHeadingLevel(section_.Levels[lastLine_]) ? 0 : columns_[lastLine_]);
+    Write(file_, std::string(narrow ? kNarrowFigureText : kFigureText) + path + kLineEnd);
     Report().PageLineCount += figureLines - 1;
     Blank(after);
 }

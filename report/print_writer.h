@@ -8,6 +8,7 @@
 // RunChapterEntry, which turns a failure into false.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -67,12 +68,21 @@ public:
     const FormatSection& Section() const { return section_; }
 
 private:
+    // The columns template line k is measured by for its margin: its own for a
+    // heading, the widest body line between the headings around it for a body line,
+    // so that the lines of a table move alike. Notes k as the line printed last.
+    long LineColumns(int k);
+
     FormatSection section_;
+    std::array<long, kMaxTemplateLines + 1> columns_{}; // by template line; 0 unused
+    int lastLine_ = 0;
     std::FILE* file_ = nullptr;
 };
 
 // Writer procedures on an open print file (used by SectionWriter).
-void PrintLevelPrefix(std::FILE* file, long level);
+// A line's start: its level's margin, mark and number. The margin is cut where a line
+// of lineColumns columns would run past the page's right margin (kPageColumns).
+void PrintLevelPrefix(std::FILE* file, long level, long lineColumns);
 void PrintBlankLines(std::FILE* file, long n);
 void CheckPageBreak(std::FILE* file, long need, long blank);
 void PrintFormatLine(std::FILE* file, long level, const std::string& utf8Template,

@@ -13,6 +13,7 @@
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
 #include "report/figures/number_pictures.h"
+#include "report/print_file_path.h"
 
 namespace kelpo {
 
@@ -99,24 +100,31 @@ void WriteLayoutFile(const std::string& path, const std::string& title, double f
 {
     const DrawingBuffers& f = Figs();
     std::vector<std::string> lines;
-    lines.push_back(title);
-    lines.push_back(TwoNumberLine(frameW, frameH));
+    // Lines as cp932 bytes; a figure file is named as Preview opens it from any
+    // working folder.
+    auto text = [](const std::string& line) {
+        auto bytes = Utf8ToCp932(line);
+        if (!bytes)
+            throw FigureError("layout text has no cp932 form");
+        return *bytes;
+    };
+    lines.push_back(text(title));
+    lines.push_back(text(TwoNumberLine(frameW, frameH)));
     for (long k = 1; k <= f.SubFigCount; ++k) {
         const SubFigEntry& e = f.SubFigTable[static_cast<int>(k)];
-        lines.push_back(e.Path);
-        lines.push_back(TwoNumberLine(e.X, e.Y));
+        const std::optional<std::string> figurePath = PrintFilePath(e.Path);
+        if (!figurePath)
+            throw FigureError("figure path cannot stand in a layout file: " + e.Path);
+        lines.push_back(*figurePath);
+        lines.push_back(text(TwoNumberLine(e.X, e.Y)));
     }
     lines.push_back("END");
 
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (path.empty() || !out)
         throw FigureError("layout file cannot be opened: " + path);
-    for (const std::string& line : lines) {
-        auto bytes = Utf8ToCp932(line);
-        if (!bytes)
-            throw FigureError("layout text has no cp932 form");
-        out << *bytes << "\r\n";
-    }
+    for (const std::string& line : lines)
+        out << line << "\r\n";
     out.close();
     if (!out)
         throw FigureError("layout file cannot be written: " + path);

@@ -39,6 +39,23 @@ TEST(GetTempFilePath, MakesDistinctEmptyFilesInTheTemporaryFolder)
     }
 }
 
+// A relative TMPDIR is taken from the working folder: the path names the file from
+// any other working folder as well.
+TEST(GetTempFilePath, RelativeTmpdirGivesAnAbsolutePath)
+{
+    ScratchFolder dir;
+    const std::filesystem::path relative = std::filesystem::relative(dir.Path());
+    ASSERT_TRUE(relative.is_relative()) << relative;
+    ScopedEnv tmp("TMPDIR", relative.string());
+    const std::filesystem::path folder = TemporaryFolder();
+    EXPECT_TRUE(folder.is_absolute()) << folder;
+    EXPECT_TRUE(std::filesystem::equivalent(folder, dir.Path())) << folder;
+    const std::filesystem::path p = GetTempFilePath();
+    EXPECT_TRUE(p.is_absolute()) << p;
+    EXPECT_TRUE(std::filesystem::equivalent(p.parent_path(), dir.Path())) << p;
+    EXPECT_TRUE(KillFile(p.string()));
+}
+
 TEST(GetTempFilePath, UnsetTmpdirUsesTmp)
 {
     ScopedEnv tmp("TMPDIR", std::nullopt);

@@ -11,6 +11,8 @@
 
 #include "model/cp932.h"
 #include "report/format_section.h"
+#include "report/page_geometry.h"
+#include "report/printed_columns.h"
 #include "tests/report/report_test_support.h"
 
 namespace kelpo {
@@ -123,7 +125,6 @@ TEST(FormatFileLint, NoFieldStartsAfterATrailByte0x5C)
 // pictures; a control code ("?R1", "?SU" ...) takes no column.
 TEST(FormatFileLint, EveryLineFitsThePageWidth)
 {
-    constexpr int kColumns = 90;
     constexpr int kBodyIndent = 2;
     constexpr int kHeadingNumber = 10; // "?R1" and the widest number text, "第10章 " and the like
     const std::vector<std::string> lines = Cp932Lines(test::BuiltFormatFile());
@@ -140,18 +141,12 @@ TEST(FormatFileLint, EveryLineFitsThePageWidth)
         }
         if (line.size() < 5 || line[0] == '\'')
             continue;
-        std::string text = line.substr(5);
+        const std::string text = line.substr(5);
         if (text.find("?EX") != std::string::npos || text.find("?E2") != std::string::npos)
             continue; // enlarged text has widths of its own
-        for (std::size_t at = text.find('?'); at != std::string::npos; at = text.find('?', at)) {
-            if (at + 2 < text.size() && text[at + 1] >= 'A' && text[at + 1] <= 'Z')
-                text.erase(at, 3);
-            else
-                ++at;
-        }
-        const int room = kColumns - (line[4] == '0' ? kBodyIndent : kHeadingNumber);
+        const long room = kPageColumns - (line[4] == '0' ? kBodyIndent : kHeadingNumber);
         ++checked;
-        EXPECT_LE(static_cast<int>(text.size()), room) << *Cp932ToUtf8(line);
+        EXPECT_LE(PrintedColumns(*Cp932ToUtf8(text)), room) << *Cp932ToUtf8(line);
     }
     EXPECT_GT(checked, 500);
 }

@@ -40,6 +40,13 @@ protected:
                                  " 10 0終端\r\n"
                                  " 11 0計 ##0\r\n"
                                  " 12 7レベル7\r\n"
+                                 "End\r\n"
+                                 // A section with a wide body line and a wide heading.
+                                 "W\r\n"
+                                 "  1 1章見出し\r\n"
+                                 "  2 0" + std::string(80, 'x') + "\r\n"
+                                 "  3 0短い行\r\n"
+                                 "  4 3" + std::string(85, 'h') + "\r\n"
                                  "End\r\n";
         std::ofstream(fmt_, std::ios::binary | std::ios::trunc) << *Utf8ToCp932(text);
         Globals().FormatFilePath = fmt_;
@@ -82,13 +89,14 @@ protected:
         t.PrintTotals = [&w] { w.Filled(11, {99.0}); };
         return t;
     }
-    static std::string Printed()
+    static std::string PrintedBytes()
     {
         std::ifstream in(Report().CurrentPrintFile, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        return *Cp932ToUtf8(bytes.str());
+        return bytes.str();
     }
+    static std::string Printed() { return *Cp932ToUtf8(PrintedBytes()); }
     std::string fmt_;
 };
 

@@ -124,6 +124,57 @@ TEST_F(PrintWriterTest, FilledLineAndFigureLines)
     EXPECT_EQ(Report().PageLineCount, 7);
 }
 
+TEST_F(PrintWriterTest, FigureLinesNameTheLayoutByItsAbsolutePathInCp932)
+{
+    SetMargins(0, {0, 0, 0, 0});
+    {
+        SectionWriter w("T");
+        w.Figure("表示2/デスクトップ/x.tmp", 0, 0);
+    }
+    const std::string path = std::filesystem::current_path().string() + "/表示2/デスクトップ/x.tmp";
+    EXPECT_EQ(PrintedBytes(), test::Cp("  " "      ?FG;000;000;" + path + "\r\n"));
+}
+
+TEST_F(PrintWriterTest, AFigurePathThatCannotStandInAPrintFileFailsTheSectionAndWritesNothing)
+{
+    SetMargins(0, {0, 0, 0, 0});
+    for (const char* path : {"/tmp/a\nb/x.tmp", "/tmp/a\rb/x.tmp", "/tmp/\xF0\x9F\x98\x80/x.tmp"}) {
+        SectionWriter w("T");
+        EXPECT_THROW(w.Figure(path, 0, 0), ReportFailure) << path;
+    }
+    EXPECT_EQ(PrintedBytes(), "");
+}
+
+// A margin never pushes a line past the page's right margin (90 columns). Every body
+// line of a section moves by the same blanks, those its widest line leaves, so that
+// the columns of its tables stay; a heading by what its own width leaves.
+TEST_F(PrintWriterTest, MarginsAreCutWhereALineWouldPassTheRightMargin)
+{
+    SetMargins(1, {10, 10, 10, 10});
+    {
+        SectionWriter w("W");
+        w.Fixed(1);
+        w.Fixed(2);
+        w.Fixed(3);
+        w.Fixed(4);
+        w.Fixed(2);
+        w.Figure("/tmp/x.tmp", 0, 0);
+    }
+    {
+        SectionWriter w("T");
+        w.Fixed(4);
+    }
+    const std::string body(8 + 2, ' ');
+    EXPECT_EQ(Printed(), std::string(10, ' ') + "?R11 章見出し\r\n" +
+                             body + std::string(80, 'x') + "\r\n" +
+                             body + "短い行\r\n" +
+                             std::string(3, ' ') + "1 " + std::string(85, 'h') + "\r\n" +
+                             body + std::string(80, 'x') + "\r\n" +
+                             body + "      ?FG;000;000;/tmp/x.tmp\r\n" +
+                             // a narrow section takes the whole margin
+                             std::string(10 + 2, ' ') + "本文\r\n");
+}
+
 TEST_F(PrintWriterTest, RecorderSeesEveryTemplateLineWithItsCounts)
 {
     std::vector<PrintedLineUse> uses;

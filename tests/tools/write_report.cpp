@@ -10,19 +10,24 @@
 // chapters (report.tmp) and copies of every figure and layout file under their
 // own names. The figure lines of the print files and the figure paths of the
 // layout files are rewritten to name the copies, so OUTDIR stays whole after the
-// run's temporary files are deleted, which happens before the tool ends.
+// run's temporary files are deleted, which happens before the tool ends. Every path
+// in the copies is absolute and in cp932, so the report is laid out whole from any
+// working folder.
 //
 // Exit status: 0 when every chapter and the summary were written; 1 on wrong use;
 // 2 when the design cannot be read; 3 when the calculation fails; 4 when a chapter,
 // the join or the summary failed (what was written is still copied); 5 when OUTDIR
-// cannot be written.
+// or the temporary folder has a name that cannot stand in a print file (refused
+// before anything is written), or OUTDIR cannot be written (the copies and the
+// folders the run made are removed again).
 #include "calc/stability/calc_main.h"
-#include "model/cp932.h"
+#include "model/file_tools.h"
 #include "model/folders.h"
 #include "model/globals.h"
 #include "model/input_file.h"
 #include "model/input_groups.h"
 #include "report/print_driver.h"
+#include "report/print_file_path.h"
 #include "report/report_state.h"
 
 #include <filesystem>
@@ -31,6 +36,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +48,8 @@ constexpr const char* kChapterFileNames[kChapterCount] = {"Jyoken.tmp", "Antei.t
 // Where a figure line's layout path starts: "?FG;" x ";" y ";".
 constexpr std::string_view kFigureMark = "?FG;";
 constexpr size_t kFigurePathOffset = 12;
+// The output folder, as a refusal names it.
+constexpr const char* kOutputFolderWhat = "出力ﾌｫﾙﾀﾞ";
 
 bool ReadBytes(const std::string& path, std::string& bytes)
 {
@@ -84,6 +92,19 @@ std::string RewritePaths(const std::string& bytes, const PathMap& paths)
     return out;
 }
 
+// The outermost folder of dir that does not exist yet: what creating dir makes
+// ("" when dir exists).
+fs::path FirstMissingFolder(const fs::path& dir)
+{
+    fs::path missing;
+    for (fs::path p = dir; !p.empty() && !fs::exists(p); p = p.parent_path()) {
+        missing = p;
+        if (p == p.parent_path())
+            break;
+    }
+    return missing;
+}
+
 bool CopyRewritten(const std::string& from, const fs::path& to, const PathMap& paths)
 {
     std::string bytes;
@@ -103,7 +124,24 @@ int main(int argc, char** argv)
         std::cerr << "usage: write_report <design.klp> <OUTDIR>\n";
         return 1;
     }
-    const fs::path outDir = argv[2];
+    // The copies are named by absolute paths in the print and layout files.
+    std::error_code absoluteError;
+    fs::path outDir = fs::absolute(argv[2], absoluteError).lexically_normal();
+    if (absoluteError) {
+        std::cerr << "write_report: cannot make " << argv[2] << "\n";
+        return 5;
+    }
+    if (outDir.filename().empty())
+        outDir = outDir.parent_path();
+    // A folder whose name a print file cannot hold would lose every figure: refused
+    // before anything is written.
+    for (const std::string& reason : {UnprintableFolderReason(kOutputFolderWhat, outDir.string()),
+                                      UnprintableFolderReason(kTemporaryFolderWhat, TemporaryFolder())}) {
+        if (!reason.empty()) {
+            std::cerr << "write_report: " << reason << "\n";
+            return 5;
+        }
+    }
     ResetGlobals();
     ResetInputData();
     long err = 0;
@@ -116,6 +154,7 @@ int main(int argc, char** argv)
         std::cerr << "write_report: the calculation failed: " << failure.Step << " " << failure.Reason << "\n";
         return 3;
     }
+    const fs::path firstMade = FirstMissingFolder(outDir);
     std::error_code ec;
     fs::create_directories(outDir, ec);
     if (!fs::is_directory(outDir)) {
@@ -129,6 +168,12 @@ int main(int argc, char** argv)
     int status = 0;
     bool written = true;
     OwnedReportFiles owned;
+    // The copies made in OUTDIR, removed again when OUTDIR cannot be written whole.
+    std::vector<fs::path> copies;
+    auto copy = [&](const std::string& from, const fs::path& to, const PathMap& paths) {
+        copies.push_back(to);
+        written = CopyRewritten(from, to, paths) && written;
+    };
 
     const PrintFiles files = MakePrintFiles(g.IniFilePath, DefaultChapterWriters());
     if (!files.AllWritten()) {
@@ -147,29 +192,28 @@ int main(int argc, char** argv)
         status = 4;
     }
 
-    // The figure and layout files under their own names.
+    // The figure and layout files under their own names, each named in the files as
+    // the writers name them.
     PathMap paths;
     for (long i = 1; i <= Report().FigureFileCount; ++i) {
         const std::string& temp = g.FigureFileNames[static_cast<int>(i)];
-        const fs::path copy = outDir / fs::path(temp).filename();
-        const auto tempBytes = Utf8ToCp932(temp);
-        const auto copyBytes = Utf8ToCp932(copy.string());
-        if (!tempBytes || !copyBytes) {
-            std::cerr << "write_report: a path has no cp932 form: " << copy << "\n";
-            return 5;
-        }
-        paths[*tempBytes] = *copyBytes;
+        const auto tempBytes = PrintFilePath(temp);
+        const auto copyBytes = PrintFilePath((outDir / fs::path(temp).filename()).string());
+        if (tempBytes && copyBytes)
+            paths[*tempBytes] = *copyBytes;
+        else
+            written = false;
     }
     for (long i = 1; i <= Report().FigureFileCount; ++i) {
         const std::string& temp = g.FigureFileNames[static_cast<int>(i)];
-        written = CopyRewritten(temp, outDir / fs::path(temp).filename(), paths) && written;
+        copy(temp, outDir / fs::path(temp).filename(), paths);
     }
     for (size_t i = 0; i < kChapterCount; ++i) {
         if (ticked[i] || (files.Failed[i] && !files.ChapterFile[i].empty()))
-            written = CopyRewritten(files.ChapterFile[i], outDir / kChapterFileNames[i], paths) && written;
+            copy(files.ChapterFile[i], outDir / kChapterFileNames[i], paths);
     }
     if (joined.Status == JoinStatus::Joined)
-        written = CopyRewritten(files.JoinFile, outDir / "report.tmp", paths) && written;
+        copy(files.JoinFile, outDir / "report.tmp", paths);
     owned.TakeRunFiles();
 
     // The summary, in a run of its own as the result window writes it.
@@ -179,11 +223,15 @@ int main(int argc, char** argv)
         status = 4;
     }
     if (!summary.Path.empty())
-        written = CopyRewritten(summary.Path, outDir / "Ichiran.tmp", paths) && written;
+        copy(summary.Path, outDir / "Ichiran.tmp", paths);
 
     owned.DeleteAll();
     if (!written) {
         std::cerr << "write_report: cannot write into " << outDir << "\n";
+        for (const fs::path& made : copies)
+            fs::remove(made, ec);
+        if (!firstMade.empty())
+            fs::remove_all(firstMade, ec);
         return 5;
     }
     return status;

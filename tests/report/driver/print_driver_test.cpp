@@ -12,6 +12,7 @@
 #include "model/input_groups.h"
 #include "preview/core/command_line.h"
 #include "report/report_state.h"
+#include "tests/model/scratch_folder.h"
 #include "tests/report/fake_chapter_writers.h"
 
 namespace kelpo {
@@ -169,6 +170,46 @@ TEST_F(PrintDriverTest, AChapterWithoutAPrintFileIsAFailureNotACrash)
     // No writer of a chapter without a file was called.
     EXPECT_EQ(std::find(fake.calls.begin(), fake.calls.end(), "WriteTateWeight"), fake.calls.end());
     Report().PrintFileCount = 2;
+}
+
+// A temporary folder whose name a print file cannot hold would lose every figure of
+// the report: the run is refused before any file is made, naming the folder.
+TEST_F(PrintDriverTest, ATemporaryFolderThatCannotStandInAPrintFileIsRefusedBeforeAnyFile)
+{
+    const test::ScratchFolder scratch;
+    const std::filesystem::path root = scratch.Path();
+    for (const std::string name : {"\xF0\x9F\x98\x80", "a\nb", "a\rb"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path folder = root / name;
+        std::filesystem::create_directories(folder);
+        const test::ScopedEnv setting("TMPDIR", folder.string());
+        const std::string line = "･『印刷ﾌｧｲﾙ』の作成ｴﾗｰ（一時ﾌｫﾙﾀﾞ「" + folder.string() +
+                                 "」の名前に cp932 にない文字か改行があります）";
+        FakeWriters fake;
+        const PrintFiles files = MakePrintFiles(ini, fake.Table());
+        EXPECT_EQ(files.FailureText, "\n" + line);
+        EXPECT_EQ(files.Failed, (std::array<bool, kChapterCount>{true, true, true, true, true}));
+        EXPECT_FALSE(files.CanJoin());
+        EXPECT_TRUE(fake.calls.empty());
+        const SummaryFile summary = MakeSummaryFile(ini, fake.Table());
+        EXPECT_FALSE(summary.Written);
+        EXPECT_TRUE(summary.Path.empty());
+        EXPECT_EQ(summary.FailureText, "\n" + SummaryFailureLine() + "\n　一時ﾌｫﾙﾀﾞ「" + folder.string() +
+                                           "」の名前に cp932 にない文字か改行があります");
+        EXPECT_EQ(Report().PrintFileCount, 0);
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+    // A folder with a Japanese name is written to as any other.
+    const std::filesystem::path japanese = root / "表示2";
+    std::filesystem::create_directories(japanese);
+    {
+        const test::ScopedEnv setting("TMPDIR", japanese.string());
+        FakeWriters fake;
+        const PrintFiles files = MakePrintFiles(ini, fake.Table());
+        EXPECT_TRUE(files.AllWritten()) << files.FailureText;
+        EXPECT_EQ(files.ChapterFile[0].rfind(japanese.string() + "/", 0), 0u) << files.ChapterFile[0];
+        DeleteReportFiles();
+    }
 }
 
 struct JoinCase {

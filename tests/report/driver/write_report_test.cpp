@@ -1,17 +1,22 @@
 // The write_report tool on an example wall: every copy is whole on its own, the
-// figure and layout paths name copies in the output folder, and no temporary
+// figure and layout paths name copies in the output folder by absolute cp932 paths,
+// a folder whose name cannot stand in a print file is refused, and no temporary
 // file of the run is left behind.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <variant>
 
 #include "model/cp932.h"
+#include "tests/report/page_layout_support.h"
 
 namespace {
 
@@ -57,6 +62,17 @@ protected:
                                     (root / "data").string() + "' '" + KELPO_BINARY_DIR + "/write_report' '" +
                                     KELPO_SOURCE_DIR + "/examples/" + wall + ".klp' '" + out.string() + "'";
         return std::system(command.c_str());
+    }
+    // Runs the tool from the working folder cwd with TMPDIR and OUTDIR as given (either
+    // may be relative to cwd); gives its exit status, its messages go to root/err.
+    int RunFrom(const fs::path& cwd, const std::string& tmpdir, const std::string& out)
+    {
+        const std::string command = "cd '" + cwd.string() + "' && TMPDIR='" + tmpdir + "' XDG_DATA_HOME='" +
+                                    (root / "data").string() + "' '" + KELPO_BINARY_DIR + "/write_report' '" +
+                                    KELPO_SOURCE_DIR + "/examples/key_toe_water_seismic.klp' '" + out + "' 2> '" +
+                                    (root / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     fs::path root;
 };
@@ -104,6 +120,76 @@ TEST_F(WriteReportTool, TheOutputFolderStandsOnItsOwn)
         EXPECT_EQ(lines.back(), "END");
     }
     EXPECT_GT(figures, 5);
+}
+
+// The report laid out from this test's working folder, which is not the one the tool
+// ran in: every figure line of the joined report names its layout by an absolute
+// cp932 path in the output folder, and Preview draws the figure from it.
+TEST_F(WriteReportTool, FiguresAreDrawnFromAnyWorkingFolderWhateverTheFoldersAreNamed)
+{
+    struct Case {
+        const char* name;
+        std::string tmpdir; // relative to the tool's working folder
+        std::string out;
+    };
+    const Case cases[] = {
+        {"relative folders", "tmp", "out"},
+        {"Japanese folders", "デスクトップ", "表示2/ドキュメント"},
+    };
+    const fs::path cwd = root / "run";
+    ASSERT_NE(fs::current_path(), cwd);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(cwd / c.tmpdir);
+        ASSERT_EQ(RunFrom(cwd, c.tmpdir, c.out), 0) << ReadBytes(root / "err");
+        EXPECT_TRUE(fs::is_empty(cwd / c.tmpdir));
+        const fs::path out = cwd / c.out;
+        long figures = 0;
+        for (const std::string& line : Lines(ReadBytes(out / "report.tmp"))) {
+            const size_t mark = line.find("?FG;");
+            if (mark == std::string::npos)
+                continue;
+            ++figures;
+            const std::optional<std::string> layout = kelpo::Cp932ToUtf8(line.substr(mark + 12));
+            ASSERT_TRUE(layout.has_value());
+            EXPECT_EQ(layout->rfind(out.string() + "/", 0), 0u) << *layout;
+            long lines = 0;
+            for (const preview::Page& page : kelpo::test::LayOutPrintBytes(line, "/").pages)
+                for (const preview::PageItem& item : page.items)
+                    lines += std::holds_alternative<preview::LineItem>(item) ? 1 : 0;
+            EXPECT_GT(lines, 10) << *layout;
+        }
+        EXPECT_GT(figures, 5);
+    }
+}
+
+// A folder whose name a print file cannot hold is refused before anything is
+// written, with a message that names it; nothing of the run is left.
+TEST_F(WriteReportTool, FoldersThatCannotStandInAPrintFileAreRefusedLeavingNothing)
+{
+    struct Case {
+        const char* name;
+        std::string tmpdir;
+        std::string out;
+        std::string named; // the folder the message names, as the text it shows
+    };
+    const fs::path cwd = root / "run";
+    const Case cases[] = {
+        {"emoji output folder", "tmp", "\xF0\x9F\x98\x80", "出力ﾌｫﾙﾀﾞ「" + (cwd / "\xF0\x9F\x98\x80").string() + "」"},
+        {"line feed in the output folder", "tmp", "a\nb/out", "出力ﾌｫﾙﾀﾞ「" + (cwd / "a\nb/out").string() + "」"},
+        {"emoji temporary folder", "t\xF0\x9F\x98\x80", "out", "一時ﾌｫﾙﾀﾞ「" + (cwd / "t\xF0\x9F\x98\x80").string() + "」"},
+        {"line feed in the temporary folder", "t\nmp", "out", "一時ﾌｫﾙﾀﾞ「" + (cwd / "t\nmp").string() + "」"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(cwd / c.tmpdir);
+        EXPECT_EQ(RunFrom(cwd, c.tmpdir, c.out), 5);
+        const std::string message = ReadBytes(root / "err");
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_TRUE(fs::is_empty(cwd / c.tmpdir));
+        const fs::path first = cwd / fs::path(c.out).begin()->string();
+        EXPECT_FALSE(fs::exists(first)) << first;
+    }
 }
 
 TEST_F(WriteReportTool, ChaptersThatDoNotApplyAreLeftOut)

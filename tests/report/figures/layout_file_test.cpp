@@ -151,6 +151,25 @@ TEST_F(LayoutFileTest, LayoutFileLinesAreWrittenInPrintForm)
     EXPECT_DOUBLE_EQ(read.entries[1].y, -1e-5);
 }
 
+TEST_F(LayoutFileTest, FigurePathsAreAbsoluteAndAPathPreviewCannotReadBackIsRefused)
+{
+    Figs().SubFigCount = 1;
+    Figs().SubFigTable[1] = {"表示2/図.tmp", 1, 2};
+    test::ScratchFolder dir;
+    const std::string path = dir.File("layout");
+    WriteLayoutFile(path, "形状図", 120, 100);
+    const std::string absolute = std::filesystem::current_path().string() + "/表示2/図.tmp";
+    EXPECT_EQ(test::ReadCrLfLines(path).at(2), absolute);
+    const preview::LayoutData read = preview::ReadLayoutFile(path);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.entries.at(0).path, absolute);
+
+    for (const char* bad : {"/tmp/\xF0\x9F\x98\x80/a.tmp", "/tmp/a\nb/a.tmp"}) {
+        Figs().SubFigTable[1].Path = bad;
+        EXPECT_THROW(WriteLayoutFile(path, "形状図", 120, 100), FigureError) << bad;
+    }
+}
+
 TEST_F(LayoutFileTest, ReadBackFailsOnMissingOrBrokenFigureFiles)
 {
     test::ScratchFolder dir;

@@ -17,38 +17,16 @@
 #include <vector>
 
 #include "model/globals.h"
-#include "preview/core/fixed_pitch_metrics.h"
-#include "preview/core/path_tools.h"
-#include "preview/core/print_interpreter.h"
-#include "preview/core/settings_file.h"
 #include "report/page_geometry.h"
 #include "report/print_driver.h"
 #include "report/report_state.h"
 #include "tests/report/figures/figure_test_support.h"
+#include "tests/report/page_layout_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/walls/generated_walls.h"
 
 namespace kelpo {
 namespace {
-
-const preview::FixedPitchMetrics& Metrics()
-{
-    static const preview::FixedPitchMetrics metrics(1.0, 1.0);
-    return metrics;
-}
-
-// The page settings of a fresh Preview.ini.
-const preview::PageSettings& FreshSettings()
-{
-    static const preview::PageSettings settings = [] {
-        const std::string ini = test::UniqueTempName("Preview.ini");
-        preview::CreateINIFile(ini);
-        preview::PageSettings s = preview::LoadSettings(ini);
-        std::remove(ini.c_str());
-        return s;
-    }();
-    return settings;
-}
 
 // The lowest point of an item on its page, twips from the paper's top.
 int Bottom(const preview::PageItem& item)
@@ -59,7 +37,7 @@ int Bottom(const preview::PageItem& item)
             if constexpr (std::is_same_v<T, preview::TextItem>) {
                 if (i.angle != 0)
                     return i.y; // an upward text of a figure ends at its start
-                return i.y + static_cast<int>(Metrics().Measure(i.font, i.text.empty() ? " " : i.text).height);
+                return i.y + static_cast<int>(test::FixedPitch().Measure(i.font, i.text.empty() ? " " : i.text).height);
             } else if constexpr (std::is_same_v<T, preview::LineItem>) {
                 return std::max(i.y1, i.y2);
             } else if constexpr (std::is_same_v<T, preview::EllipseItem>) {
@@ -81,18 +59,12 @@ std::string Mm(int twips)
 // The pages of a print file whose content reaches below the footer's top.
 std::vector<std::string> OverfullPages(const std::string& printFile)
 {
-    preview::BuildContext context;
-    context.settings = FreshSettings();
-    context.metrics = &Metrics();
-    context.program_folder = test::InstalledStyleFolder();
-    context.print_file_folder = preview::GetFolderName(printFile);
-    preview::PrintInterpreter interpreter(context);
-    const preview::Document document = interpreter.BuildFile(printFile);
+    const preview::Document document = test::LayOutPrintFile(printFile);
     std::vector<std::string> faults;
     for (std::size_t p = 0; p < document.pages.size(); ++p) {
         const preview::Page& page = document.pages[p];
-        const int footerTop =
-            page.height - page.footer.distance - static_cast<int>(Metrics().Measure(page.footer.font, "あ").height);
+        const int footerTop = page.height - page.footer.distance -
+                              static_cast<int>(test::FixedPitch().Measure(page.footer.font, "あ").height);
         int lowest = 0;
         for (const preview::PageItem& item : page.items)
             lowest = std::max(lowest, Bottom(item));
@@ -152,14 +124,18 @@ TEST(PageGeometry, SeventyTwoBodyLinesFitAboveTheFooterOfAFreshPage)
     EXPECT_LE(kLinesPerPageConditions, kLinesAboveFooter);
     EXPECT_LE(kLinesPerPageResults, kLinesAboveFooter);
     // The same page as Preview's: the footer's top and the body's line pitch.
-    const preview::PageSettings& s = FreshSettings();
+    const preview::PageSettings& s = test::FreshPreviewSettings();
     const preview::Page page = preview::MakePage(s.paper_code, s.orientation, s.margins);
     preview::FontSpec body{s.std_font_name, s.size0};
     preview::FontSpec footer{s.footer.font_name, s.footer.font_size};
     EXPECT_EQ(page_geometry::kFooterTopTwips,
-              page.height - s.footer.distance - static_cast<long>(Metrics().Measure(footer, "あ").height));
-    EXPECT_EQ(page_geometry::kBodyLinePitchTwips, static_cast<long>(Metrics().Measure(body, "あ").height));
+              page.height - s.footer.distance - static_cast<long>(test::FixedPitch().Measure(footer, "あ").height));
+    EXPECT_EQ(page_geometry::kBodyLinePitchTwips, static_cast<long>(test::FixedPitch().Measure(body, "あ").height));
     EXPECT_EQ(page_geometry::MmToTwips(page_geometry::kTopMarginMm), s.margins.top);
+    // The columns a line holds between the left and right margins, half an em each.
+    EXPECT_EQ(kPageColumns, 90);
+    EXPECT_EQ(kPageColumns, (page.width - s.margins.left - s.margins.right) /
+                                static_cast<long>(test::FixedPitch().Measure(body, "a").width));
 }
 
 TEST(PageGeometry, AFigureTakesTheLinesOfItsFrameHeight)

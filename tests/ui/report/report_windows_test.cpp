@@ -11,6 +11,7 @@
 #include "ui/margin_chart_page.h"
 #include "ui/number_field.h"
 #include "ui/option_group.h"
+#include "tests/model/scratch_folder.h"
 #include "tests/report/fake_chapter_writers.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -195,6 +196,29 @@ TEST_F(ReportWindows, AFailedChapterIsToldAndNeverShownAsWhole)
     d.chkPrintItem[3]->setChecked(false);
     d.cmdPreview->click();
     EXPECT_EQ(services().started.size(), 1u);
+}
+
+// A temporary folder whose name a print file cannot hold would lose every figure: the
+// dialog says so, naming the folder, makes no file and offers no print.
+TEST_F(ReportWindows, ATemporaryFolderThatCannotStandInAPrintFileIsToldAndNothingIsMade)
+{
+    storeTicks({1, 1, 0, 0, 0});
+    for (const QString& name : {QStringLiteral("一時\U0001F600"), QStringLiteral("一時\n2")}) {
+        services().messages.clear();
+        const std::string folder = path(name).toStdString();
+        std::filesystem::create_directories(folder);
+        const test::ScopedEnv tmpdir("TMPDIR", folder);
+        test::FakeWriters writers;
+        frmMenuPrint d(writers.Table());
+        d.Load();
+        ASSERT_EQ(services().messages.size(), 1u);
+        EXPECT_EQ(services().messages[0].text.toStdString(),
+                  "\n･『印刷ﾌｧｲﾙ』の作成ｴﾗｰ（一時ﾌｫﾙﾀﾞ「" + folder + "」の名前に cp932 にない文字か改行があります）");
+        EXPECT_EQ(services().messages[0].icon, MsgIcon::Critical);
+        EXPECT_FALSE(d.cmdPreview->isEnabled());
+        EXPECT_TRUE(writers.calls.empty());
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
 }
 
 TEST_F(ReportWindows, AFailedStartIsTold)
