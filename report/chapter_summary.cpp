@@ -2,6 +2,7 @@
 // for every case of every designed part: stability, shear key, stem and toe slab.
 #include "report/chapter_entries.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,17 @@ namespace {
 // Parts whose dimension is at most this (m) are not designed.
 constexpr double kNegligibleDimension = 0.001;
 
-// One filled table row: its values and texts in field order.
+// One filled table row: its values and texts in field order, and the template line
+// when it is not the table's row line.
 struct SummaryRow {
     std::vector<double> Values;
     std::vector<std::string> Texts;
+    long Line = 0;
 };
+
+// The stability row of a resultant that no ground reaction holds: no reactions to
+// compare, one line that says so.
+constexpr long kOffBaseStabilityLine = 14;
 
 SummaryRow StabilityRow(const clsAntei& a)
 {
@@ -34,7 +41,10 @@ SummaryRow StabilityRow(const clsAntei& a)
     const Verdict p1 = UpperLimitVerdict(a.HanteiP1);
     const Verdict p2 = UpperLimitVerdict(a.HanteiP2);
     const Verdict p = UpperLimitVerdict(a.HanteiP1 && a.HanteiP2);
-    return {{a.E, a.Ea, a.Fk, a.Fak, a.p1, a.p2, a.Pa},
+    if (!a.ResultantOnBase())
+        return {{std::fabs(a.E), a.Ea, a.Fk, a.Fak}, {a.Title, ft.Sign, ft.Word, fk.Sign, fk.Word, p.Word},
+                kOffBaseStabilityLine};
+    return {{std::fabs(a.E), a.Ea, a.Fk, a.Fak, a.p1, a.p2, a.Pa},
             {a.Title, ft.Sign, ft.Word, fk.Sign, fk.Word, p1.Sign, p2.Sign, p.Word}};
 }
 
@@ -49,7 +59,7 @@ SummaryRow StressRow(const std::string& label, const CStress& s)
     const Verdict sc = UpperLimitVerdict(s.HanteiSc);
     const Verdict sct = UpperLimitVerdict(s.HanteiSct);
     const Verdict tc = UpperLimitVerdict(s.HanteiTc);
-    return {{s.Sc, s.Sca, s.Sct, s.Scat, s.Tc, s.Tca},
+    return {{s.Sc, s.Sca, std::fabs(s.Sct), s.Scat, s.Tc, s.Tca},
             {label, sc.Sign, sc.Word, sct.Sign, sct.Word, tc.Sign, tc.Word}};
 }
 
@@ -103,7 +113,7 @@ SummaryRows GatherSummaryRows()
 void PrintRows(SectionWriter& w, const std::vector<SummaryRow>& rows, long rowLine)
 {
     for (size_t i = 0; i < rows.size(); ++i) {
-        w.Filled(rowLine, rows[i].Values, rows[i].Texts);
+        w.Filled(rows[i].Line != 0 ? rows[i].Line : rowLine, rows[i].Values, rows[i].Texts);
         if (i + 1 < rows.size())
             w.Fixed(rowLine + 1);
     }

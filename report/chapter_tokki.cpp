@@ -2,6 +2,7 @@
 // case the sliding check with the key and the stress check of the key's root.
 #include "report/chapter_entries.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,9 @@ void WriteTokkiCheck(const TokkiCase& c, bool withTitle, double keyWidth)
     w.Blank(1);
     FilledCheck(w, 19, s.Sc, s.Sca, UpperLimitVerdict(s.HanteiSc));
     w.Blank(1);
-    FilledCheck(w, 20, s.Sct, s.Scat, UpperLimitVerdict(s.HanteiSct));
+    // The signed tension edge stress, then its magnitude against the allowable.
+    const Verdict tension = UpperLimitVerdict(s.HanteiSct);
+    w.Filled(20, {s.Sct, std::fabs(s.Sct), s.Scat}, {tension.Sign, tension.Word});
     w.Blank(1);
     w.Filled(21, {k.Ht});
     FilledCheck(w, 22, s.Tc, s.Tca, UpperLimitVerdict(s.HanteiTc));

@@ -7,6 +7,17 @@
 
 namespace kelpo {
 
+double clsAntei::MiddleThird() const { return Rnd(B / 6, 3); }
+
+bool clsAntei::ResultantOnBase() const
+{
+    if (!(0.5 * B > std::fabs(E)))
+        return false;
+    if (std::fabs(E) < MiddleThird())
+        return true; // a trapezoid over the whole base
+    return 3 * (E > 0 ? X1 : X2) >= kLeastContactWidth;
+}
+
 void clsAntei::CalcAntei()
 {
     Error = 0;
@@ -25,11 +36,11 @@ void clsAntei::CalcAntei()
         X1 = Rnd(Div(Mx - My, V), 3);
         X2 = Rnd(B - X1, 3);
         E = Rnd(0.5 * B - X1, 3);
-        const double b6 = Rnd(B / 6, 3);
+        const double b6 = MiddleThird();
 
         Keijyo = 0;
         double r1 = 0, r2 = 0, bx = B;
-        const bool onBase = 0.5 * B > std::fabs(E);
+        const bool onBase = ResultantOnBase();
         if (std::fabs(E) < b6) {
             r1 = Div(V, B) * (Div(6 * E, B) + 1);
             r2 = Div(V, B) * (1 - Div(6 * E, B));

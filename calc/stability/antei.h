@@ -13,6 +13,10 @@ namespace kelpo {
 // taken as 99.99.
 inline constexpr double kSlidingForce = 0.01;
 
+// The narrowest triangular contact (m) that carries the wall: a resultant whose
+// triangle would be narrower stands at the edge of the base.
+inline constexpr double kLeastContactWidth = 0.001;
+
 class clsAntei {
 public:
     // Failure codes of CalcAntei besides the common ones of calc_error.h.
@@ -58,9 +62,18 @@ public:
     double qu = 0;
 
     // Computes every result from the load items. A resultant at or beyond an edge of
-    // the base fails the eccentricity and both bearing checks with margins 0. A zero
-    // or upward vertical sum leaves Error set and the results from X1 on unchanged.
+    // the base, or so near it that the contact is narrower than kLeastContactWidth,
+    // fails the eccentricity and both bearing checks with margins 0. A zero or upward
+    // vertical sum leaves Error set and the results from X1 on unchanged.
     void CalcAntei();
+
+    // Whether the resultant (E, X1, X2 of CalcAntei) stands on the base: inside both
+    // edges, with a triangular contact of at least kLeastContactWidth.
+    bool ResultantOnBase() const;
+
+private:
+    // B / 6 to 3 decimals: within it the reaction is a trapezoid.
+    double MiddleThird() const;
 };
 
 } // namespace kelpo

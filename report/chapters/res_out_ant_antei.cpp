@@ -31,6 +31,7 @@ struct AnteiCase {
     Verdict FkMark;
     double Pp = 0;
     long Keijyo = 0;
+    bool OnBase = true; // the calculation's own test: some reaction holds the wall
     double p1 = 0;
     double p2 = 0;
     double Pa = 0;
@@ -75,6 +76,7 @@ AnteiCase CollectCase(long c)
     out.FkMark = LowerLimitVerdict(a.HanteiFk);
     out.Pp = a.Pp;
     out.Keijyo = a.Keijyo;
+    out.OnBase = a.ResultantOnBase();
     out.p1 = a.p1;
     out.p2 = a.p2;
     out.Pa = a.Pa;
@@ -91,7 +93,8 @@ void WriteOverturnCheck(const AnteiCase& cs)
     w.Begin(PageStart::Continue, 1, 4 + kResultantPositionLines);
     w.Fixed(1);
     w.Blank(1);
-    w.Filled(2, {cs.E, cs.EaDivisor, cs.Ea}, {cs.Ft.Sign, cs.Ft.Word});
+    // The signed eccentricity, then its magnitude against the allowable.
+    w.Filled(2, {cs.E, std::fabs(cs.E), cs.EaDivisor, cs.Ea}, {cs.Ft.Sign, cs.Ft.Word});
     w.Blank(1);
     WriteResultantPosition(w, 3, cs.B, cs.X1, cs.E, cs.Summary);
 }
@@ -165,7 +168,7 @@ void WriteReactionsAgainstAllowable(SectionWriter& w, const AnteiCase& cs, bool 
 
 void WriteReactionCheck(const AnteiCase& cs)
 {
-    const bool beyondEdge = cs.Keijyo == 0 && !(0.5 * cs.B > std::fabs(cs.E));
+    const bool beyondEdge = !cs.OnBase;
     // The heading, the reaction's formula (one line beyond an edge, three for the
     // trapezoid and its two comparisons after a blank, nine for a triangle with its
     // comparison) and the three closing notes with their blanks.
@@ -175,8 +178,9 @@ void WriteReactionCheck(const AnteiCase& cs)
     w.Fixed(1);
     w.Blank(1);
     if (beyondEdge) {
-        // The resultant at or beyond an edge of the base (the calculation's own test):
-        // no reaction holds the wall, so no reaction formula is printed.
+        // The resultant at or beyond an edge of the base, or with a contact too narrow
+        // to carry it (the calculation's own test): no reaction holds the wall, so no
+        // reaction formula is printed.
         w.Filled(18, {}, {cs.Reaction.Word});
     } else if (cs.Keijyo == 0) {
         w.Filled(2, {cs.Summary.V, cs.E});

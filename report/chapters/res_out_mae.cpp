@@ -1,6 +1,7 @@
 // The toe-slab chapter: for every load case the design loads and the load
 // distribution on the toe slab, the piece table with the shear force and the
 // bending moment at the stem face, and the stress check of the section there.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,7 @@ void WriteMaeStress(const MaeCase& t)
     w.Blank(1);
     w.Filled(6, {t.Stress.Sc, t.Stress.Sca}, {t.Stress.ScMark.Sign, t.Stress.ScMark.Word});
     w.Blank(1);
-    w.Filled(7, {t.Stress.Sct, t.Stress.Scat}, {t.Stress.SctMark.Sign, t.Stress.SctMark.Word});
+    w.Filled(7, {t.Stress.Sct, std::fabs(t.Stress.Sct), t.Stress.Scat}, {t.Stress.SctMark.Sign, t.Stress.SctMark.Word});
     w.Blank(2);
     w.Fixed(8);
     w.Blank(1);

@@ -1,6 +1,7 @@
 // たて壁の設計: the check of the stem base per condition: the load summary
 // ("たて壁_応力度(1)"), the section forces ("たて壁_応力度(2)") and the concrete stress
 // check ("たて壁_応力度(3)").
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -86,7 +87,7 @@ void WriteTateStressCheck(const TateCase& cs)
     const StressRow& s = cs.Stress;
     w.Filled(5, {s.Sc, s.Sca}, {s.ScMark.Sign, s.ScMark.Word});
     w.Blank(1);
-    w.Filled(6, {s.Sct, s.Scat}, {s.SctMark.Sign, s.SctMark.Word});
+    w.Filled(6, {s.Sct, std::fabs(s.Sct), s.Scat}, {s.SctMark.Sign, s.SctMark.Word});
     w.Blank(2);
     w.Fixed(7);
     w.Blank(1);

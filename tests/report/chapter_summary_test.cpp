@@ -161,6 +161,8 @@ TEST_F(SummaryCases, ReactionVerdictNeedsBothEdges)
     EXPECT_EQ(line.substr(line.size() - 3), "OUT") << line;
 }
 
+// The eccentricity is compared by its magnitude: a resultant on the heel side prints
+// ｜e｜.
 TEST_F(SummaryCases, ResultantOnTheHeelSidePassesOverturning)
 {
     Load("given_pressure_loads");
@@ -168,17 +170,19 @@ TEST_F(SummaryCases, ResultantOnTheHeelSidePassesOverturning)
     a.E = -0.125;
     a.HanteiFt = true;
     const std::string text = Write();
-    EXPECT_NE(text.find("-0.125≦"), std::string::npos) << text;
+    EXPECT_NE(text.find("│ 0.125≦"), std::string::npos) << text;
+    EXPECT_EQ(text.find("-0.125"), std::string::npos) << text;
 }
 
-TEST_F(SummaryCases, TensionIsPrintedAsStoredWithItsSign)
+// The tension column holds ｜σct｜, so that "＞ σcat" with OUT reads true.
+TEST_F(SummaryCases, TensionIsPrintedAsItsMagnitude)
 {
     Load("given_pressure_loads");
     CStress& s = *Globals().ResTate(1)->Stress();
     s.Sct = -0.4567;
     s.HanteiSct = false;
     const std::string text = Write();
-    EXPECT_NE(text.find("  -0.457＞  0.30 OUT"), std::string::npos) << text;
+    EXPECT_NE(text.find("│   0.457＞  0.30 OUT"), std::string::npos) << text;
 }
 
 TEST_F(SummaryCases, MissingKeySectionStopsAfterTheStabilitySection)

@@ -103,7 +103,7 @@ TEST_F(TokkiCases, FailedChecksPrintTheirSignsAndOut)
     EXPECT_NE(firstCase.find(" ＜ Ｆa ＝ "), std::string::npos) << firstCase;
     EXPECT_NE(firstCase.find("1.50　OUT\r\n"), std::string::npos);
     EXPECT_NE(firstCase.find("N/mm?SU2?S0 ＞ σca"), std::string::npos);
-    EXPECT_NE(firstCase.find("N/mm?SU2?S0 ≦ σcat"), std::string::npos);
+    EXPECT_NE(firstCase.find("｜σct｜ ＝     0.207 ≦ σcat"), std::string::npos);
     EXPECT_NE(firstCase.find("N/mm?SU2?S0 ＞ τca"), std::string::npos);
     // The second case passed.
     std::string secondCase = text.substr(firstCase.size());

@@ -1,4 +1,5 @@
 #include "calc/stability/antei.h"
+#include "calc/stability/calc_error.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnteiTable, ::testing::ValuesIn(kCases), [](cons
             ch = '_';
     return n;
 });
+
+// A resultant whose triangle of contact would be narrower than a millimetre stands at
+// the edge: no reaction, the bearing and eccentricity checks fail as beyond the edge.
+// The toe and heel cases of a base of 0.3 + 1.2 + 0.5 + 2.56 m: B / 2 − e is zero on
+// paper and 4 × 10⁻¹⁶ in the sum, which made a reaction of 10¹⁷ kN/m².
+TEST(Antei, AContactNarrowerThanAMillimetreIsTheEdge)
+{
+    struct Edge {
+        const char* Name;
+        double Mx;
+        double E;
+    };
+    for (const Edge& c : {Edge{"toe", 0.1, 2.28}, Edge{"heel", 1368.0 - 0.1, -2.28}}) {
+        SCOPED_TRACE(c.Name);
+        clsAntei a;
+        a.B = 0.3 + 1.2 + 0.5 + 2.56;
+        a.Ea = 0.76;
+        a.Pa = 300;
+        a.Kajyu.Add("item", 300, 40, c.Mx, 0);
+        a.CalcAntei();
+        EXPECT_EQ(a.Error, 0);
+        EXPECT_DOUBLE_EQ(a.E, c.E);
+        EXPECT_FALSE(a.ResultantOnBase());
+        EXPECT_EQ(a.Keijyo, 0);
+        EXPECT_DOUBLE_EQ(a.p1, 0);
+        EXPECT_DOUBLE_EQ(a.p2, 0);
+        EXPECT_DOUBLE_EQ(a.Bx, Rnd(a.B, 3));
+        EXPECT_FALSE(a.HanteiP1);
+        EXPECT_FALSE(a.HanteiP2);
+        EXPECT_FALSE(a.HanteiFt);
+    }
+}
+
+// One millimetre from the toe the triangle is three millimetres wide and carries the
+// wall.
+TEST(Antei, AMillimetreFromTheToeIsStillATriangle)
+{
+    const clsAntei a = MakeCase(100, 40, 0.1, 0);
+    EXPECT_DOUBLE_EQ(a.X1, 0.001);
+    EXPECT_TRUE(a.ResultantOnBase());
+    EXPECT_EQ(a.Keijyo, 1);
+    EXPECT_DOUBLE_EQ(a.Bx, 0.003);
+    EXPECT_DOUBLE_EQ(a.p1, 66666.67);
+    EXPECT_FALSE(a.HanteiP1);
+}
 
 TEST(Antei, SumsAreNotRounded)
 {

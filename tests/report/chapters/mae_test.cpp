@@ -54,7 +54,8 @@ TEST(MaeChapter, TheVerdictFollowsTheStressCheck)
     const test::EntryRun r = test::RunChecked([] { return WriteMae(); });
     ASSERT_TRUE(r.Answer);
     EXPECT_NE(r.Text.find("σc  ＝    0.352 N/mm?SU2?S0  ＞  σca  ＝    5.50 N/mm?SU2?S0   OUT"), std::string::npos);
-    EXPECT_NE(r.Text.find("σct ＝   -0.352 N/mm?SU2?S0  ≦  σcat ＝    0.30 N/mm?SU2?S0   OK"), std::string::npos);
+    EXPECT_NE(r.Text.find("σct ＝   -0.352 N/mm?SU2?S0（負は引張）｜σct｜ ＝    0.352 ≦ σcat ＝    0.30 N/mm?SU2?S0 OK"),
+              std::string::npos);
 }
 
 TEST(MaeChapter, FailuresWhileCopyingLeaveTheChapterEmpty)

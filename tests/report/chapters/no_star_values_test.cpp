@@ -1,11 +1,22 @@
 // Over generated walls that the calculation accepts, the whole report (every chapter
 // and the summary) prints every value readably: none fills its field with "*", so
-// that no verdict stands beside a value nobody can read.
+// that no verdict stands beside a value nobody can read. Besides the generated walls
+// as they come: the same walls on a strong ground (an allowable bearing of ten
+// thousand kN/m2 and more), and with the resultant of the first load case moved to
+// within a millimetre of the toe by two external horizontal loads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "calc/stability/antei.h"
+#include "calc/stability/bearing_capacity.h"
+#include "calc/stability/calc_main.h"
+#include "model/input_groups.h"
+#include "model/input_rows.h"
 #include "tests/report/report_overflows.h"
 #include "tests/report/report_test_support.h"
 #include "tests/walls/generated_walls.h"
@@ -22,29 +33,114 @@ const std::vector<std::uint32_t>& Seeds()
     return seeds;
 }
 
+void ExpectNoStars(const std::string& wall)
+{
+    const test::ReportOverflows found = test::WatchReportOverflows(test::BuiltFormatFile(), test::GoldenNumberingIni());
+    EXPECT_TRUE(found.Written) << wall << ":" << found.FailureText;
+    for (const test::OverflowedLine& line : found.Lines) {
+        std::string numbers;
+        for (double v : line.Numbers)
+            numbers += " " + std::to_string(v);
+        ADD_FAILURE() << wall << ": " << line.Key << " line " << line.Line << " prints a value as \"*\":" << numbers;
+    }
+}
+
 class NoStarValues : public ::testing::TestWithParam<int> {};
 
 TEST_P(NoStarValues, EveryValueOfTheWholeReportFitsItsField)
 {
     const std::vector<std::uint32_t>& seeds = Seeds();
     ASSERT_EQ(seeds.size(), static_cast<std::size_t>(kWalls));
-    const std::string ini = test::GoldenNumberingIni();
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < seeds.size(); i += kShards) {
         ResetGlobals();
         ASSERT_TRUE(test_walls::MakeAndCalculate(seeds[i])) << test_walls::WallName(seeds[i]);
-        const test::ReportOverflows found = test::WatchReportOverflows(test::BuiltFormatFile(), ini);
-        EXPECT_TRUE(found.Written) << test_walls::WallName(seeds[i]) << ":" << found.FailureText;
-        for (const test::OverflowedLine& line : found.Lines) {
-            std::string numbers;
-            for (double v : line.Numbers)
-                numbers += " " + std::to_string(v);
-            ADD_FAILURE() << test_walls::WallName(seeds[i]) << ": " << line.Key << " line " << line.Line
-                          << " prints a value as \"*\":" << numbers;
-        }
+        ExpectNoStars(test_walls::WallName(seeds[i]));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, NoStarValues, ::testing::Range(0, kShards));
+
+constexpr int kVariedWalls = 40;
+
+// The generated walls from the first seed on, each changed by `vary` after it is made,
+// whose changed design the calculation accepts; `reached` says whether the change
+// gave the wall what the test is about.
+void ForEachVariedWall(const std::function<void(ProgramRecord&)>& vary, const std::function<bool()>& reached)
+{
+    int walls = 0;
+    for (std::uint32_t seed = 1; walls < kVariedWalls && seed < 20 * kVariedWalls; ++seed) {
+        ResetGlobals();
+        test_walls::MakeWall(seed, Globals());
+        vary(Globals());
+        if (!CalcMain())
+            continue;
+        ++walls;
+        EXPECT_TRUE(reached()) << test_walls::WallName(seed);
+        ExpectNoStars(test_walls::WallName(seed));
+    }
+    EXPECT_EQ(walls, kVariedWalls);
+}
+
+// The allowable bearing by the formula, on a ground of the most cohesion and the
+// greatest friction angle the factors know, the embedment by the seed.
+TEST(NoStarValuesOnAStrongGround, EveryValueOfTheWholeReportFitsItsField)
+{
+    constexpr double kStrongBearing = 10000;
+    ForEachVariedWall(
+        [](ProgramRecord& g) {
+            CInpQa& q = *g.InpQa;
+            q.Siji = 2;
+            q.C = 999.9;
+            q.Fai = 40;
+            q.G1 = 20;
+            q.G2 = 19;
+            q.Df = std::round(g.InpKeijyo->H2 * 100) / 100;
+        },
+        [] { return Globals().ResQa->Qa >= kStrongBearing && Globals().ResQa->Qae >= kStrongBearing; });
+}
+
+// Moves the resultant of the first load case (a normal one) to `x1` from the toe with
+// two horizontal loads of the normal condition, at 10 m and at 1 m above the base: the
+// first takes the moment to 0.1 kN·m, the second the rest.
+void MoveResultantToTheToe(ProgramRecord& g, double x1)
+{
+    if (!CalcMain())
+        return;
+    const clsAntei& a = *g.ResAntei[1];
+    const double moment = a.Mx - a.My - x1 * a.V; // what the loads must add to ΣMy
+    const double far = std::trunc(moment / 10 * 100) / 100;
+    const double near = std::round((moment - far * 10) * 100) / 100;
+    g.InpSonota->Gairyoku.Add("移動1", 0, far, 0, 10, 0);
+    g.InpSonota->Gairyoku.Add("移動2", 0, near, 0, 1, 0);
+    g.InpSonota->InpFlg = true;
+}
+
+struct ToeDistance {
+    const char* Name;
+    double X1;       // aimed at, m
+    double Printed;  // X1 as the calculation rounds it
+};
+
+void PrintTo(const ToeDistance& d, std::ostream* os) { *os << d.Name; }
+
+class NoStarValuesAtTheToe : public ::testing::TestWithParam<ToeDistance> {};
+
+// A fraction of a millimetre from the toe (the edge: no reaction), and a millimetre
+// from it (a triangle three millimetres wide under a reaction of some 10^5 kN/m2).
+TEST_P(NoStarValuesAtTheToe, EveryValueOfTheWholeReportFitsItsField)
+{
+    const ToeDistance d = GetParam();
+    ForEachVariedWall([&](ProgramRecord& g) { MoveResultantToTheToe(g, d.X1); },
+                      [&] {
+                          const clsAntei& a = *Globals().ResAntei[1];
+                          return a.X1 == d.Printed && a.ResultantOnBase() == (d.Printed > 0);
+                      });
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, NoStarValuesAtTheToe,
+                         ::testing::Values(ToeDistance{"FractionOfAMillimetre", 0.0002, 0},
+                                           ToeDistance{"OneMillimetre", 0.0009, 0.001}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace kelpo

@@ -25,6 +25,7 @@ constexpr double kPi = 3.141592654;
 struct LoadCase {
     double p1 = 0, p2 = 0, Pa = 0;
     bool P1 = false, P2 = false;
+    bool OnBase = true;
 };
 
 struct WallReport {
@@ -45,7 +46,7 @@ const std::vector<WallReport>& Reports()
             r.Chapters = test::WriteWholeReport();
             for (long i = 1; i <= Globals().AnteiCount; ++i) {
                 const clsAntei& a = *Globals().ResAntei[static_cast<int>(i)];
-                r.Cases.push_back({a.p1, a.p2, a.Pa, a.HanteiP1, a.HanteiP2});
+                r.Cases.push_back({a.p1, a.p2, a.Pa, a.HanteiP1, a.HanteiP2, a.ResultantOnBase()});
             }
             out.push_back(std::move(r));
         });
@@ -211,10 +212,12 @@ TEST(ReportRows, NoRowReadsAsAChainedInequality)
 }
 
 // The summary compares each ground reaction with qa on its own, with the values, signs
-// and verdict of the stability check.
+// and verdict of the stability check; a resultant that no reaction holds has no
+// reactions to compare, and its row says so.
 TEST(ReportRows, EachGroundReactionOfTheSummaryFacesTheAllowableValue)
 {
-    const std::regex row("(-?[0-9]+\\.[0-9]{2})(≦|＞)qa,\\s*(-?[0-9]+\\.[0-9]{2})(≦|＞)qa\\s+([0-9]+)\\s+(OK|OUT)");
+    const std::regex row("(-?[0-9]+\\.[0-9]{2})(≦|＞)qa,\\s*(-?[0-9]+\\.[0-9]{2})(≦|＞)qa\\s*([0-9]+)\\s+(OK|OUT)");
+    const std::regex offBase("地盤反力では支持できない\\s+OUT");
     auto fixed = [](double v, const char* picture) { return test::Trimmed(FormatNumberField(v, picture)); };
     for (const WallReport& r : Reports()) {
         const test::ChapterText& summary = r.Chapters.back();
@@ -224,10 +227,14 @@ TEST(ReportRows, EachGroundReactionOfTheSummaryFacesTheAllowableValue)
         std::size_t next = 0;
         for (const std::string& line : lines) {
             std::smatch m;
-            if (!std::regex_search(line, m, row))
+            const bool reactions = std::regex_search(line, m, row);
+            if (!reactions && !std::regex_search(line, offBase))
                 continue;
             ASSERT_LT(next, r.Cases.size()) << r.Name << ": " << line;
             const LoadCase& k = r.Cases[next++];
+            EXPECT_EQ(reactions, k.OnBase) << r.Name << ": " << line;
+            if (!reactions)
+                continue;
             EXPECT_EQ(m[1].str(), fixed(k.p1, "######0.00")) << r.Name << ": " << line;
             EXPECT_EQ(m[2].str(), k.P1 ? "≦" : "＞") << r.Name << ": " << line;
             EXPECT_EQ(m[3].str(), fixed(k.p2, "######0.00")) << r.Name << ": " << line;

@@ -61,7 +61,7 @@ void ExpectFormulasRedo(const std::string& wall, Tally& tally)
 TEST(ReportFormulas, EveryFormulaOfTheExampleWallsRedoesFromItsPrintedOperands)
 {
     Tally tally;
-    for (const char* wall : {"key_toe_water_seismic", "non_linear_pressure", "given_pressure_loads"}) {
+    for (const char* wall : test::kExampleWalls) {
         test::LoadAndCalculate(wall);
         ExpectFormulasRedo(wall, tally);
     }

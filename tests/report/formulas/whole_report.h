@@ -13,6 +13,10 @@ struct ReportChapter {
     std::vector<std::string> Lines; // UTF-8, without line ends and form feeds
 };
 
+// The example walls whose whole reports the tests of printed text read.
+inline constexpr const char* kExampleWalls[] = {"key_toe_water_seismic", "non_linear_pressure",
+                                               "given_pressure_loads"};
+
 // Every chapter that applies, then the summary. A chapter that fails fails the test.
 std::vector<ReportChapter> WholeReport();
 
