@@ -77,7 +77,7 @@ void AddDimension(Side side, long pointA, long pointB, double base, long level, 
             const double d = lowEnd ? -tail : tail;
             AddSegment(end, horizontal ? AddPoint(p.X + d, p.Y) : AddPoint(p.X, p.Y + d), lineStyle);
             const long kind = horizontal ? (lowEnd ? kArrowRight : kArrowLeft) : (lowEnd ? kArrowUp : kArrowDown);
-            AddArrow(end, kind, lineStyle);
+            AddUncrossedArrow(end, kind, lineStyle);
         };
         if (arrowA)
             outside(n + 2, along >= 0.0);
@@ -148,7 +148,7 @@ void AddDimensionRight(long pointA, long pointB, double base, long level, const 
     AddDimension(Side::Right, pointA, pointB, base, level, text, flags);
 }
 
-bool AddValueArrow(long point, long kind, long lineStyle)
+bool AddUncrossedArrow(long point, long kind, long lineStyle)
 {
     const DrawingBuffers& f = Figs();
     const FigArrowEntry arrow{point, kind, lineStyle};

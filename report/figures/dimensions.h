@@ -14,7 +14,9 @@ namespace kelpo {
 // A dimension too short for its arrow heads (see ArrowsOutside) is drawn as a
 // draughtsman draws it: each arrow outside its extension line pointing in, on the
 // dimension line carried kArrowTailBeyondHead past the head; the two points of those
-// pieces follow the six points every dimension adds. Its text, wider than the span,
+// pieces follow the six points every dimension adds. Of short spans side by side,
+// an outside arrow that would cross the facing arrow of the span before is left out
+// (AddUncrossedArrow): that extension line already has a tip on it. Its text, wider than the span,
 // gives way beside the span when the figure's texts settle (ResolveTextOverlaps).
 
 // Arrow heads inside a span keep at least this much apart (mm).
@@ -39,11 +41,11 @@ void AddDimensionLeft(long pointA, long pointB, double base, long level, const s
 void AddDimensionRight(long pointA, long pointB, double base, long level, const std::string& text,
                        const std::string& flags);
 
-// The arrow of a value at its ordinate, at the next number of the arrow table,
-// unless its head would cross the head of an arrow already drawn with another tip
-// (the ordinate next to it on a piece too narrow for two heads): then none, and
-// false.
-bool AddValueArrow(long point, long kind, long lineStyle);
+// An arrow at the next number of the arrow table, unless its head would cross the
+// head of an arrow already drawn with another tip (a value's ordinate next to
+// another on a piece too narrow for two heads, an outside arrow facing the outside
+// arrow of the short span before): then none, and false.
+bool AddUncrossedArrow(long point, long kind, long lineStyle);
 
 // A distributed load: a load line `height` above the given point, `length` long,
 // to the right (direction above 0, sloping by `angle` radians) or to the left

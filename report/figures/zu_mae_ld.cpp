@@ -229,7 +229,7 @@ void SekkeiKajyuElements(long row)
             SetLeadPoint(e, PointAt(p2).X, PointAt(p2).Y);
         }
         if (std::abs(QL) > 0.001)
-            AddValueArrow(p1, ArrowKind(QL), kLoadStyle);
+            AddUncrossedArrow(p1, ArrowKind(QL), kLoadStyle);
         if (std::abs(QR) > 0.001) {
             const std::string text = NumberText(QR, 2);
             const double w = GetTextWidth(kTextStyle, text);
@@ -240,7 +240,7 @@ void SekkeiKajyuElements(long row)
             SetLeadPoint(e, PointAt(p3).X, PointAt(p3).Y);
         }
         if (std::abs(QR) > 0.09)
-            AddValueArrow(p4, ArrowKind(QR), kLoadStyle);
+            AddUncrossedArrow(p4, ArrowKind(QR), kLoadStyle);
         if (row == 1)
             AddDimensionTop(p1, p4, std::abs(rowMin) * ls + PointAt(1).Y + f.DimOffset, 1, NumberText(B, 3),
                             "11111U");

@@ -238,6 +238,42 @@ TEST_F(TextOverlapsTest, MovedTextLeavesOtherLeadPointsFree)
     }
 }
 
+TEST_F(TextOverlapsTest, ValuesOfNearOrdinatesStandInTheOrderOfTheirPoints)
+{
+    // Two values hanging below a base line, each drawn beside the other's ordinate
+    // (the first right of the second's point, the second left of the first's): each
+    // moves to stand nearer its own point than the other's, so the two read in the
+    // order of their ordinates and are never swapped.
+    for (const double apart : {0.5, 1.0, 2.0, 4.0}) {
+        SCOPED_TRACE(apart);
+        test::FigureTest::SetUp();
+        const double h = H();
+        const double w = GetTextWidth(2, "11.00");
+        const long base0 = AddPoint(0.0, 0.0);
+        const long base1 = AddPoint(30.0, 0.0);
+        AddSegment(base0, base1, 3);
+        const double first = 10.0;
+        const double second = 10.0 + apart;
+        for (const double x : {first, second})
+            AddSegment(AddPoint(x, 0.0), AddPoint(x, 0.3), 1);
+        const long a = AddText("11.00", 2, kTextVertical, second + 0.5 + h, -w - 1.0);
+        SetLeadPoint(a, first, 0.0);
+        const long b = AddText("11.94", 2, kTextVertical, first - 0.5, -w - 1.0);
+        SetLeadPoint(b, second, 0.0);
+        ResolveTextOverlaps();
+        ExpectReadsCleanly();
+        const TextBox boxA = TextBoxOf(a);
+        const TextBox boxB = TextBoxOf(b);
+        // No nearer the other's point than its own (where both lie under a box, as
+        // near), and its middle nearer its own: the first left of the second.
+        EXPECT_LE(PointToBox(boxA, first, 0.0), PointToBox(boxA, second, 0.0));
+        EXPECT_LE(PointToBox(boxB, second, 0.0), PointToBox(boxB, first, 0.0));
+        EXPECT_LT(std::fabs((boxA.Left + boxA.Right) / 2.0 - first), std::fabs((boxA.Left + boxA.Right) / 2.0 - second));
+        EXPECT_LT(std::fabs((boxB.Left + boxB.Right) / 2.0 - second), std::fabs((boxB.Left + boxB.Right) / 2.0 - first));
+        EXPECT_LT(boxA.Left + boxA.Right, boxB.Left + boxB.Right);
+    }
+}
+
 TEST_F(TextOverlapsTest, TextsKeepWithinTheRoom)
 {
     // A text reaching past the room's right edge moves in; one inside stays.
