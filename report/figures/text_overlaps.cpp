@@ -122,9 +122,9 @@ TextBox SettlingArea(const std::vector<TextBox>& texts)
 
 // How strictly a place is judged. A text takes a place that reads cleanly by every
 // rule where there is one; else one that need not stand nearer its own point than
-// any other and whose leader may cross another piece; last, one that no line
-// crosses, however close a line comes.
-enum class Rules { All, Clear, Uncrossed };
+// any other; else one whose leader may also cross another piece; last, one that no
+// line crosses, however close a line comes.
+enum class Rules { All, AnyNearness, Clear, Uncrossed };
 
 // Grid cells of this size (mm) hold the lines, texts, lead points and pieces.
 constexpr double kCell = 4.0;
@@ -145,8 +145,11 @@ public:
             AddLine(MakeLine(a.X, a.Y, b.X, b.Y));
         }
         std::vector<Line> heads;
-        for (long i = 1; i <= f.ArrowCount; ++i)
-            AddArrowHead(f.ArrowTable[static_cast<int>(i)], heads);
+        for (long i = 1; i <= f.ArrowCount; ++i) {
+            const FigArrowEntry& a = f.ArrowTable[static_cast<int>(i)];
+            AddArrowHead(a, heads);
+            tips_.push_back(PointAt(a.Point));
+        }
         for (const Line& l : heads)
             AddLine(l);
     }
@@ -186,7 +189,7 @@ public:
         });
         if (nearText)
             return false;
-        if (rules != Rules::All || Figs().TextTable[static_cast<int>(self)].Home.empty())
+        if (rules == Rules::Clear || rules == Rules::Uncrossed || Figs().TextTable[static_cast<int>(self)].Home.empty())
             return true;
         return !homeCells_.Any(reach, [&](int i) {
             const Home& h = homes_[static_cast<std::size_t>(i)];
@@ -240,6 +243,14 @@ public:
                 return false;
             return d < own - kSame || std::hypot(p.X - cx, p.Y - cy) <= ownCentre;
         });
+    }
+
+    // Whether an arrow's tip lies on (x, y): a short leader from there would read as a
+    // stroke of another head.
+    bool AtArrowTip(double x, double y) const
+    {
+        return std::any_of(tips_.begin(), tips_.end(),
+                           [&](const FigPointEntry& t) { return std::hypot(t.X - x, t.Y - y) <= kSameTip; });
     }
 
     // Whether the box, made larger by `margin`, covers the point of another text.
@@ -314,7 +325,8 @@ public:
                 const double d = leadDistance(box);
                 if (d > ownDistance + kLeaderSlack) {
                     const FigPointEntry near = NearestOnBox(box, e.LeadX, e.LeadY);
-                    if (d < kShortestLeader || !LeaderFree(self, e.LeadX, e.LeadY, near.X, near.Y, rules))
+                    if (d < kShortestLeader || (d < kLeaderBesideHead && AtArrowTip(e.LeadX, e.LeadY)) ||
+                        !LeaderFree(self, e.LeadX, e.LeadY, near.X, near.Y, rules))
                         return std::nullopt;
                     spot.LeaderEnd = near;
                 }
@@ -390,6 +402,7 @@ private:
 
     std::optional<TextRoom> room_;
     std::vector<Line> lines_;
+    std::vector<FigPointEntry> tips_;
     std::vector<TextBox> kept_;
     std::vector<LeadPoint> leadPoints_;
     std::vector<Home> homes_;
@@ -454,8 +467,8 @@ void Resolve(std::optional<TextRoom> room)
             moving.push_back(i);
     }
     for (const long i : moving) {
-        if (!settling.Place(i, true, Rules::All) && !settling.Place(i, true, Rules::Clear) &&
-            !settling.Place(i, true, Rules::Uncrossed))
+        if (!settling.Place(i, true, Rules::All) && !settling.Place(i, true, Rules::AnyNearness) &&
+            !settling.Place(i, true, Rules::Clear) && !settling.Place(i, true, Rules::Uncrossed))
             settling.Keep(TextBoxOf(i));
     }
     for (long i = 1; i <= n; ++i) {

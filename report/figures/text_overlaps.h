@@ -22,6 +22,9 @@ inline constexpr double kLineClearance = 0.2 + 0.3 / 2.0 + 0.03;
 // kShortestLeader would not be seen, so a text does not stand that close.
 inline constexpr double kLeaderSlack = 0.5;
 inline constexpr double kShortestLeader = 1.0;
+// A leader from an arrow's tip is at least this long (mm), well beyond the head's
+// strokes, lest it read as one of them.
+inline constexpr double kLeaderBesideHead = 2.5;
 // Line style of a leader.
 inline constexpr long kLeaderLineStyle = 1;
 // The head the preview program draws for an arrow: from the tip to two back corners
