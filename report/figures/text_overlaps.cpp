@@ -241,7 +241,7 @@ public:
             const double d = PointToBox(box, p.X, p.Y);
             if (d > own + kSame)
                 return false;
-            return d < own - kSame || std::hypot(p.X - cx, p.Y - cy) <= ownCentre;
+            return d < own || std::hypot(p.X - cx, p.Y - cy) <= ownCentre;
         });
     }
 
