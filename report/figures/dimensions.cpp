@@ -6,6 +6,7 @@
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
 #include "report/figures/figure_file.h"
+#include "report/figures/text_overlaps.h"
 
 namespace kelpo {
 
@@ -64,10 +65,30 @@ void AddDimension(Side side, long pointA, long pointB, double base, long level, 
         AddSegment(n + 4, n + 6, lineStyle);
     if (FlagOn(flags, 3))
         AddSegment(n + 2, n + 5, lineStyle);
-    if (FlagOn(flags, 4))
-        AddArrow(n + 2, horizontal ? kArrowLeft : kArrowDown, lineStyle);
-    if (FlagOn(flags, 5))
-        AddArrow(n + 5, horizontal ? kArrowRight : kArrowUp, lineStyle);
+    const bool arrowA = FlagOn(flags, 4);
+    const bool arrowB = FlagOn(flags, 5);
+    const double along = horizontal ? b.X - a.X : b.Y - a.Y;
+    if (ArrowsOutside(std::abs(along), (arrowA ? 1 : 0) + (arrowB ? 1 : 0))) {
+        // Each arrow stands outside its extension line and points in, on a piece of
+        // the dimension line carried past the end.
+        const double tail = kArrowHeadLength + kArrowTailBeyondHead;
+        auto outside = [&](long end, bool lowEnd) {
+            const FigPointEntry& p = PointAt(end);
+            const double d = lowEnd ? -tail : tail;
+            AddSegment(end, horizontal ? AddPoint(p.X + d, p.Y) : AddPoint(p.X, p.Y + d), lineStyle);
+            const long kind = horizontal ? (lowEnd ? kArrowRight : kArrowLeft) : (lowEnd ? kArrowUp : kArrowDown);
+            AddUncrossedArrow(end, kind, lineStyle);
+        };
+        if (arrowA)
+            outside(n + 2, along >= 0.0);
+        if (arrowB)
+            outside(n + 5, along < 0.0);
+    } else {
+        if (arrowA)
+            AddArrow(n + 2, horizontal ? kArrowLeft : kArrowDown, lineStyle);
+        if (arrowB)
+            AddArrow(n + 5, horizontal ? kArrowRight : kArrowUp, lineStyle);
+    }
 
     const double w = GetTextWidth(textStyle, text);
     const double height = GetTextHeight(textStyle);
@@ -98,6 +119,11 @@ void AddDimension(Side side, long pointA, long pointB, double base, long level, 
 
 } // namespace
 
+bool ArrowsOutside(double span, int arrows)
+{
+    return arrows > 0 && span < arrows * kArrowHeadLength + kArrowHeadsApart;
+}
+
 void AddDimensionTop(long pointA, long pointB, double base, long level, const std::string& text,
                      const std::string& flags)
 {
@@ -120,6 +146,18 @@ void AddDimensionRight(long pointA, long pointB, double base, long level, const 
                        const std::string& flags)
 {
     AddDimension(Side::Right, pointA, pointB, base, level, text, flags);
+}
+
+bool AddUncrossedArrow(long point, long kind, long lineStyle)
+{
+    const DrawingBuffers& f = Figs();
+    const FigArrowEntry arrow{point, kind, lineStyle};
+    for (long i = 1; i <= f.ArrowCount; ++i) {
+        if (ArrowHeadsCross(arrow, f.ArrowTable[static_cast<int>(i)]))
+            return false;
+    }
+    AddArrow(point, kind, lineStyle);
+    return true;
 }
 
 void AddLoadArrows(long point, double height, double length, long direction, double spacing, double angle)

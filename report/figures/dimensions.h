@@ -11,6 +11,23 @@
 
 namespace kelpo {
 
+// A dimension too short for its arrow heads (see ArrowsOutside) is drawn as a
+// draughtsman draws it: each arrow outside its extension line pointing in, on the
+// dimension line carried kArrowTailBeyondHead past the head; the two points of those
+// pieces follow the six points every dimension adds. Of short spans side by side,
+// an outside arrow that would cross the facing arrow of the span before is left out
+// (AddUncrossedArrow): that extension line already has a tip on it. Its text, wider than the span,
+// gives way beside the span when the figure's texts settle (ResolveTextOverlaps).
+
+// Arrow heads inside a span keep at least this much apart (mm).
+inline constexpr double kArrowHeadsApart = 0.5;
+// The dimension line reaches this far (mm) beyond an outside arrow's head.
+inline constexpr double kArrowTailBeyondHead = 1.0;
+
+// Whether a span of this length (mm) is too short for that many arrow heads (0 to 2)
+// inside it.
+bool ArrowsOutside(double span, int arrows);
+
 // A horizontal dimension from point A to point B whose line lies at
 // base + (level - 1) * DimPitch (Top) or base - (level - 1) * DimPitch (Bottom).
 void AddDimensionTop(long pointA, long pointB, double base, long level, const std::string& text,
@@ -23,6 +40,12 @@ void AddDimensionLeft(long pointA, long pointB, double base, long level, const s
                       const std::string& flags);
 void AddDimensionRight(long pointA, long pointB, double base, long level, const std::string& text,
                        const std::string& flags);
+
+// An arrow at the next number of the arrow table, unless its head would cross the
+// head of an arrow already drawn with another tip (a value's ordinate next to
+// another on a piece too narrow for two heads, an outside arrow facing the outside
+// arrow of the short span before): then none, and false.
+bool AddUncrossedArrow(long point, long kind, long lineStyle);
 
 // A distributed load: a load line `height` above the given point, `length` long,
 // to the right (direction above 0, sloping by `angle` radians) or to the left

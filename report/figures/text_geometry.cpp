@@ -53,15 +53,12 @@ FigPointEntry NearestOnBox(const TextBox& b, double x, double y)
     return {std::clamp(x, b.Left, b.Right), std::clamp(y, b.Bottom, b.Top)};
 }
 
-// No axis of the box or normal of the polygon's edges separates them.
-bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon)
+namespace {
+
+// Whether no normal of an edge of either convex shape separates them; shadows that
+// only meet at an end do not overlap. A shape of two points is a segment.
+bool ConvexShapesMeet(const std::vector<FigPointEntry>& a, const std::vector<FigPointEntry>& b)
 {
-    if (polygon.size() < 3)
-        return false;
-    const std::vector<FigPointEntry> corners{{b.Left + kTouchDepth, b.Bottom + kTouchDepth},
-                                             {b.Right - kTouchDepth, b.Bottom + kTouchDepth},
-                                             {b.Right - kTouchDepth, b.Top - kTouchDepth},
-                                             {b.Left + kTouchDepth, b.Top - kTouchDepth}};
     // The shadow of the points on the axis (ax, ay).
     auto shadow = [](const std::vector<FigPointEntry>& points, double ax, double ay) {
         std::pair<double, double> range{INFINITY, -INFINITY};
@@ -72,23 +69,50 @@ bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon
         return range;
     };
     auto separates = [&](double ax, double ay) {
-        const auto box = shadow(corners, ax, ay);
-        const auto piece = shadow(polygon, ax, ay);
-        return box.second <= piece.first || piece.second <= box.first;
+        const auto first = shadow(a, ax, ay);
+        const auto second = shadow(b, ax, ay);
+        return first.second <= second.first || second.second <= first.first;
     };
-    if (separates(1.0, 0.0) || separates(0.0, 1.0))
-        return false;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const FigPointEntry& a = polygon[i];
-        const FigPointEntry& c = polygon[(i + 1) % polygon.size()];
-        const double ex = c.X - a.X;
-        const double ey = c.Y - a.Y;
-        if (std::hypot(ex, ey) < 1e-9)
-            continue; // a repeated vertex has no edge
-        if (separates(-ey, ex))
-            return false;
+    for (const std::vector<FigPointEntry>* shape : {&a, &b}) {
+        const std::vector<FigPointEntry>& s = *shape;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const FigPointEntry& p = s[i];
+            const FigPointEntry& q = s[(i + 1) % s.size()];
+            const double ex = q.X - p.X;
+            const double ey = q.Y - p.Y;
+            if (std::hypot(ex, ey) < 1e-9)
+                continue; // a repeated vertex has no edge
+            if (separates(-ey, ex))
+                return false;
+        }
     }
     return true;
+}
+
+} // namespace
+
+bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon)
+{
+    if (polygon.size() < 3)
+        return false;
+    const std::vector<FigPointEntry> corners{{b.Left + kTouchDepth, b.Bottom + kTouchDepth},
+                                             {b.Right - kTouchDepth, b.Bottom + kTouchDepth},
+                                             {b.Right - kTouchDepth, b.Top - kTouchDepth},
+                                             {b.Left + kTouchDepth, b.Top - kTouchDepth}};
+    return ConvexShapesMeet(corners, polygon);
+}
+
+bool SegmentMeetsPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon)
+{
+    if (polygon.size() < 3)
+        return false;
+    return ConvexShapesMeet({{x1, y1}, {x2, y2}}, polygon);
+}
+
+double PointToBox(const TextBox& b, double x, double y)
+{
+    const FigPointEntry near = NearestOnBox(b, x, y);
+    return std::hypot(near.X - x, near.Y - y);
 }
 
 } // namespace kelpo

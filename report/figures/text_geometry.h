@@ -38,4 +38,11 @@ bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& b
 // Whether the box, shrunk by kTouchDepth, and the convex polygon share any area.
 bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon);
 
+// Whether the segment from (x1, y1) to (x2, y2) passes through the inside of the
+// convex polygon; one that only touches its edge or a vertex does not.
+bool SegmentMeetsPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon);
+
+// Shortest distance from (x, y) to the box (mm); 0 inside it.
+double PointToBox(const TextBox& b, double x, double y);
+
 } // namespace kelpo

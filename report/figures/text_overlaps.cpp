@@ -120,6 +120,12 @@ TextBox SettlingArea(const std::vector<TextBox>& texts)
     return Widened(area, kSearchRadius);
 }
 
+// How strictly a place is judged. A text takes a place that reads cleanly by every
+// rule where there is one; else one that need not stand nearer its own point than
+// any other; else one whose leader may also cross another piece; last, one that no
+// line crosses, however close a line comes.
+enum class Rules { All, AnyNearness, Clear, Uncrossed };
+
 // Grid cells of this size (mm) hold the lines, texts, lead points and pieces.
 constexpr double kCell = 4.0;
 
@@ -139,24 +145,30 @@ public:
             AddLine(MakeLine(a.X, a.Y, b.X, b.Y));
         }
         std::vector<Line> heads;
-        for (long i = 1; i <= f.ArrowCount; ++i)
-            AddArrowHead(f.ArrowTable[static_cast<int>(i)], heads);
+        for (long i = 1; i <= f.ArrowCount; ++i) {
+            const FigArrowEntry& a = f.ArrowTable[static_cast<int>(i)];
+            AddArrowHead(a, heads);
+            tips_.push_back(PointAt(a.Point));
+        }
         for (const Line& l : heads)
             AddLine(l);
     }
 
-    // Whether a text with this box may stand here: within the room, crossed by no
-    // line and apart from every text kept so far.
-    bool Free(const TextBox& box) const
+    // Whether a text with this box may stand here: within the room, no line nearer
+    // than kLineClearance and apart from every text kept so far.
+    bool Free(const TextBox& box, Rules rules = Rules::All) const
     {
         if (room_ && (box.Left < room_->Left || box.Right > room_->Right || box.Bottom < room_->Bottom ||
                       box.Top > room_->Top))
             return false;
-        const bool crossed = lineCells_.Any(box, [&](int i) {
+        const bool clearance = rules != Rules::Uncrossed;
+        const TextBox clear = clearance ? Widened(box, kLineClearance) : box;
+        const double touch = clearance ? 0.0 : kTouchDepth;
+        const bool crossed = lineCells_.Any(clear, [&](int i) {
             const Line& l = lines_[static_cast<std::size_t>(i)];
-            return !(l.Right <= box.Left || l.Left >= box.Right || l.Top <= box.Bottom ||
-                     l.Bottom >= box.Top) &&
-                   LineCrossesBox(l.X1, l.Y1, l.X2, l.Y2, box);
+            return !(l.Right <= clear.Left || l.Left >= clear.Right || l.Top <= clear.Bottom ||
+                     l.Bottom >= clear.Top) &&
+                   LineCrossesBox(l.X1, l.Y1, l.X2, l.Y2, clear, touch);
         });
         if (crossed)
             return false;
@@ -165,12 +177,23 @@ public:
         });
     }
 
-    // Whether a leader from (x1, y1) to (x2, y2) passes through no text kept so far.
-    bool LeaderFree(double x1, double y1, double x2, double y2) const
+    // Whether a leader from (x1, y1) to (x2, y2) keeps kLineClearance from every text
+    // kept so far, and, for a text that labels a piece, passes through no other piece.
+    bool LeaderFree(long self, double x1, double y1, double x2, double y2, Rules rules) const
     {
         const Line l = MakeLine(x1, y1, x2, y2);
-        return !keptCells_.Any({l.Left, l.Bottom, l.Right, l.Top}, [&](int i) {
-            return LineCrossesBox(x1, y1, x2, y2, kept_[static_cast<std::size_t>(i)]);
+        const TextBox reach = Widened({l.Left, l.Bottom, l.Right, l.Top}, kLineClearance);
+        const bool nearText = keptCells_.Any(reach, [&](int i) {
+            return LineCrossesBox(x1, y1, x2, y2, Widened(kept_[static_cast<std::size_t>(i)], kLineClearance),
+                                  0.0);
+        });
+        if (nearText)
+            return false;
+        if (rules == Rules::Clear || rules == Rules::Uncrossed || Figs().TextTable[static_cast<int>(self)].Home.empty())
+            return true;
+        return !homeCells_.Any(reach, [&](int i) {
+            const Home& h = homes_[static_cast<std::size_t>(i)];
+            return h.Owner != self && SegmentMeetsPolygon(x1, y1, x2, y2, *h.Polygon);
         });
     }
 
@@ -200,11 +223,43 @@ public:
         leadCells_.Insert(static_cast<int>(leadPoints_.size() - 1), {x, y, x, y});
     }
 
-    bool CoversLeadPoint(const TextBox& box, long self) const
+    // Whether a text of lead point (x, y) at this box stands nearer to that point than
+    // to the point of any other text: by the distance from the box, and where two are
+    // as near, by the distance from the box's centre. Another text's point that shares
+    // the spot (kSameTip) does not count.
+    bool ByOwnPoint(const TextBox& box, long self, double x, double y) const
     {
-        return leadCells_.Any(box, [&](int i) {
+        constexpr double kSame = 0.01;
+        const double own = PointToBox(box, x, y);
+        const double cx = (box.Left + box.Right) / 2.0;
+        const double cy = (box.Bottom + box.Top) / 2.0;
+        const double ownCentre = std::hypot(x - cx, y - cy);
+        return !leadCells_.Any(Widened(box, own + kSame), [&](int i) {
             const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
-            return p.Owner != self && p.X > box.Left && p.X < box.Right && p.Y > box.Bottom && p.Y < box.Top;
+            if (p.Owner == self || std::hypot(p.X - x, p.Y - y) <= kSameTip)
+                return false;
+            const double d = PointToBox(box, p.X, p.Y);
+            if (d > own + kSame)
+                return false;
+            return d < own || std::hypot(p.X - cx, p.Y - cy) <= ownCentre;
+        });
+    }
+
+    // Whether an arrow's tip lies on (x, y): a short leader from there would read as a
+    // stroke of another head.
+    bool AtArrowTip(double x, double y) const
+    {
+        return std::any_of(tips_.begin(), tips_.end(),
+                           [&](const FigPointEntry& t) { return std::hypot(t.X - x, t.Y - y) <= kSameTip; });
+    }
+
+    // Whether the box, made larger by `margin`, covers the point of another text.
+    bool CoversLeadPoint(const TextBox& box, long self, double margin = 0.0) const
+    {
+        return leadCells_.Any(Widened(box, margin), [&](int i) {
+            const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
+            return p.Owner != self && p.X > box.Left - margin && p.X < box.Right + margin &&
+                   p.Y > box.Bottom - margin && p.Y < box.Top + margin;
         });
     }
 
@@ -232,12 +287,12 @@ public:
         });
     }
 
-    // Moves text `self` to a free place: the first free one of its own and its other
+    // Moves text `self` to a place free by the rules: the first of its own and its other
     // anchors; else, when `search` is set, the place around its own that is nearest and
     // whose leader crosses the fewest lines of the drawing. A text standing away from
     // its lead point is joined to it by a leader. False, and nothing changed, when no
     // place is free.
-    bool Place(long self, bool search)
+    bool Place(long self, bool search, Rules rules)
     {
         FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
         const TextBox own = BoxAt(e, e.X, e.Y);
@@ -259,14 +314,19 @@ public:
             // Its own place is the figure's, whatever piece it lies in; a text that moves
             // goes into no other text's piece.
             const bool moved = dx != 0.0 || dy != 0.0;
-            if (!Free(box) || CoversLeadPoint(box, self) || (moved && EntersOtherHome(box, self)))
+            // A text that moves keeps clear of the other texts' points, where their
+            // leaders would start.
+            if (!Free(box, rules) || CoversLeadPoint(box, self, moved ? kLineClearance : 0.0) ||
+                (moved && EntersOtherHome(box, self)) ||
+                (rules == Rules::All && e.Led && !ByOwnPoint(box, self, e.LeadX, e.LeadY)))
                 return std::nullopt;
             Spot spot{box, std::nullopt};
             if (e.Led) {
                 const double d = leadDistance(box);
                 if (d > ownDistance + kLeaderSlack) {
                     const FigPointEntry near = NearestOnBox(box, e.LeadX, e.LeadY);
-                    if (d < kShortestLeader || !LeaderFree(e.LeadX, e.LeadY, near.X, near.Y))
+                    if (d < kShortestLeader || (d < kLeaderBesideHead && AtArrowTip(e.LeadX, e.LeadY)) ||
+                        !LeaderFree(self, e.LeadX, e.LeadY, near.X, near.Y, rules))
                         return std::nullopt;
                     spot.LeaderEnd = near;
                 }
@@ -342,6 +402,7 @@ private:
 
     std::optional<TextRoom> room_;
     std::vector<Line> lines_;
+    std::vector<FigPointEntry> tips_;
     std::vector<TextBox> kept_;
     std::vector<LeadPoint> leadPoints_;
     std::vector<Home> homes_;
@@ -384,11 +445,14 @@ void Resolve(std::optional<TextRoom> room)
         bool clean = e.Settled || e.Text.empty();
         if (!clean) {
             clean = settling.Free(box) && !settling.CoversLeadPoint(box, i) &&
+                    (!e.Led || settling.ByOwnPoint(box, i, e.LeadX, e.LeadY)) &&
                     !own.Any(Widened(box, kTextClearance), [&](int j) {
                         return j != i && BoxDistance(box, boxes[at(j)]) < kTextClearance;
                     });
         }
         stays[at(i)] = clean;
+
+
     }
     for (long i = 1; i <= n; ++i) {
         if (stays[at(i)] && !text(i).Text.empty())
@@ -399,11 +463,12 @@ void Resolve(std::optional<TextRoom> room)
     // at all stays where it is.
     std::vector<long> moving;
     for (long i = 1; i <= n; ++i) {
-        if (!stays[at(i)] && !settling.Place(i, false))
+        if (!stays[at(i)] && !settling.Place(i, false, Rules::All))
             moving.push_back(i);
     }
     for (const long i : moving) {
-        if (!settling.Place(i, true))
+        if (!settling.Place(i, true, Rules::All) && !settling.Place(i, true, Rules::AnyNearness) &&
+            !settling.Place(i, true, Rules::Clear) && !settling.Place(i, true, Rules::Uncrossed))
             settling.Keep(TextBoxOf(i));
     }
     for (long i = 1; i <= n; ++i) {
@@ -414,6 +479,23 @@ void Resolve(std::optional<TextRoom> room)
 }
 
 } // namespace
+
+bool ArrowHeadsCross(const FigArrowEntry& a, const FigArrowEntry& b)
+{
+    const FigPointEntry& tipA = PointAt(a.Point);
+    const FigPointEntry& tipB = PointAt(b.Point);
+    if (std::hypot(tipA.X - tipB.X, tipA.Y - tipB.Y) < kSameTip)
+        return false;
+    std::vector<Line> first;
+    std::vector<Line> second;
+    AddArrowHead(a, first);
+    AddArrowHead(b, second);
+    for (const Line& l : first)
+        for (const Line& m : second)
+            if (SegmentsCross(l, m))
+                return true;
+    return false;
+}
 
 TextBox TextBoxOf(long number)
 {

@@ -13,17 +13,30 @@ namespace kelpo {
 // Texts stand at least this far apart, mm (0.5 mm, and a little for the rounding of
 // the coordinates in the file).
 inline constexpr double kTextClearance = 0.55;
+// Lines keep at least this far from a text's box (mm): 0.2 mm from the edge of the
+// stroke, the widest pen the preview program draws (0.3 mm) counted at half, and a
+// little for the rounding of the coordinates in the file.
+inline constexpr double kLineClearance = 0.2 + 0.3 / 2.0 + 0.03;
 // A text that has moved more than this farther from its lead point than it stood at
 // its own place (mm) is joined to it by a leader; a leader shorter than
 // kShortestLeader would not be seen, so a text does not stand that close.
 inline constexpr double kLeaderSlack = 0.5;
 inline constexpr double kShortestLeader = 1.0;
+// A leader from an arrow's tip is at least this long (mm), well beyond the head's
+// strokes, lest it read as one of them.
+inline constexpr double kLeaderBesideHead = 2.5;
 // Line style of a leader.
 inline constexpr long kLeaderLineStyle = 1;
 // The head the preview program draws for an arrow: from the tip to two back corners
 // this far behind it and to its sides (mm).
 inline constexpr double kArrowHeadLength = 1.5;
 inline constexpr double kArrowHeadHalfWidth = 0.5;
+
+// Arrows whose tips stand closer than this (mm) share their tip.
+inline constexpr double kSameTip = 0.1;
+
+// Whether the heads of two arrows with different tips cross each other.
+bool ArrowHeadsCross(const FigArrowEntry& a, const FigArrowEntry& b);
 
 // The box of text `number` in the drawing buffers (mm).
 TextBox TextBoxOf(long number);

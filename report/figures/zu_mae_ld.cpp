@@ -197,10 +197,10 @@ void SekkeiKajyuElements(long row)
     }
 
     // A value's text hangs below the base line for an upward load, stands above it
-    // for a downward one. Where the arrow's head or the diagram's line would cross it,
-    // it stands clear of the head, else beyond the end of its ordinate.
+    // for a downward one. Where the arrow's head or the diagram's line would come too
+    // near it, it stands clear of the head, else beyond the end of its ordinate.
     auto valueY = [&](double q, double w, double baseY) { return q > 0 ? baseY - w - gap : baseY + gap; };
-    const double head = kArrowHeadHalfWidth;
+    const double head = kArrowHeadHalfWidth + kLineClearance + 0.1; // a little beyond the clearance
 
     double previousQR = -1.0;
     double x = 0.0;
@@ -229,7 +229,7 @@ void SekkeiKajyuElements(long row)
             SetLeadPoint(e, PointAt(p2).X, PointAt(p2).Y);
         }
         if (std::abs(QL) > 0.001)
-            AddArrow(p1, ArrowKind(QL), kLoadStyle);
+            AddUncrossedArrow(p1, ArrowKind(QL), kLoadStyle);
         if (std::abs(QR) > 0.001) {
             const std::string text = NumberText(QR, 2);
             const double w = GetTextWidth(kTextStyle, text);
@@ -240,7 +240,7 @@ void SekkeiKajyuElements(long row)
             SetLeadPoint(e, PointAt(p3).X, PointAt(p3).Y);
         }
         if (std::abs(QR) > 0.09)
-            AddArrow(p4, ArrowKind(QR), kLoadStyle);
+            AddUncrossedArrow(p4, ArrowKind(QR), kLoadStyle);
         if (row == 1)
             AddDimensionTop(p1, p4, std::abs(rowMin) * ls + PointAt(1).Y + f.DimOffset, 1, NumberText(B, 3),
                             "11111U");

@@ -115,7 +115,7 @@ void DrawMaeMdBunpu()
             SetLeadPoint(e, PointAt(p2).X, PointAt(p2).Y);
         }
         if (std::abs(PU) > 0.09)
-            AddArrow(p1, ArrowKind(PU), kOutlineStyle);
+            AddUncrossedArrow(p1, ArrowKind(PU), kOutlineStyle);
         {
             const std::string text = NumberText(PL, 2);
             const double w = GetTextWidth(kTextStyle, text);
@@ -123,7 +123,7 @@ void DrawMaeMdBunpu()
             SetLeadPoint(e, PointAt(p3).X, PointAt(p3).Y);
         }
         if (std::abs(PL) > 0.09)
-            AddArrow(p4, ArrowKind(PL), kOutlineStyle);
+            AddUncrossedArrow(p4, ArrowKind(PL), kOutlineStyle);
 
         AddDimensionTop(p1, p4, dimBase, 1, NumberText(h, 3), "11111U");
 

@@ -258,7 +258,7 @@ void DrawPressureElements(const LayerTable& table, const BunpuVariant& variant, 
             SetLeadPoint(AddDiagramText(text, x, PointAt(p2).Y - t), PointAt(p2).X, PointAt(p2).Y);
         }
         if (r.PU > 0.09)
-            AddArrow(p1, arrowKind, kOutlineStyle);
+            AddUncrossedArrow(p1, arrowKind, kOutlineStyle);
 
         // The bottom value: beside the corner when the layer is more than two text
         // heights tall, otherwise on the corner's other side.
@@ -274,7 +274,7 @@ void DrawPressureElements(const LayerTable& table, const BunpuVariant& variant, 
             SetLeadPoint(AddDiagramText(text, x, PointAt(p3).Y), PointAt(p3).X, PointAt(p3).Y);
         }
         if (r.PL > 0.009)
-            AddArrow(p4, arrowKind, kOutlineStyle);
+            AddUncrossedArrow(p4, arrowKind, kOutlineStyle);
 
         // The layer's thickness.
         if (mirrored)

@@ -153,8 +153,9 @@ TEST_F(TextOverlapsTest, TextsWithRoomKeepTheirPlaces)
 
 TEST_F(TextOverlapsTest, CrossedTextMovesToTheNearestFreePlace)
 {
-    // A sloping line over a corner of a value's box, and an arrow whose head reaches
-    // into another's: each moves the least it must, without a leader.
+    // A sloping line over a corner of a value's box, and an arrow whose head ends
+    // 0.5 mm from another's: the first moves the least it must to keep the line
+    // kLineClearance away, led back to its point; the second stays.
     const long a = AddPoint(0.0, 10.0);
     const long b = AddPoint(10.0, 0.0);
     AddSegment(a, b, 1);
@@ -167,16 +168,19 @@ TEST_F(TextOverlapsTest, CrossedTextMovesToTheNearestFreePlace)
     const long segments = Figs().SegmentCount;
     ResolveTextOverlaps();
     ExpectReadsCleanly();
-    EXPECT_EQ(Figs().SegmentCount, segments);
+    EXPECT_EQ(Figs().SegmentCount, segments + 1);
+    EXPECT_EQ(LeadersFrom(6.0, 3.5), 1);
     const FigTextEntry& v = Figs().TextTable[static_cast<int>(value)];
-    EXPECT_GT(std::hypot(v.X - 6.0, v.Y - 3.5), 0.0);
-    EXPECT_LE(std::hypot(v.X - 6.0, v.Y - 3.5), 0.5);
-    // The head reaches 0.5 mm to the right and 1.5 mm down from the tip: the value
-    // stands just clear of it.
+    // The box's lower left corner must lie kLineClearance beyond the line x + y = 10,
+    // which a move of about 0.35 + 0.4 mm reaches; the search steps by 0.25 mm.
+    EXPECT_GT(std::hypot(v.X - 6.0, v.Y - 3.5), 0.5);
+    EXPECT_LE(std::hypot(v.X - 6.0, v.Y - 3.5), 1.25);
+    EXPECT_FALSE(LineCrossesBox(0.0, 10.0, 10.0, 0.0, Widened(TextBoxOf(value), kLineClearance), 0.0));
+    // The head reaches 0.5 mm to the right and 1.5 mm down from the tip, 0.5 mm from
+    // the value below it, which stays.
     const FigTextEntry& w = Figs().TextTable[static_cast<int>(arrowed)];
-    const TextBox box = TextBoxOf(arrowed);
-    EXPECT_FALSE(LineCrossesBox(20.0, 0.0, 20.0 + kArrowHeadHalfWidth, -kArrowHeadLength, box));
-    EXPECT_LE(std::hypot(w.X - 20.0, w.Y + 2.0 + H()), 0.5 + 1e-9);
+    EXPECT_DOUBLE_EQ(w.X, 20.0);
+    EXPECT_DOUBLE_EQ(w.Y, -2.0 - H());
 }
 
 TEST_F(TextOverlapsTest, MovedLabelIsLedAndKeepsOutOfOtherPieces)
@@ -231,6 +235,42 @@ TEST_F(TextOverlapsTest, MovedTextLeavesOtherLeadPointsFree)
         const FigTextEntry& other = Figs().TextTable[static_cast<int>(t == first ? second : first)];
         EXPECT_FALSE(other.LeadX > b.Left && other.LeadX < b.Right && other.LeadY > b.Bottom &&
                      other.LeadY < b.Top);
+    }
+}
+
+TEST_F(TextOverlapsTest, ValuesOfNearOrdinatesStandInTheOrderOfTheirPoints)
+{
+    // Two values hanging below a base line, each drawn beside the other's ordinate
+    // (the first right of the second's point, the second left of the first's): each
+    // moves to stand nearer its own point than the other's, so the two read in the
+    // order of their ordinates and are never swapped.
+    for (const double apart : {0.5, 1.0, 2.0, 4.0}) {
+        SCOPED_TRACE(apart);
+        test::FigureTest::SetUp();
+        const double h = H();
+        const double w = GetTextWidth(2, "11.00");
+        const long base0 = AddPoint(0.0, 0.0);
+        const long base1 = AddPoint(30.0, 0.0);
+        AddSegment(base0, base1, 3);
+        const double first = 10.0;
+        const double second = 10.0 + apart;
+        for (const double x : {first, second})
+            AddSegment(AddPoint(x, 0.0), AddPoint(x, 0.3), 1);
+        const long a = AddText("11.00", 2, kTextVertical, second + 0.5 + h, -w - 1.0);
+        SetLeadPoint(a, first, 0.0);
+        const long b = AddText("11.94", 2, kTextVertical, first - 0.5, -w - 1.0);
+        SetLeadPoint(b, second, 0.0);
+        ResolveTextOverlaps();
+        ExpectReadsCleanly();
+        const TextBox boxA = TextBoxOf(a);
+        const TextBox boxB = TextBoxOf(b);
+        // No nearer the other's point than its own (where both lie under a box, as
+        // near), and its middle nearer its own: the first left of the second.
+        EXPECT_LE(PointToBox(boxA, first, 0.0), PointToBox(boxA, second, 0.0));
+        EXPECT_LE(PointToBox(boxB, second, 0.0), PointToBox(boxB, first, 0.0));
+        EXPECT_LT(std::fabs((boxA.Left + boxA.Right) / 2.0 - first), std::fabs((boxA.Left + boxA.Right) / 2.0 - second));
+        EXPECT_LT(std::fabs((boxB.Left + boxB.Right) / 2.0 - second), std::fabs((boxB.Left + boxB.Right) / 2.0 - first));
+        EXPECT_LT(boxA.Left + boxA.Right, boxB.Left + boxB.Right);
     }
 }
 

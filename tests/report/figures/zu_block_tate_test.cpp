@@ -120,8 +120,16 @@ TEST_F(ZuBlockTateTest, WallWithBaseLabelsOnlyTheStem)
     for (int i = 0; i < 3; ++i) {
         const FigTextEntry* t = FindText("(" + std::to_string(i + 1) + ")");
         ASSERT_NE(t, nullptr);
-        EXPECT_NEAR(t->X, centroids[i][0] - kLabelWidth / 2, 1e-9);
-        EXPECT_NEAR(t->Y, centroids[i][1] - kLabelWidth / 2, 1e-9);
+        // The front triangle is too narrow at its centroid for its label to keep the
+        // lines' clearance: the label stands lower in it, where it is wider.
+        if (i == 0) {
+            EXPECT_LT(t->Y, centroids[i][1] - kLabelWidth / 2);
+            EXPECT_GT(t->X, 8.4 + (t->Y + 2.822 - 7.0) * 7.0 / 63.0);
+            EXPECT_LT(t->X + kLabelWidth, 15.4);
+        } else {
+            EXPECT_NEAR(t->X, centroids[i][0] - kLabelWidth / 2, 1e-9);
+            EXPECT_NEAR(t->Y, centroids[i][1] - kLabelWidth / 2, 1e-9);
+        }
         EXPECT_EQ(t->TextStyle, 2);
         EXPECT_EQ(t->Direction, kTextHorizontal);
     }

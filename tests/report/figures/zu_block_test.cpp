@@ -12,6 +12,7 @@
 #include "preview/core/figure_files.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_file.h"
+#include "report/figures/text_overlaps.h"
 #include "report/report_state.h"
 #include "tests/report/figures/figure_test_support.h"
 
@@ -152,8 +153,9 @@ struct Vertex {
 
 // The label of a block whose centroid is the mean of its vertices (triangles and
 // rectangles), drawn at s mm per m: anchored at the centroid less half its width
-// in both directions, or, for a block too small to hold it, standing outside and
-// led to the centroid by a line that ends on its box.
+// in both directions, or, for a block too small to hold it there with the lines'
+// clearance, elsewhere in the block or outside it, led to the centroid by a line
+// that ends on its box.
 void ExpectLabelOn(const FigTextEntry& label, const std::vector<Vertex>& block, double s, bool led = false)
 {
     double mx = 0.0, my = 0.0;
@@ -166,12 +168,28 @@ void ExpectLabelOn(const FigTextEntry& label, const std::vector<Vertex>& block, 
     const double w = LabelWidth(label.Text);
     EXPECT_EQ(label.TextStyle, 2);
     EXPECT_EQ(label.Direction, kTextHorizontal);
-    if (!led) {
-        EXPECT_NEAR(label.X, mx - w / 2.0, 1e-6) << label.Text;
-        EXPECT_NEAR(label.Y, my - w / 2.0, 1e-6) << label.Text;
-        return;
-    }
     const double h = GetTextHeight(2);
+    if (!led) {
+        // At its place, or, where a line of the block comes nearer than the lines'
+        // clearance, elsewhere inside the block clear of its lines, or outside it led
+        // back (below).
+        if (std::fabs(label.X - (mx - w / 2.0)) < 1e-6 && std::fabs(label.Y - (my - w / 2.0)) < 1e-6)
+            return;
+        std::vector<FigPointEntry> polygon;
+        for (const Vertex& v : block)
+            polygon.push_back({v.x * s, v.y * s});
+        const double cx = label.X + w / 2.0;
+        const double cy = label.Y + h / 2.0;
+        if (BoxMeetsPolygon({cx - 0.1, cy - 0.1, cx + 0.1, cy + 0.1}, polygon)) {
+            const TextBox box = Widened({label.X, label.Y, label.X + w, label.Y + h}, kLineClearance);
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const FigPointEntry& a = polygon[i];
+                const FigPointEntry& b = polygon[(i + 1) % polygon.size()];
+                EXPECT_FALSE(LineCrossesBox(a.X, a.Y, b.X, b.Y, box, 0.0)) << label.Text;
+            }
+            return;
+        }
+    }
     auto onBox = [&](const FigPointEntry& p) {
         const bool inX = p.X >= label.X - 1e-9 && p.X <= label.X + w + 1e-9;
         const bool inY = p.Y >= label.Y - 1e-9 && p.Y <= label.Y + h + 1e-9;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
 #include "model/globals.h"
 #include "model/input_groups.h"
 #include "preview/core/figure_files.h"
+#include "report/figures/text_overlaps.h"
 #include "report/report_state.h"
 #include "tests/report/figures/figure_test_support.h"
 
@@ -111,15 +115,22 @@ void ExpectTexts(const Drawn& d, const std::vector<DimText>& expected)
         EXPECT_EQ(t.style, 2);
         EXPECT_EQ(t.direction, e.direction);
         // Texts stand above a horizontal line and left of a vertical one, 1 mm off,
-        // centred between the measured points.
+        // centred between the measured points; a text too wide to keep the lines'
+        // clearance from both extension lines stands 1 mm beyond one of them.
         const double halfWidth = static_cast<double>(e.text.size()) * kTextHeight / 4.0;
         const double centre = (e.from + e.to) / 2.0;
-        if (e.direction == 3) {
-            EXPECT_NEAR(t.p1.y, e.line + 1.0, 1e-5);
-            EXPECT_NEAR(t.p1.x + halfWidth, centre, 1e-5);
+        const double low = std::min(e.from, e.to);
+        const double high = std::max(e.from, e.to);
+        const bool fits = high - low >= 2.0 * (halfWidth + kLineClearance);
+        const double across = e.direction == 3 ? t.p1.y : t.p1.x;
+        const double along = e.direction == 3 ? t.p1.x : t.p1.y;
+        EXPECT_NEAR(across, e.direction == 3 ? e.line + 1.0 : e.line - 1.0, 1e-5);
+        if (fits) {
+            EXPECT_NEAR(along + halfWidth, centre, 1e-5);
         } else {
-            EXPECT_NEAR(t.p1.x, e.line - 1.0, 1e-5);
-            EXPECT_NEAR(t.p1.y + halfWidth, centre, 1e-5);
+            const bool beyondHigh = std::fabs(along - (high + 1.0)) < 1e-5;
+            const bool beyondLow = std::fabs(along + 2.0 * halfWidth - (low - 1.0)) < 1e-5;
+            EXPECT_TRUE(beyondHigh || beyondLow) << along;
         }
     }
 }

@@ -249,12 +249,18 @@ TEST_F(ZuMaeLdTest, RowsShowTheirValuesArrowsAndTitles)
             q.push_back(&op);
     ASSERT_EQ(w.size(), 2u);
     ASSERT_EQ(q.size(), 3u);
-    const double head = kArrowHeadHalfWidth;
-    EXPECT_NEAR(w[0]->p1.x, kT + head, kTol);
-    EXPECT_NEAR(w[0]->p1.y, 14.4 * 0.2 + 1.0, kTol);
-    EXPECT_NEAR(w[1]->p1.x, 36.0 - head, kTol);
-    EXPECT_NEAR(w[1]->p1.y, 14.4 * 0.2 + 1.0, kTol);
-    EXPECT_NEAR(q[0]->p1.x, kT + head, kTol);
+    // Clear of the head by the lines' clearance; the weight's values give way by less
+    // than half a millimetre to the width chain's arrow heads above them.
+    const double head = kArrowHeadHalfWidth + kLineClearance;
+    constexpr double kNudge = 0.5;
+    EXPECT_GE(w[0]->p1.x, kT + head);
+    EXPECT_NEAR(w[0]->p1.x, kT + head, kNudge);
+    EXPECT_NEAR(w[0]->p1.y, 14.4 * 0.2 + 1.0, kNudge);
+    EXPECT_LE(w[1]->p1.x, 36.0 - head);
+    EXPECT_NEAR(w[1]->p1.x, 36.0 - head, kNudge);
+    EXPECT_NEAR(w[1]->p1.y, 14.4 * 0.2 + 1.0, kNudge);
+    EXPECT_GE(q[0]->p1.x, kT + head);
+    EXPECT_NEAR(q[0]->p1.x, kT + head, kNudge);
     EXPECT_NEAR(q[0]->p1.y, -wide - 1.0, kTol);
     // The width chain stands DimOffset above the weight diagram's top.
     int chain = 0;

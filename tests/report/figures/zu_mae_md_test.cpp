@@ -12,6 +12,7 @@
 #include "model/units.h"
 #include "preview/core/figure_files.h"
 #include "report/figures/drawing_buffers.h"
+#include "report/figures/text_overlaps.h"
 #include "report/report_state.h"
 #include "tests/report/figures/figure_test_support.h"
 
@@ -205,7 +206,10 @@ TEST_F(ZuMaeMdTest, PiecesLieEndToEndByTheirOwnLengths)
             xs.push_back(op->p1.x);
     ASSERT_EQ(xs.size(), 4u);
     EXPECT_NEAR(xs[1], 26.0, 2e-6);      // PL of the first piece: against its right edge
-    EXPECT_NEAR(xs[2], 26.0 + kT, 2e-6); // PU of the second: its left edge plus the text height
+    // PU of the second: its left edge plus the text height, moved the least that
+    // keeps the clearance of the piece's edge.
+    EXPECT_GE(xs[2], 26.0 + kT + kLineClearance);
+    EXPECT_LE(xs[2], 26.0 + kT + kLineClearance + 0.25);
     // The dimension chain: one text per piece.
     int dims = 0;
     for (const auto* op : Ops(f, preview::FigureOpKind::Text))

@@ -69,14 +69,14 @@ protected:
     }
 
     // A text that a line of the drawing would cross at its place (x, y) stands at the
-    // nearest free place: within 1.5 mm of it and crossed by no line.
+    // nearest free place: within 2 mm of it and crossed by no line.
     static void ExpectMovedClear(const std::string& text, double x, double y)
     {
         const auto found = Texts(text);
         ASSERT_EQ(found.size(), 1u) << text;
         const FigTextEntry& e = found[0];
         EXPECT_TRUE(e.X != x || e.Y != y) << text << " stays where a line crosses it";
-        EXPECT_LE(std::hypot(e.X - x, e.Y - y), 1.5) << text;
+        EXPECT_LE(std::hypot(e.X - x, e.Y - y), 2.0) << text;
         const DrawingBuffers& f = Figs();
         const double w = W(text);
         const TextBox box = e.Direction == kTextVertical ? TextBox{e.X - T(), e.Y, e.X, e.Y + w}
@@ -229,9 +229,13 @@ TEST_F(PressureDiagramTest, LayerKindsGiveTheirDiagonalArrowsAndPieces)
         DrawPressureBunpu(t, {20, false}, 60, 2, 10);
         const DrawingBuffers& f = Figs();
         SCOPED_TRACE(std::to_string(c.PU) + " " + std::to_string(c.PL));
-        // Wall face, the layer, its dimension, two elevation ticks.
-        EXPECT_EQ(f.PointCount, 2 + 4 + 6 + 2 + 2);
-        EXPECT_EQ(f.SegmentCount, 1 + 3 + c.diagonals + 3 + 1 + 1);
+        // Wall face, the layer, its dimension, two elevation ticks, and a leader to a
+        // value nudged clear of the diagram's lines.
+        const long leaders = (f.PointCount - (2 + 4 + 6 + 2 + 2)) / 2;
+        EXPECT_GE(leaders, 0);
+        EXPECT_LE(leaders, 1);
+        EXPECT_EQ(f.PointCount, 2 + 4 + 6 + 2 + 2 + 2 * leaders);
+        EXPECT_EQ(f.SegmentCount, 1 + 3 + c.diagonals + 3 + 1 + 1 + leaders);
         EXPECT_EQ(SegmentsOfStyle(4), c.diagonals);
         EXPECT_EQ(SegmentsOfStyle(3), 1);
         long labels = 0;
@@ -340,10 +344,12 @@ TEST_F(PressureDiagramTest, ThinLayerMovesItsTextsAside)
     const LayerTable table = Table({{5, 5 - thin, thin, 10, 10}, {5 - thin, 0, 5 - thin, 10, 20}});
     DrawPressureBunpu(table, {20, false}, 60, 4, ls);
     const DrawingBuffers& f = Figs();
-    // Bottom value of the thin layer left of its corner (P3 = point 5).
+    // Bottom value of the thin layer drawn left of its corner (P3 = point 5), where the
+    // sloping line of layer 2 comes too near it: it stands right of the corner.
     const auto tens = Texts("10.00");
     ASSERT_EQ(tens.size(), 2u); // top of layer 1, bottom of layer 1; layer 2's top repeats it
-    EXPECT_NEAR(tens[1].X, f.PointTable[5].X - W("10.00") - 1.0, kTol);
+    EXPECT_GT(tens[1].X, f.PointTable[5].X);
+    EXPECT_LT(tens[1].X, f.PointTable[5].X + 2.0);
     // First top elevation right-aligned, the next one left-aligned in the column.
     const auto top = Texts(ElevationText(5));
     ASSERT_EQ(top.size(), 1u);
@@ -356,7 +362,9 @@ TEST_F(PressureDiagramTest, ThinLayerMovesItsTextsAside)
     const auto twenty = Texts("20.00");
     ASSERT_EQ(twenty.size(), 1u);
     EXPECT_NEAR(twenty[0].X, 80.0 + 1.0, kTol);
-    EXPECT_NEAR(Texts("+0.000")[0].X, 90.0 - W("+0.000") - 1.0, kTol);
+    // Standing on its tick, the bottom elevation moves the least that keeps the
+    // line's clearance.
+    EXPECT_NEAR(Texts("+0.000")[0].X, 90.0 - W("+0.000") - 1.0 + 0.5, kTol);
 }
 
 TEST_F(PressureDiagramTest, MirroredDiagramForThePassiveSide)
@@ -404,7 +412,8 @@ TEST_F(PressureDiagramTest, PieceWithoutAreaIsLabelledAtTheOrigin)
     EXPECT_TRUE(label.Led);
     EXPECT_EQ(label.LeadX, 0.0);
     EXPECT_EQ(label.LeadY, 0.0);
-    EXPECT_LE(std::hypot(label.X + W("①") / 2, label.Y + T() / 2), 3.0);
+    // Its box keeps the lines' clearance, and stands within a few millimetres.
+    EXPECT_LE(std::hypot(label.X + W("①") / 2, label.Y + T() / 2), 5.0);
 }
 
 TEST_F(PressureDiagramTest, LabelListLimitsThePieces)
@@ -452,7 +461,9 @@ TEST_F(PressureDiagramTest, ThinLastLayerKeepsItsTextsApartAndInsideTheFrame)
     const FigTextEntry bottom = Texts("+0.000")[0];
     // The bottom tick lies at elevation 0; its text hangs below it, the top's text
     // stands above the top's tick.
-    EXPECT_NEAR(bottom.Y, -T(), 1e-9);
+    // It hangs the clearance below, on the search's 0.25 mm steps.
+    EXPECT_LE(bottom.Y + T(), -kLineClearance);
+    EXPECT_GE(bottom.Y + T(), -kLineClearance - 0.25);
     EXPECT_GT(top.Y, 0.0);
     EXPECT_TRUE(bottom.Y + T() <= top.Y || bottom.X + W("+0.000") <= top.X ||
                 top.X + W("+0.050") <= bottom.X);
