@@ -65,10 +65,11 @@ TEST_F(TokkiCases, OneLoadCaseHasNoTitleLine)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), 2);
     EXPECT_EQ(lines.size(), 28u);
-    // The case page starts with line 2 straight after the form feed.
+    // The case page starts with line 2 straight after the form feed, its margin cut
+    // to 3 by the widest line of the section (the tension check with ｜σct｜).
     const std::size_t feed = text.find('\x0C');
     ASSERT_NE(feed, std::string::npos);
-    EXPECT_EQ(text.substr(feed + 1, 7), "    滑");
+    EXPECT_EQ(text.substr(feed + 1, 6), "   滑");
     EXPECT_EQ(test::FormFeeds(text), 1);
 }
 
