@@ -21,17 +21,17 @@ namespace kelpo::test {
 // places every point on a whole twip.
 inline constexpr double kFrameTolerance = 0.011 + 0.009;
 
-// Whether the wall tests fail on the faults of rules 2 to 4 (lines near texts, crossed
-// arrow heads, labels by other points). The drawings of today do not keep them yet;
+// Whether the wall tests fail on the faults of rules 3 and 4 (crossed arrow heads,
+// labels by other points). The drawings of today do not keep them everywhere yet;
 // until they do, the wall tests count and list those faults (FaultTally) and fail on
-// the rest. Set to true once the drawings keep every rule.
+// the rest, lines near texts included. Set to true once the drawings keep every rule.
 inline constexpr bool kLegibilityRulesEnforced = false;
 
 // Whether the wall tests fail on faults of the rule.
 constexpr bool Enforced(FigureRule rule)
 {
     return kLegibilityRulesEnforced || rule == FigureRule::Unread || rule == FigureRule::TextGap ||
-           rule == FigureRule::Frame;
+           rule == FigureRule::LineNearText || rule == FigureRule::Frame;
 }
 
 // What the report wrote into a figure file about its texts, in the file's order: the

@@ -271,9 +271,10 @@ TEST(FigureCheckTest, TheWallTestsFailOnEnforcedRulesAndCountTheOthers)
     FaultTally tally;
     tally.Add("wall", {{FigureRule::Frame, "a line outside"},
                        {FigureRule::TextGap, "two texts"},
+                       {FigureRule::LineNearText, "a line on a text"},
                        {FigureRule::ArrowHeadsCross, "two heads"},
                        {FigureRule::ArrowHeadsCross, "two more heads"}});
-    const std::size_t enforced = kLegibilityRulesEnforced ? 4 : 2;
+    const std::size_t enforced = kLegibilityRulesEnforced ? 5 : 3;
     EXPECT_EQ(tally.Failing.size(), enforced);
     EXPECT_EQ(tally.Failing.front(), "wall: frame: a line outside");
     EXPECT_EQ(tally.Pending[static_cast<std::size_t>(FigureRule::ArrowHeadsCross)], kLegibilityRulesEnforced ? 0 : 2);
