@@ -19,6 +19,19 @@ namespace kelpo {
 
 namespace {
 
+// A figure path as its layout line holds it: Preview's reader ends an item at a comma
+// unless the item stands in double quotes, so a path with a comma is quoted; one that
+// also holds a double quote cannot be written at all.
+std::optional<std::string> LayoutFilePath(const std::string& path)
+{
+    std::optional<std::string> bytes = PrintFilePath(path);
+    if (!bytes || bytes->find(',') == std::string::npos)
+        return bytes;
+    if (bytes->find('"') != std::string::npos)
+        return std::nullopt;
+    return '"' + *bytes + '"';
+}
+
 // Gap between stacked figure files, mm.
 constexpr double kStackGap = 5.0;
 
@@ -112,7 +125,7 @@ void WriteLayoutFile(const std::string& path, const std::string& title, double f
     lines.push_back(text(TwoNumberLine(frameW, frameH)));
     for (long k = 1; k <= f.SubFigCount; ++k) {
         const SubFigEntry& e = f.SubFigTable[static_cast<int>(k)];
-        const std::optional<std::string> figurePath = PrintFilePath(e.Path);
+        const std::optional<std::string> figurePath = LayoutFilePath(e.Path);
         if (!figurePath)
             throw FigureError("figure path cannot stand in a layout file: " + e.Path);
         lines.push_back(*figurePath);

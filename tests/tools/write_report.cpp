@@ -65,6 +65,14 @@ bool ReadBytes(const std::string& path, std::string& bytes)
 // Temporary paths (cp932 bytes) and the paths of their copies.
 using PathMap = std::map<std::string, std::string>;
 
+// The path a layout file's line names: the line, without the quotes around it.
+std::string LayoutPathItem(const std::string& line)
+{
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+        return line.substr(1, line.size() - 2);
+    return line;
+}
+
 // Each line that is a listed path (layout files), or whose figure line ends in one
 // (print files), names the copy instead.
 std::string RewritePaths(const std::string& bytes, const PathMap& paths)
@@ -77,8 +85,9 @@ std::string RewritePaths(const std::string& bytes, const PathMap& paths)
         if (last)
             end = bytes.size();
         std::string line = bytes.substr(start, end - start);
-        if (auto hit = paths.find(line); hit != paths.end()) {
-            line = hit->second;
+        if (auto hit = paths.find(LayoutPathItem(line)); hit != paths.end()) {
+            // A layout line quotes a path with a comma, as the report writes it.
+            line = hit->second.find(',') == std::string::npos ? hit->second : '"' + hit->second + '"';
         } else if (size_t mark = line.find(kFigureMark); mark != std::string::npos &&
                                                          line.size() >= mark + kFigurePathOffset) {
             if (auto fig = paths.find(line.substr(mark + kFigurePathOffset)); fig != paths.end())

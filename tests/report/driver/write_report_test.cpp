@@ -135,6 +135,7 @@ TEST_F(WriteReportTool, FiguresAreDrawnFromAnyWorkingFolderWhateverTheFoldersAre
     const Case cases[] = {
         {"relative folders", "tmp", "out"},
         {"Japanese folders", "デスクトップ", "表示2/ドキュメント"},
+        {"folders with commas", "tmp,1", "out,2"},
     };
     const fs::path cwd = root / "run";
     ASSERT_NE(fs::current_path(), cwd);

@@ -126,17 +126,20 @@ TEST_F(LayoutFileTest, LayoutFileLinesAreWrittenInPrintForm)
     const std::vector<std::string> expected = {
         "形状図",
         " 120 " + std::string(9, ' ') + " 100 ",
-        "/tmp/a,b.tmp", // unchanged, comma and all
+        "\"/tmp/a,b.tmp\"", // quoted: the reader ends an item at a comma
         "-12.5 " + std::string(8, ' ') + " 0.3 ",
         "/tmp/図 2.tmp",
         " 12345.625 " + std::string(3, ' ') + "-1E-05 ",
         "END",
     };
     EXPECT_EQ(test::ReadCrLfLines(path), expected);
-    // Preview takes a path line as one comma-delimited item: the comma's path is
-    // not read back whole.
-    const preview::LayoutData cut = preview::ReadLayoutFile(path);
-    EXPECT_FALSE(cut.ok && !cut.entries.empty() && cut.entries[0].path == "/tmp/a,b.tmp");
+    // Preview takes a path line as one comma-delimited item: the quoted path with a
+    // comma reads back whole, and its figure is found.
+    const preview::LayoutData quoted = preview::ReadLayoutFile(path);
+    ASSERT_TRUE(quoted.ok) << quoted.error;
+    ASSERT_EQ(quoted.entries.size(), 2u);
+    EXPECT_EQ(quoted.entries[0].path, "/tmp/a,b.tmp");
+    EXPECT_DOUBLE_EQ(quoted.entries[0].x, -12.5);
 
     Figs().SubFigTable[1].Path = "/tmp/a b.tmp";
     WriteLayoutFile(path, "形状図", 120, 100);
@@ -164,7 +167,9 @@ TEST_F(LayoutFileTest, FigurePathsAreAbsoluteAndAPathPreviewCannotReadBackIsRefu
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.entries.at(0).path, absolute);
 
-    for (const char* bad : {"/tmp/\xF0\x9F\x98\x80/a.tmp", "/tmp/a\nb/a.tmp"}) {
+    // A path with a comma stands in quotes, so one that also holds a double quote
+    // cannot stand there.
+    for (const char* bad : {"/tmp/\xF0\x9F\x98\x80/a.tmp", "/tmp/a\nb/a.tmp", "/tmp/a,\"b/a.tmp"}) {
         Figs().SubFigTable[1].Path = bad;
         EXPECT_THROW(WriteLayoutFile(path, "形状図", 120, 100), FigureError) << bad;
     }
