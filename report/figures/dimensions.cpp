@@ -27,6 +27,31 @@ bool TextAbove(const std::string& flags)
 
 enum class Side { Top, Bottom, Left, Right };
 
+// Whether an arrow at the point would cross the head of an arrow already drawn with
+// another tip.
+bool HeadCrossesDrawnArrow(long point, long kind, long lineStyle)
+{
+    const DrawingBuffers& f = Figs();
+    const FigArrowEntry arrow{point, kind, lineStyle};
+    for (long i = 1; i <= f.ArrowCount; ++i) {
+        if (ArrowHeadsCross(arrow, f.ArrowTable[static_cast<int>(i)]))
+            return true;
+    }
+    return false;
+}
+
+// One arrow of a distributed load, from its tail down to its tip; none where its head
+// would cross the head of an arrow already drawn (the end of the load beside it).
+void AddLoadArrow(double x, double tailY, double tipY)
+{
+    const long tail = AddPoint(x, tailY);
+    const long tip = AddPoint(x, tipY);
+    if (HeadCrossesDrawnArrow(tip, kArrowDown, kLoadLineStyle))
+        return;
+    AddSegment(tail, tip, kLoadLineStyle);
+    AddArrow(tip, kArrowDown, kLoadLineStyle);
+}
+
 void AddDimension(Side side, long pointA, long pointB, double base, long level, const std::string& text,
                   const std::string& flags)
 {
@@ -150,12 +175,8 @@ void AddDimensionRight(long pointA, long pointB, double base, long level, const 
 
 bool AddUncrossedArrow(long point, long kind, long lineStyle)
 {
-    const DrawingBuffers& f = Figs();
-    const FigArrowEntry arrow{point, kind, lineStyle};
-    for (long i = 1; i <= f.ArrowCount; ++i) {
-        if (ArrowHeadsCross(arrow, f.ArrowTable[static_cast<int>(i)]))
-            return false;
-    }
+    if (HeadCrossesDrawnArrow(point, kind, lineStyle))
+        return false;
     AddArrow(point, kind, lineStyle);
     return true;
 }
@@ -176,10 +197,7 @@ void AddLoadArrows(long point, double height, double length, long direction, dou
         AddSegment(l1, l2, kLoadLineStyle);
         double x = x0;
         do {
-            const long tail = AddPoint(x, y0 + h + (x - x0) * t);
-            const long tip = AddPoint(x, y0 + (x - x0) * t);
-            AddSegment(tail, tip, kLoadLineStyle);
-            AddArrow(tip, kArrowDown, kLoadLineStyle);
+            AddLoadArrow(x, y0 + h + (x - x0) * t, y0 + (x - x0) * t);
             x += spacing;
         } while (x0 + b > x);
     } else {
@@ -188,10 +206,7 @@ void AddLoadArrows(long point, double height, double length, long direction, dou
         AddSegment(l1, l2, kLoadLineStyle);
         double x = x0;
         do {
-            const long tail = AddPoint(x, y0 + h);
-            const long tip = AddPoint(x, y0);
-            AddSegment(tail, tip, kLoadLineStyle);
-            AddArrow(tip, kArrowDown, kLoadLineStyle);
+            AddLoadArrow(x, y0 + h, y0);
             x -= spacing;
         } while (x0 - b < x);
     }

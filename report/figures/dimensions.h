@@ -50,8 +50,9 @@ bool AddUncrossedArrow(long point, long kind, long lineStyle);
 // A distributed load: a load line `height` above the given point, `length` long,
 // to the right (direction above 0, sloping by `angle` radians) or to the left
 // (level), with a downward arrow every `spacing` mm from the point on, the last
-// strictly inside the length. Line style 1. A spacing that is not above 0 raises
-// FigureError.
+// strictly inside the length. Line style 1. An arrow whose head would cross the head
+// of an arrow already drawn (the end of a load beside it) is left out, its shaft too.
+// A spacing that is not above 0 raises FigureError.
 void AddLoadArrows(long point, double height, double length, long direction, double spacing, double angle);
 
 } // namespace kelpo

@@ -10,6 +10,7 @@
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
 #include "report/figures/figure_file.h"
+#include "report/figures/text_overlaps.h"
 #include "tests/report/figures/figure_test_support.h"
 
 namespace kelpo {
@@ -282,6 +283,36 @@ TEST_F(DimensionTest, LoadArrowsStandEverySpacingStrictlyInsideTheLength)
             EXPECT_EQ(Figs().ArrowTable[static_cast<int>(1 + i)].Point, tip);
             EXPECT_EQ(Figs().ArrowTable[static_cast<int>(1 + i)].Kind, kArrowDown);
             EXPECT_EQ(Figs().ArrowTable[static_cast<int>(1 + i)].LineStyle, 1);
+        }
+    }
+}
+
+TEST_F(DimensionTest, ALoadArrowWhoseHeadWouldCrossTheLoadBesideItIsLeftOut)
+{
+    // The last arrow of a load already drawn stands at (0, 0); the next load starts
+    // `start` mm to its right with arrows at start, start + 2 and start + 4.
+    struct Case {
+        const char* what;
+        double start;
+        long arrows;
+    };
+    const Case cases[] = {
+        {"0.4 mm apart: the heads cross", 0.4, 2},
+        {"at the same tip", 0.0, 3},
+        {"3 mm apart", 3.0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetElementCounts();
+        AddArrow(AddPoint(0.0, 0.0), kArrowDown, 1);
+        AddLoadArrows(AddPoint(c.start, 0.0), 5.0, 5.0, 1, 2.0, 0.0);
+        ASSERT_EQ(Figs().ArrowCount, 1 + c.arrows);
+        // Every arrow drawn has its shaft, and none is left without its head.
+        ASSERT_EQ(Figs().SegmentCount, 1 + c.arrows);
+        for (long i = 2; i <= Figs().ArrowCount; ++i) {
+            const FigArrowEntry& a = Figs().ArrowTable[static_cast<int>(i)];
+            EXPECT_EQ(Figs().SegmentTable[static_cast<int>(i)].P2, a.Point);
+            EXPECT_FALSE(ArrowHeadsCross(a, Figs().ArrowTable[1]));
         }
     }
 }

@@ -26,7 +26,7 @@ LeadRecorder::LeadRecorder()
         const DrawingBuffers& f = Figs();
         for (long i = 1; i <= f.TextCount; ++i) {
             const FigTextEntry& t = f.TextTable[static_cast<int>(i)];
-            texts.push_back({t.Text, t.Led, {t.LeadX, t.LeadY}});
+            texts.push_back({t.Text, t.Led, {t.LeadX, t.LeadY}, t.Home});
         }
     });
 }
@@ -174,6 +174,10 @@ DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleF
                 if (textLeads != nullptr && (*textLeads)[k].Led) {
                     text.Led = true;
                     text.Lead = {entry.x + (*textLeads)[k].Lead.X, entry.y + (*textLeads)[k].Lead.Y};
+                }
+                if (textLeads != nullptr) {
+                    for (const FigPointEntry& p : (*textLeads)[k].Home)
+                        text.Home.push_back({entry.x + p.X, entry.y + p.Y});
                 }
                 d.Texts.push_back(std::move(text));
                 break;

@@ -35,11 +35,12 @@ constexpr bool Enforced(FigureRule rule)
 }
 
 // What the report wrote into a figure file about its texts, in the file's order: the
-// point each text names, where it names one.
+// point each text names, where it names one, and the piece it labels, if any.
 struct TextLead {
     std::string Text;
     bool Led = false;
     FigPointEntry Lead;
+    std::vector<FigPointEntry> Home = {};
 };
 using FigureLeads = std::map<std::string, std::vector<TextLead>>; // by figure file path
 

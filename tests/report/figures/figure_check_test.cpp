@@ -228,6 +228,23 @@ TEST(FigureCheckTest, EveryLabelStandsNearestItsOwnPoint)
         // A text without a point is no other labelled one, and has no own point.
         {"one without a point", {{"11.00", false, {}}, {"11.94", true, {10, 10}}}, 0},
         {"both naming the one point", {{"11.00", true, {10, 10}}, {"11.94", true, {10, 10}}}, 0},
+        // A piece's number wholly inside its piece is by its own place, wherever the
+        // piece's point lies; "11.00" is about 7 by 3 mm from (9, 7).
+        {"swapped, the first inside its piece",
+         {{"11.00", true, {22, 10}, {{8, 6}, {17, 6}, {17, 11}, {8, 11}}}, {"11.94", true, {10, 10}}},
+         1},
+        {"swapped, the first inside its piece wound the other way",
+         {{"11.00", true, {22, 10}, {{8, 11}, {17, 11}, {17, 6}, {8, 6}}}, {"11.94", true, {10, 10}}},
+         1},
+        {"swapped, the first reaching out of its piece",
+         {{"11.00", true, {22, 10}, {{8, 6}, {12, 6}, {12, 11}, {8, 11}}}, {"11.94", true, {10, 10}}},
+         2},
+        {"swapped, the first's piece only a line",
+         {{"11.00", true, {22, 10}, {{8, 6}, {17, 11}}}, {"11.94", true, {10, 10}}},
+         2},
+        {"swapped, the first inside the other's piece",
+         {{"11.00", true, {22, 10}}, {"11.94", true, {10, 10}, {{8, 6}, {17, 6}, {17, 11}, {8, 11}}}},
+         2},
     };
     for (const Case& c : cases) {
         const auto faults = RuleFaults(figure, FigureRule::LabelByOwnPoint, c.leads);

@@ -128,7 +128,7 @@ void CrossedHeads(const DrawnFigure& f, std::vector<FigureFault>& faults)
 void LabelsByOwnPoints(const DrawnFigure& f, std::vector<FigureFault>& faults)
 {
     for (const DrawnText& t : f.Texts) {
-        if (!t.Led)
+        if (!t.Led || BoxInsidePolygon(t.Box, t.Home))
             continue;
         const double own = PointBoxDistance(t.Lead, t.Box);
         for (const DrawnText& other : f.Texts) {
@@ -200,6 +200,33 @@ bool SegmentsMeet(FigPointEntry a, FigPointEntry b, FigPointEntry c, FigPointEnt
         return true;
     return (d1 == 0 && within(c, d, a)) || (d2 == 0 && within(c, d, b)) || (d3 == 0 && within(a, b, c)) ||
            (d4 == 0 && within(a, b, d));
+}
+
+bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon)
+{
+    const std::size_t n = polygon.size();
+    if (n < 3)
+        return false;
+    double area2 = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const FigPointEntry& p = polygon[k];
+        const FigPointEntry& q = polygon[(k + 1) % n];
+        area2 += p.X * q.Y - q.X * p.Y;
+    }
+    if (std::fabs(area2) < 1e-12)
+        return false;
+    const double turn = area2 > 0 ? 1.0 : -1.0;
+    const FigPointEntry corners[4] = {
+        {box.Left, box.Bottom}, {box.Right, box.Bottom}, {box.Right, box.Top}, {box.Left, box.Top}};
+    for (std::size_t k = 0; k < n; ++k) {
+        const FigPointEntry& p = polygon[k];
+        const FigPointEntry& q = polygon[(k + 1) % n];
+        for (const FigPointEntry& c : corners) {
+            if (turn * ((q.X - p.X) * (c.Y - p.Y) - (q.Y - p.Y) * (c.X - p.X)) < 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 double SegmentBoxDistance(FigPointEntry a, FigPointEntry b, const TextBox& box)

@@ -12,7 +12,8 @@
 //   3. No two arrow heads whose tips lie more than kSameTip apart cross (a fault for
 //      each two tips).
 //   4. A text that names a point (its lead point) stands nearer to that point than to
-//      the point of any other text.
+//      the point of any other text, unless it names a piece of the drawing (its home, a
+//      convex polygon) and stands wholly inside it: a piece's number is by its piece.
 #pragma once
 
 #include <string>
@@ -47,6 +48,7 @@ struct DrawnText {
     TextBox Box;
     bool Led = false; // whether it names a point
     FigPointEntry Lead;
+    std::vector<FigPointEntry> Home = {}; // the piece it names, empty for none
 };
 
 struct DrawnLine {
@@ -75,5 +77,8 @@ double PointBoxDistance(FigPointEntry p, const TextBox& box);
 double SegmentBoxDistance(FigPointEntry a, FigPointEntry b, const TextBox& box);
 // Whether the two segments meet anywhere, their ends included.
 bool SegmentsMeet(FigPointEntry a, FigPointEntry b, FigPointEntry c, FigPointEntry d);
+// Whether the box lies wholly inside the convex polygon (either winding); never inside
+// a polygon of fewer than three corners.
+bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon);
 
 } // namespace kelpo::test

@@ -104,6 +104,9 @@ Drawn BuildFigure()
 // through (x0, y0) of slope tan.
 struct Row {
     double x0, y0, length, tan;
+    // Whether the row's first arrow is left out: its head would cross the head of the
+    // last arrow of the row before.
+    bool firstLeftOut = false;
 };
 
 struct DimText {
@@ -183,7 +186,8 @@ TEST_F(ZuMoridoTest, FormsDrawTheirSurfaceLoadsAndDimensions)
          {3, 0.0, 1, 2, 1, 0, 10, 10},
          s3,
          {{1.6 * s3, 5 * s3}, {2.6 * s3, 5 * s3}, {4.6 * s3, 6 * s3}, {6.6 * s3, 6 * s3}},
-         {{2.6 * s3, 5 * s3, 2 * s3, 0.5}, {4.6 * s3, 6 * s3, 2 * s3, 0}},
+         // The slope's last arrow stands 0.33 mm before the top's first.
+         {{2.6 * s3, 5 * s3, 2 * s3, 0.5}, {4.6 * s3, 6 * s3, 2 * s3, 0, true}},
          {{"1000", 3, 6 * s3 + 10, 1.6 * s3, 2.6 * s3},
           {"2000", 3, 6 * s3 + 10, 2.6 * s3, 4.6 * s3},
           {"1000", 1, 4.6 * s3 + 10, 5 * s3, 6 * s3}}},
@@ -243,7 +247,7 @@ TEST_F(ZuMoridoTest, FormsDrawTheirSurfaceLoadsAndDimensions)
         // surface, pointing down.
         std::vector<preview::FigPoint> tips;
         for (const Row& r : c.rows) {
-            for (double x = 0.0; x < r.length; x += 2.0)
+            for (double x = r.firstLeftOut ? 2.0 : 0.0; x < r.length; x += 2.0)
                 tips.push_back({r.x0 + x, r.y0 + x * r.tan});
         }
         std::vector<const preview::FigureOp*> arrows;
