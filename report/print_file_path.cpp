@@ -31,6 +31,15 @@ std::optional<std::string> PrintFilePath(const std::string& path)
     return bytes;
 }
 
+std::optional<std::string> LayoutLineItem(const std::string& bytes)
+{
+    if (bytes.find(',') == std::string::npos)
+        return bytes;
+    if (bytes.find('"') != std::string::npos)
+        return std::nullopt;
+    return '"' + bytes + '"';
+}
+
 std::string UnprintableFolderReason(const std::string& what, const std::string& folder)
 {
     if (PrintFilePath(folder))

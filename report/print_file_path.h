@@ -13,6 +13,11 @@ namespace kelpo {
 // another, invalid UTF-8, a line end or a form feed, or no path at all.
 std::optional<std::string> PrintFilePath(const std::string& path);
 
+// A path (cp932 bytes) as a line of a layout file holds it: Preview's reader ends an
+// item at a comma unless the item stands in double quotes, so a path with a comma is
+// quoted; nullopt when it also holds a double quote and so cannot stand there.
+std::optional<std::string> LayoutLineItem(const std::string& bytes);
+
 // Why the files of a folder cannot be named in a print file, naming the folder as
 // `what` (e.g. "一時ﾌｫﾙﾀﾞ") and its absolute path; "" when they can.
 std::string UnprintableFolderReason(const std::string& what, const std::string& folder);

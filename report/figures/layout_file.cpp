@@ -19,17 +19,11 @@ namespace kelpo {
 
 namespace {
 
-// A figure path as its layout line holds it: Preview's reader ends an item at a comma
-// unless the item stands in double quotes, so a path with a comma is quoted; one that
-// also holds a double quote cannot be written at all.
+// A figure path as its layout line holds it.
 std::optional<std::string> LayoutFilePath(const std::string& path)
 {
-    std::optional<std::string> bytes = PrintFilePath(path);
-    if (!bytes || bytes->find(',') == std::string::npos)
-        return bytes;
-    if (bytes->find('"') != std::string::npos)
-        return std::nullopt;
-    return '"' + *bytes + '"';
+    const std::optional<std::string> bytes = PrintFilePath(path);
+    return bytes ? LayoutLineItem(*bytes) : std::nullopt;
 }
 
 // Gap between stacked figure files, mm.

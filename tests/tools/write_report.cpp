@@ -87,7 +87,7 @@ std::string RewritePaths(const std::string& bytes, const PathMap& paths)
         std::string line = bytes.substr(start, end - start);
         if (auto hit = paths.find(LayoutPathItem(line)); hit != paths.end()) {
             // A layout line quotes a path with a comma, as the report writes it.
-            line = hit->second.find(',') == std::string::npos ? hit->second : '"' + hit->second + '"';
+            line = LayoutLineItem(hit->second).value_or(hit->second);
         } else if (size_t mark = line.find(kFigureMark); mark != std::string::npos &&
                                                          line.size() >= mark + kFigurePathOffset) {
             if (auto fig = paths.find(line.substr(mark + kFigurePathOffset)); fig != paths.end())
