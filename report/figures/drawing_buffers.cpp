@@ -110,6 +110,16 @@ void SetLeadPoint(long number, double x, double y)
     e.Led = true;
     e.LeadX = x;
     e.LeadY = y;
+    e.LeadX2 = x;
+    e.LeadY2 = y;
+}
+
+void SetLeadOrdinate(long number, double x, double y, double footX, double footY)
+{
+    SetLeadPoint(number, x, y);
+    FigTextEntry& e = TextAt(number);
+    e.LeadX2 = footX;
+    e.LeadY2 = footY;
 }
 
 void SetHomeRegion(long number, std::vector<FigPointEntry> polygon)

@@ -75,6 +75,10 @@ struct FigTextEntry {
     bool Led = false; // whether the text has a lead point
     double LeadX = 0.0;
     double LeadY = 0.0;
+    // The other end of the ordinate the text names, from its lead point; the lead
+    // point itself for a text that names a point.
+    double LeadX2 = 0.0;
+    double LeadY2 = 0.0;
     // The piece of the drawing the text labels (a convex polygon), empty for none: no
     // other text moves into it.
     std::vector<FigPointEntry> Home;
@@ -192,6 +196,11 @@ void OfferOtherAnchors(long number, std::initializer_list<FigPointEntry> otherAn
 // The point text `number` names (a piece's centroid, a dimension line, a value's
 // corner): a text moved away from it is joined to it by a leader.
 void SetLeadPoint(long number, double x, double y);
+
+// The ordinate text `number` names, from its end (x, y), its lead point, to its foot
+// (footX, footY): the text is by its ordinate anywhere along it, and a leader joins it
+// to the ordinate's nearest point.
+void SetLeadOrdinate(long number, double x, double y, double footX, double footY);
 
 // The piece text `number` labels, a convex polygon: no other text moves into it.
 void SetHomeRegion(long number, std::vector<FigPointEntry> polygon);

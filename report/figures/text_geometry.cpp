@@ -115,4 +115,64 @@ double PointToBox(const TextBox& b, double x, double y)
     return std::hypot(near.X - x, near.Y - y);
 }
 
+std::pair<FigPointEntry, FigPointEntry> NearestSegmentAndBox(double x1, double y1, double x2, double y2,
+                                                             const TextBox& b)
+{
+    // Where they meet: the first point of the segment in the box (Liang-Barsky).
+    {
+        const double dx = x2 - x1;
+        const double dy = y2 - y1;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x1 - b.Left, b.Right - x1, y1 - b.Bottom, b.Top - y1};
+        double t0 = 0.0;
+        double t1 = 1.0;
+        bool meet = true;
+        for (int i = 0; i < 4 && meet; ++i) {
+            if (p[i] == 0.0) {
+                meet = q[i] >= 0.0;
+                continue;
+            }
+            const double r = q[i] / p[i];
+            if (p[i] < 0.0)
+                t0 = std::max(t0, r);
+            else
+                t1 = std::min(t1, r);
+            meet = t0 <= t1;
+        }
+        if (meet) {
+            const FigPointEntry at{x1 + t0 * dx, y1 + t0 * dy};
+            return {at, at};
+        }
+    }
+    // Apart, the nearest two points of a segment and a box have an end of the segment
+    // or a corner of the box among them.
+    std::pair<FigPointEntry, FigPointEntry> best;
+    double least = INFINITY;
+    auto consider = [&](const FigPointEntry& onSegment, const FigPointEntry& onBox) {
+        const double d = std::hypot(onSegment.X - onBox.X, onSegment.Y - onBox.Y);
+        if (d < least) {
+            least = d;
+            best = {onSegment, onBox};
+        }
+    };
+    for (const FigPointEntry& end : {FigPointEntry{x1, y1}, FigPointEntry{x2, y2}})
+        consider(end, NearestOnBox(b, end.X, end.Y));
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double length2 = dx * dx + dy * dy;
+    for (const FigPointEntry& corner : {FigPointEntry{b.Left, b.Bottom}, FigPointEntry{b.Right, b.Bottom},
+                                        FigPointEntry{b.Right, b.Top}, FigPointEntry{b.Left, b.Top}}) {
+        const double t =
+            length2 > 0 ? std::clamp(((corner.X - x1) * dx + (corner.Y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
+        consider({x1 + t * dx, y1 + t * dy}, corner);
+    }
+    return best;
+}
+
+double SegmentToBox(const TextBox& b, double x1, double y1, double x2, double y2)
+{
+    const auto [p, q] = NearestSegmentAndBox(x1, y1, x2, y2, b);
+    return std::hypot(p.X - q.X, p.Y - q.Y);
+}
+
 } // namespace kelpo

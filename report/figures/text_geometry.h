@@ -2,6 +2,7 @@
 // line crosses one or a piece of the drawing reaches into it (figure mm, Y up).
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "report/figures/drawing_buffers.h"
@@ -44,5 +45,13 @@ bool SegmentMeetsPolygon(double x1, double y1, double x2, double y2, const std::
 
 // Shortest distance from (x, y) to the box (mm); 0 inside it.
 double PointToBox(const TextBox& b, double x, double y);
+
+// The nearest two points of the segment from (x1, y1) to (x2, y2) and the box: the
+// segment's first, the box's second (one point where they meet).
+std::pair<FigPointEntry, FigPointEntry> NearestSegmentAndBox(double x1, double y1, double x2, double y2,
+                                                             const TextBox& b);
+
+// Shortest distance from the segment from (x1, y1) to (x2, y2) to the box (mm).
+double SegmentToBox(const TextBox& b, double x1, double y1, double x2, double y2);
 
 } // namespace kelpo

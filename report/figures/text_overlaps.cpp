@@ -28,6 +28,35 @@ Line MakeLine(double x1, double y1, double x2, double y2)
     return {x1, y1, x2, y2, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+// A leader keeps this far (mm) from the points other texts name: 0.5 mm, and a little
+// for the rounding of the coordinates in the file.
+constexpr double kLeaderPointClearance = 0.5 + 0.03;
+
+double PointToSegment(double x, double y, const Line& l)
+{
+    const double dx = l.X2 - l.X1;
+    const double dy = l.Y2 - l.Y1;
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - l.X1) * dx + (y - l.Y1) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (l.X1 + t * dx), y - (l.Y1 + t * dy));
+}
+
+// What a text names: a point, or an ordinate from its end to its foot.
+struct Lead {
+    FigPointEntry End;
+    FigPointEntry Foot;
+};
+
+Lead LeadOf(const FigTextEntry& e)
+{
+    return {{e.LeadX, e.LeadY}, {e.LeadX2, e.LeadY2}};
+}
+
+double LeadToBox(const Lead& l, const TextBox& b)
+{
+    return SegmentToBox(b, l.End.X, l.End.Y, l.Foot.X, l.Foot.Y);
+}
+
 // Whether two segments cross each other at a point inside both.
 bool SegmentsCross(const Line& a, const Line& b)
 {
@@ -121,9 +150,10 @@ TextBox SettlingArea(const std::vector<TextBox>& texts)
 }
 
 // How strictly a place is judged. A text takes a place that reads cleanly by every
-// rule where there is one; else one that need not stand nearer its own point than
-// any other; else one whose leader may also cross another piece; last, one that no
-// line crosses, however close a line comes.
+// rule where there is one; else one nearer another text's point than its own, joined
+// to its own by a leader that passes no other point and enters no other piece; else
+// one whose leader may pass them; last, one that no line crosses, however close a
+// line comes.
 enum class Rules { All, AnyNearness, Clear, Uncrossed };
 
 // Grid cells of this size (mm) hold the lines, texts, lead points and pieces.
@@ -189,18 +219,27 @@ public:
         });
         if (nearText)
             return false;
-        if (rules == Rules::Clear || rules == Rules::Uncrossed || Figs().TextTable[static_cast<int>(self)].Home.empty())
+        if (rules == Rules::Clear || rules == Rules::Uncrossed)
             return true;
+        // It passes no other text's point, lest it seem to lead there, and enters no
+        // other text's piece.
+        const bool nearPoint = leadCells_.Any(Widened(reach, kLeaderPointClearance), [&](int i) {
+            const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
+            return p.Owner != self && std::hypot(p.X - x1, p.Y - y1) > kSameTip &&
+                   PointToSegment(p.X, p.Y, l) < kLeaderPointClearance;
+        });
+        if (nearPoint)
+            return false;
         return !homeCells_.Any(reach, [&](int i) {
             const Home& h = homes_[static_cast<std::size_t>(i)];
             return h.Owner != self && SegmentMeetsPolygon(x1, y1, x2, y2, *h.Polygon);
         });
     }
 
-    // The number of lines of the drawing that a leader from (x, y) to `end` crosses.
-    int LinesCrossed(double x, double y, const FigPointEntry& end) const
+    // The number of lines of the drawing that a leader from `start` to `end` crosses.
+    int LinesCrossed(const FigPointEntry& start, const FigPointEntry& end) const
     {
-        const Line leader = MakeLine(x, y, end.X, end.Y);
+        const Line leader = MakeLine(start.X, start.Y, end.X, end.Y);
         int n = 0;
         lineCells_.Any({leader.Left, leader.Bottom, leader.Right, leader.Top}, [&](int i) {
             n += SegmentsCross(leader, lines_[static_cast<std::size_t>(i)]) ? 1 : 0;
@@ -217,31 +256,34 @@ public:
 
     // The point a text names: no other text covers it, for that text's leader may
     // have to reach it.
-    void Reserve(long owner, double x, double y)
+    void Reserve(long owner, const Lead& lead)
     {
-        leadPoints_.push_back({owner, x, y});
-        leadCells_.Insert(static_cast<int>(leadPoints_.size() - 1), {x, y, x, y});
+        leadPoints_.push_back({owner, lead.End.X, lead.End.Y, lead});
+        leadCells_.Insert(static_cast<int>(leadPoints_.size() - 1),
+                          {std::min(lead.End.X, lead.Foot.X), std::min(lead.End.Y, lead.Foot.Y),
+                           std::max(lead.End.X, lead.Foot.X), std::max(lead.End.Y, lead.Foot.Y)});
     }
 
-    // Whether a text of lead point (x, y) at this box stands nearer to that point than
-    // to the point of any other text: by the distance from the box, and where two are
+    // Whether a text of this lead at this box stands nearer to its point or ordinate
+    // than to that of any other text: by the distance from the box, and where two are
     // as near, by the distance from the box's centre. Another text's point that shares
-    // the spot (kSameTip) does not count.
-    bool ByOwnPoint(const TextBox& box, long self, double x, double y) const
+    // the spot (kSameTip) does not count, nor one exactly as near, which shares the
+    // ordinate's line.
+    bool ByOwnPoint(const TextBox& box, long self, const Lead& lead) const
     {
         constexpr double kSame = 0.01;
-        const double own = PointToBox(box, x, y);
-        const double cx = (box.Left + box.Right) / 2.0;
-        const double cy = (box.Bottom + box.Top) / 2.0;
-        const double ownCentre = std::hypot(x - cx, y - cy);
+        const double own = LeadToBox(lead, box);
+        const TextBox centre{(box.Left + box.Right) / 2.0, (box.Bottom + box.Top) / 2.0,
+                             (box.Left + box.Right) / 2.0, (box.Bottom + box.Top) / 2.0};
+        const double ownCentre = LeadToBox(lead, centre);
         return !leadCells_.Any(Widened(box, own + kSame), [&](int i) {
             const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
-            if (p.Owner == self || std::hypot(p.X - x, p.Y - y) <= kSameTip)
+            if (p.Owner == self || std::hypot(p.X - lead.End.X, p.Y - lead.End.Y) <= kSameTip)
                 return false;
-            const double d = PointToBox(box, p.X, p.Y);
+            const double d = LeadToBox(p.Whole, box);
             if (d > own + kSame)
                 return false;
-            return d < own || std::hypot(p.X - cx, p.Y - cy) <= ownCentre;
+            return d < own || LeadToBox(p.Whole, centre) < ownCentre;
         });
     }
 
@@ -296,16 +338,14 @@ public:
     {
         FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
         const TextBox own = BoxAt(e, e.X, e.Y);
-        auto leadDistance = [&e](const TextBox& b) {
-            const FigPointEntry near = NearestOnBox(b, e.LeadX, e.LeadY);
-            return std::hypot(near.X - e.LeadX, near.Y - e.LeadY);
-        };
+        const Lead lead = LeadOf(e);
+        auto leadDistance = [&lead](const TextBox& b) { return LeadToBox(lead, b); };
         const double ownDistance = e.Led ? leadDistance(own) : 0.0;
-        // The box of the text moved to `at`, and its leader's far end where it needs one;
-        // nothing where the place is not free.
+        // The box of the text moved to `at`, and its leader where it needs one: from its
+        // point or ordinate to the box; nothing where the place is not free.
         struct Spot {
             TextBox Box;
-            std::optional<FigPointEntry> LeaderEnd;
+            std::optional<std::pair<FigPointEntry, FigPointEntry>> Leader;
         };
         auto spotAt = [&](const FigPointEntry& at) -> std::optional<Spot> {
             const double dx = at.X - e.X;
@@ -317,18 +357,24 @@ public:
             // A text that moves keeps clear of the other texts' points, where their
             // leaders would start.
             if (!Free(box, rules) || CoversLeadPoint(box, self, moved ? kLineClearance : 0.0) ||
-                (moved && EntersOtherHome(box, self)) ||
-                (rules == Rules::All && e.Led && !ByOwnPoint(box, self, e.LeadX, e.LeadY)))
+                (moved && EntersOtherHome(box, self)))
+                return std::nullopt;
+            // A text nearer another text's point than its own needs a leader to its own.
+            const bool byOwn = !e.Led || ByOwnPoint(box, self, lead);
+            if (rules == Rules::All && !byOwn)
                 return std::nullopt;
             Spot spot{box, std::nullopt};
             if (e.Led) {
                 const double d = leadDistance(box);
-                if (d > ownDistance + kLeaderSlack) {
-                    const FigPointEntry near = NearestOnBox(box, e.LeadX, e.LeadY);
-                    if (d < kShortestLeader || (d < kLeaderBesideHead && AtArrowTip(e.LeadX, e.LeadY)) ||
-                        !LeaderFree(self, e.LeadX, e.LeadY, near.X, near.Y, rules))
+                // Within kShortestLeader of its own lead, and nearest to it, a text
+                // reads as its own without one.
+                if (!byOwn || (d > ownDistance + kLeaderSlack && d >= kShortestLeader)) {
+                    const auto [from, to] =
+                        NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box);
+                    if (d < kShortestLeader || (d < kLeaderBesideHead && AtArrowTip(from.X, from.Y)) ||
+                        !LeaderFree(self, from.X, from.Y, to.X, to.Y, rules))
                         return std::nullopt;
-                    spot.LeaderEnd = near;
+                    spot.Leader.emplace(from, to);
                 }
             }
             return spot;
@@ -337,8 +383,9 @@ public:
             e.X = at.X;
             e.Y = at.Y;
             Keep(spot.Box);
-            if (spot.LeaderEnd)
-                AddLeader(e.LeadX, e.LeadY, spot.LeaderEnd->X, spot.LeaderEnd->Y);
+            if (spot.Leader)
+                AddLeader(spot.Leader->first.X, spot.Leader->first.Y, spot.Leader->second.X,
+                          spot.Leader->second.Y);
         };
         std::vector<FigPointEntry> anchors{{e.X, e.Y}};
         anchors.insert(anchors.end(), e.OtherAnchors.begin(), e.OtherAnchors.end());
@@ -364,7 +411,7 @@ public:
                 continue;
             const double cost =
                 distance +
-                (spot->LeaderEnd ? kCrossingCost * LinesCrossed(e.LeadX, e.LeadY, *spot->LeaderEnd) : 0.0);
+                (spot->Leader ? kCrossingCost * LinesCrossed(spot->Leader->first, spot->Leader->second) : 0.0);
             if (cost < bestCost) {
                 bestCost = cost;
                 best.emplace(at, *spot);
@@ -379,7 +426,8 @@ public:
 private:
     struct LeadPoint {
         long Owner;
-        double X, Y;
+        double X, Y; // the point, or the ordinate's end
+        Lead Whole;
     };
     struct Home {
         long Owner;
@@ -428,7 +476,7 @@ void Resolve(std::optional<TextRoom> room)
         if (e.Text.empty())
             continue;
         if (e.Led)
-            settling.Reserve(i, e.LeadX, e.LeadY);
+            settling.Reserve(i, LeadOf(e));
         settling.AddHome(i, e.Home);
     }
     // Texts that have settled, and texts that read cleanly where they are (apart from
@@ -445,7 +493,7 @@ void Resolve(std::optional<TextRoom> room)
         bool clean = e.Settled || e.Text.empty();
         if (!clean) {
             clean = settling.Free(box) && !settling.CoversLeadPoint(box, i) &&
-                    (!e.Led || settling.ByOwnPoint(box, i, e.LeadX, e.LeadY)) &&
+                    (!e.Led || settling.ByOwnPoint(box, i, LeadOf(e))) &&
                     !own.Any(Widened(box, kTextClearance), [&](int j) {
                         return j != i && BoxDistance(box, boxes[at(j)]) < kTextClearance;
                     });
@@ -484,7 +532,7 @@ bool ArrowHeadsCross(const FigArrowEntry& a, const FigArrowEntry& b)
 {
     const FigPointEntry& tipA = PointAt(a.Point);
     const FigPointEntry& tipB = PointAt(b.Point);
-    if (std::hypot(tipA.X - tipB.X, tipA.Y - tipB.Y) < kSameTip)
+    if (std::hypot(tipA.X - tipB.X, tipA.Y - tipB.Y) < kDistinctTips)
         return false;
     std::vector<Line> first;
     std::vector<Line> second;

@@ -18,8 +18,9 @@ inline constexpr double kTextClearance = 0.55;
 // little for the rounding of the coordinates in the file.
 inline constexpr double kLineClearance = 0.2 + 0.3 / 2.0 + 0.03;
 // A text that has moved more than this farther from its lead point than it stood at
-// its own place (mm) is joined to it by a leader; a leader shorter than
-// kShortestLeader would not be seen, so a text does not stand that close.
+// its own place (mm), and stands kShortestLeader or farther from it, is joined to it by
+// a leader, as is one nearer another text's point; a leader shorter than
+// kShortestLeader would not be seen, so a text that needs one does not stand that close.
 inline constexpr double kLeaderSlack = 0.5;
 inline constexpr double kShortestLeader = 1.0;
 // A leader from an arrow's tip is at least this long (mm), well beyond the head's
@@ -34,6 +35,10 @@ inline constexpr double kArrowHeadHalfWidth = 0.5;
 
 // Arrows whose tips stand closer than this (mm) share their tip.
 inline constexpr double kSameTip = 0.1;
+// Heads whose tips stand this far apart or farther (mm) are two heads: the file rounds
+// each coordinate, and the page each point to a twip, so tips a little nearer than
+// kSameTip here may stand farther apart on the page.
+inline constexpr double kDistinctTips = kSameTip - 0.05;
 
 // Whether the heads of two arrows with different tips cross each other.
 bool ArrowHeadsCross(const FigArrowEntry& a, const FigArrowEntry& b);

@@ -226,7 +226,7 @@ void SekkeiKajyuElements(long row)
             const double ty = valueY(QL, w, PointAt(p1).Y);
             const long e = AddText(text, kTextStyle, kTextVertical, tx, ty);
             OfferOtherAnchors(e, {{tx + head, ty}, {tx + head, valueY(QL, w, PointAt(p2).Y)}});
-            SetLeadPoint(e, PointAt(p2).X, PointAt(p2).Y);
+            SetLeadOrdinate(e, PointAt(p2).X, PointAt(p2).Y, PointAt(p1).X, PointAt(p1).Y);
         }
         if (std::abs(QL) > 0.001)
             AddUncrossedArrow(p1, ArrowKind(QL), kLoadStyle);
@@ -237,7 +237,7 @@ void SekkeiKajyuElements(long row)
             const double ty = valueY(QR, w, PointAt(p1).Y);
             const long e = AddText(text, kTextStyle, kTextVertical, tx, ty);
             OfferOtherAnchors(e, {{tx - head, ty}, {tx - head, valueY(QR, w, PointAt(p3).Y)}});
-            SetLeadPoint(e, PointAt(p3).X, PointAt(p3).Y);
+            SetLeadOrdinate(e, PointAt(p3).X, PointAt(p3).Y, PointAt(p4).X, PointAt(p4).Y);
         }
         if (std::abs(QR) > 0.09)
             AddUncrossedArrow(p4, ArrowKind(QR), kLoadStyle);

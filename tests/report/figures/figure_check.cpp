@@ -26,7 +26,10 @@ LeadRecorder::LeadRecorder()
         const DrawingBuffers& f = Figs();
         for (long i = 1; i <= f.TextCount; ++i) {
             const FigTextEntry& t = f.TextTable[static_cast<int>(i)];
-            texts.push_back({t.Text, t.Led, {t.LeadX, t.LeadY}, t.Home});
+            std::optional<FigPointEntry> foot;
+            if (t.LeadX2 != t.LeadX || t.LeadY2 != t.LeadY)
+                foot = FigPointEntry{t.LeadX2, t.LeadY2};
+            texts.push_back({t.Text, t.Led, {t.LeadX, t.LeadY}, t.Home, foot});
         }
     });
 }
@@ -174,6 +177,8 @@ DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleF
                 if (textLeads != nullptr && (*textLeads)[k].Led) {
                     text.Led = true;
                     text.Lead = {entry.x + (*textLeads)[k].Lead.X, entry.y + (*textLeads)[k].Lead.Y};
+                    if (const auto& foot = (*textLeads)[k].Foot)
+                        text.Foot = {entry.x + foot->X, entry.y + foot->Y};
                 }
                 if (textLeads != nullptr) {
                     for (const FigPointEntry& p : (*textLeads)[k].Home)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct TextLead {
     bool Led = false;
     FigPointEntry Lead;
     std::vector<FigPointEntry> Home = {};
+    std::optional<FigPointEntry> Foot = {}; // of the ordinate the text names, if it names one
 };
 using FigureLeads = std::map<std::string, std::vector<TextLead>>; // by figure file path
 

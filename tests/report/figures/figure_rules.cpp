@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace kelpo::test {
 
@@ -125,16 +126,96 @@ void CrossedHeads(const DrawnFigure& f, std::vector<FigureFault>& faults)
     }
 }
 
+// Whether the segment runs deeper than kLineTouch into the convex polygon (either
+// winding): a leader along a piece's edge or from its corner does not enter it.
+bool SegmentEntersPolygon(FigPointEntry a, FigPointEntry b, const std::vector<FigPointEntry>& polygon)
+{
+    const std::size_t n = polygon.size();
+    if (n < 3)
+        return false;
+    double area2 = 0.0;
+    for (std::size_t k = 0; k < n; ++k)
+        area2 += polygon[k].X * polygon[(k + 1) % n].Y - polygon[(k + 1) % n].X * polygon[k].Y;
+    if (std::fabs(area2) < 1e-12)
+        return false;
+    const double turn = area2 > 0 ? 1.0 : -1.0;
+    // The segment's part that lies kLineTouch or more inside every edge (each edge's
+    // half-plane clips the parameter range).
+    double from = 0.0;
+    double to = 1.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const FigPointEntry& q = polygon[k];
+        const FigPointEntry& r = polygon[(k + 1) % n];
+        const double length = Distance(q, r);
+        if (length < 1e-9)
+            continue;
+        // Depth of a point inside this edge: turn * cross(r - q, p - q) / length.
+        auto depth = [&](FigPointEntry p) {
+            return turn * ((r.X - q.X) * (p.Y - q.Y) - (r.Y - q.Y) * (p.X - q.X)) / length - kLineTouch;
+        };
+        const double da = depth(a);
+        const double db = depth(b);
+        if (da < 0 && db < 0)
+            return false;
+        if (da < 0)
+            from = std::max(from, da / (da - db));
+        else if (db < 0)
+            to = std::min(to, da / (da - db));
+        if (from > to)
+            return false;
+    }
+    return true;
+}
+
+// How far the text's box stands from the point or ordinate `of` names.
+double LeadDistance(const DrawnText& of, const TextBox& box)
+{
+    return of.Foot ? SegmentBoxDistance(of.Lead, *of.Foot, box) : PointBoxDistance(of.Lead, box);
+}
+
+// Whether `p` lies on the text's point or ordinate.
+bool OnLead(FigPointEntry p, const DrawnText& t)
+{
+    return (t.Foot ? PointSegmentDistance(p, t.Lead, *t.Foot) : Distance(p, t.Lead)) <= kSameTip;
+}
+
+// Whether a leader joins the text to its own point or ordinate: a line from there
+// whose other end is free and lies within kOwnReach of the text, that enters no other
+// text's piece and passes no other text's point nearer than kOwnReach.
+bool JoinedByLeader(const DrawnText& t, const DrawnFigure& f)
+{
+    auto clear = [&](FigPointEntry from, FigPointEntry to) {
+        for (const DrawnText& other : f.Texts) {
+            if (&other == &t || !other.Led || Distance(other.Lead, t.Lead) <= kSameTip)
+                continue;
+            if (PointSegmentDistance(other.Lead, from, to) < kOwnReach ||
+                SegmentEntersPolygon(from, to, other.Home))
+                return false;
+        }
+        return true;
+    };
+    for (const DrawnLine& l : f.Lines) {
+        if (l.Head)
+            continue;
+        for (const auto& [start, end] : {std::pair{l.A, l.B}, std::pair{l.B, l.A}}) {
+            if (OnLead(start, t) && PointBoxDistance(end, t.Box) <= kOwnReach + l.Width / 2 &&
+                FreeEnd(end, l, f.Lines) && clear(start, end))
+                return true;
+        }
+    }
+    return false;
+}
+
 void LabelsByOwnPoints(const DrawnFigure& f, std::vector<FigureFault>& faults)
 {
     for (const DrawnText& t : f.Texts) {
-        if (!t.Led || BoxInsidePolygon(t.Box, t.Home))
+        if (!t.Led || BoxInsidePolygon(t.Box, t.Home) || JoinedByLeader(t, f))
             continue;
-        const double own = PointBoxDistance(t.Lead, t.Box);
+        const double own = LeadDistance(t, t.Box);
         for (const DrawnText& other : f.Texts) {
             if (!other.Led || Distance(other.Lead, t.Lead) <= kSameTip)
                 continue;
-            const double near = PointBoxDistance(other.Lead, t.Box);
+            const double near = LeadDistance(other, t.Box);
             if (near < own - 1e-9)
                 faults.push_back({FigureRule::LabelByOwnPoint,
                                   "text \"" + t.Text + "\" stands " + MmText(near) + " mm from the point " +

@@ -11,11 +11,15 @@
 //      text is never its own.
 //   3. No two arrow heads whose tips lie more than kSameTip apart cross (a fault for
 //      each two tips).
-//   4. A text that names a point (its lead point) stands nearer to that point than to
-//      the point of any other text, unless it names a piece of the drawing (its home, a
-//      convex polygon) and stands wholly inside it: a piece's number is by its piece.
+//   4. A text that names a point (its lead point) or an ordinate stands nearer to it
+//      than to the point or ordinate of any other text, unless it names a piece of the drawing (its home, a
+//      convex polygon) and stands wholly inside it: a piece's number is by its piece;
+//      or a leader joins it to its point or ordinate: a line from there whose other,
+//      free end lies within kOwnReach of the text, that passes no other text's point
+//      nearer than kOwnReach and enters no other text's piece.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,8 @@ struct DrawnText {
     bool Led = false; // whether it names a point
     FigPointEntry Lead;
     std::vector<FigPointEntry> Home = {}; // the piece it names, empty for none
+    // The foot of the ordinate it names, from Lead; none where it names the point.
+    std::optional<FigPointEntry> Foot = {};
 };
 
 struct DrawnLine {

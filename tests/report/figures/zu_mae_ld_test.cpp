@@ -250,13 +250,14 @@ TEST_F(ZuMaeLdTest, RowsShowTheirValuesArrowsAndTitles)
     ASSERT_EQ(w.size(), 2u);
     ASSERT_EQ(q.size(), 3u);
     // Clear of the head by the lines' clearance; the weight's values give way by less
-    // than half a millimetre to the width chain's arrow heads above them.
+    // than half a millimetre to the width chain's arrow heads above them, keeping the
+    // clearance from their ordinates.
     const double head = kArrowHeadHalfWidth + kLineClearance;
     constexpr double kNudge = 0.5;
-    EXPECT_GE(w[0]->p1.x, kT + head);
+    EXPECT_GE(w[0]->p1.x, kT + kLineClearance);
     EXPECT_NEAR(w[0]->p1.x, kT + head, kNudge);
     EXPECT_NEAR(w[0]->p1.y, 14.4 * 0.2 + 1.0, kNudge);
-    EXPECT_LE(w[1]->p1.x, 36.0 - head);
+    EXPECT_LE(w[1]->p1.x, 36.0 - kLineClearance);
     EXPECT_NEAR(w[1]->p1.x, 36.0 - head, kNudge);
     EXPECT_NEAR(w[1]->p1.y, 14.4 * 0.2 + 1.0, kNudge);
     EXPECT_GE(q[0]->p1.x, kT + head);
