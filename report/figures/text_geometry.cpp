@@ -175,4 +175,31 @@ double SegmentToBox(const TextBox& b, double x1, double y1, double x2, double y2
     return std::hypot(p.X - q.X, p.Y - q.Y);
 }
 
+bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon)
+{
+    const std::size_t n = polygon.size();
+    if (n < 3)
+        return false;
+    double area2 = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const FigPointEntry& p = polygon[k];
+        const FigPointEntry& q = polygon[(k + 1) % n];
+        area2 += p.X * q.Y - q.X * p.Y;
+    }
+    if (std::fabs(area2) < 1e-12)
+        return false;
+    const double turn = area2 > 0 ? 1.0 : -1.0;
+    const FigPointEntry corners[4] = {
+        {box.Left, box.Bottom}, {box.Right, box.Bottom}, {box.Right, box.Top}, {box.Left, box.Top}};
+    for (std::size_t k = 0; k < n; ++k) {
+        const FigPointEntry& p = polygon[k];
+        const FigPointEntry& q = polygon[(k + 1) % n];
+        for (const FigPointEntry& c : corners) {
+            if (turn * ((q.X - p.X) * (c.Y - p.Y) - (q.Y - p.Y) * (c.X - p.X)) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace kelpo

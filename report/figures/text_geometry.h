@@ -36,6 +36,10 @@ inline constexpr double kTouchDepth = 0.04;
 bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& box,
                     double touch = kTouchDepth);
 
+// Whether the box lies wholly inside the convex polygon (either winding); never inside
+// a polygon of fewer than three corners.
+bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon);
+
 // Whether the box, shrunk by kTouchDepth, and the convex polygon share any area.
 bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon);
 

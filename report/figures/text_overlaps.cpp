@@ -57,6 +57,36 @@ double LeadToBox(const Lead& l, const TextBox& b)
     return SegmentToBox(b, l.End.X, l.End.Y, l.Foot.X, l.Foot.Y);
 }
 
+// A piece's number that stands outside its piece is led to a point this far (mm) inside
+// it from its edge, towards the piece's point, or to the piece's point where that is
+// nearer.
+constexpr double kPieceInset = 1.0;
+// Around each corner of its piece, a piece's number looks for a place this far (mm).
+constexpr double kCornerSearchRadius = 25.0;
+
+// Where the leader of a piece's number standing at `box` starts.
+FigPointEntry PieceLeaderStart(const std::vector<FigPointEntry>& piece, const FigPointEntry& point,
+                               const TextBox& box)
+{
+    FigPointEntry edge = point;
+    double least = INFINITY;
+    for (std::size_t k = 0; k < piece.size(); ++k) {
+        const FigPointEntry& a = piece[k];
+        const FigPointEntry& b = piece[(k + 1) % piece.size()];
+        const auto [onEdge, onBox] = NearestSegmentAndBox(a.X, a.Y, b.X, b.Y, box);
+        const double d = std::hypot(onEdge.X - onBox.X, onEdge.Y - onBox.Y);
+        if (d < least) {
+            least = d;
+            edge = onEdge;
+        }
+    }
+    const double length = std::hypot(point.X - edge.X, point.Y - edge.Y);
+    if (length <= kPieceInset)
+        return point;
+    const double t = kPieceInset / length;
+    return {edge.X + t * (point.X - edge.X), edge.Y + t * (point.Y - edge.Y)};
+}
+
 // Whether two segments cross each other at a point inside both.
 bool SegmentsCross(const Line& a, const Line& b)
 {
@@ -341,6 +371,7 @@ public:
         const Lead lead = LeadOf(e);
         auto leadDistance = [&lead](const TextBox& b) { return LeadToBox(lead, b); };
         const double ownDistance = e.Led ? leadDistance(own) : 0.0;
+        const bool piece = e.Led && e.Home.size() >= 3;
         // The box of the text moved to `at`, and its leader where it needs one: from its
         // point or ordinate to the box; nothing where the place is not free.
         struct Spot {
@@ -359,19 +390,27 @@ public:
             if (!Free(box, rules) || CoversLeadPoint(box, self, moved ? kLineClearance : 0.0) ||
                 (moved && EntersOtherHome(box, self)))
                 return std::nullopt;
-            // A text nearer another text's point than its own needs a leader to its own.
-            const bool byOwn = !e.Led || ByOwnPoint(box, self, lead);
+            // A piece's number inside its piece is by it; another text nearer another
+            // text's point than its own needs a leader to its own.
+            const bool inPiece = piece && BoxInsidePolygon(box, e.Home);
+            const bool byOwn = !e.Led || inPiece || ByOwnPoint(box, self, lead);
             if (rules == Rules::All && !byOwn)
                 return std::nullopt;
             Spot spot{box, std::nullopt};
-            if (e.Led) {
+            if (e.Led && !inPiece) {
                 const double d = leadDistance(box);
                 // Within kShortestLeader of its own lead, and nearest to it, a text
                 // reads as its own without one.
                 if (!byOwn || (d > ownDistance + kLeaderSlack && d >= kShortestLeader)) {
-                    const auto [from, to] =
-                        NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box);
-                    if (d < kShortestLeader || (d < kLeaderBesideHead && AtArrowTip(from.X, from.Y)) ||
+                    // A piece's number is led into its piece, any other text to its
+                    // point or the nearest point of its ordinate.
+                    auto [from, to] = NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box);
+                    if (piece) {
+                        from = PieceLeaderStart(e.Home, lead.End, box);
+                        to = NearestOnBox(box, from.X, from.Y);
+                    }
+                    const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+                    if (length < kShortestLeader || (length < kLeaderBesideHead && AtArrowTip(from.X, from.Y)) ||
                         !LeaderFree(self, from.X, from.Y, to.X, to.Y, rules))
                         return std::nullopt;
                     spot.Leader.emplace(from, to);
@@ -398,23 +437,49 @@ public:
         if (!search)
             return false;
         // Each line a leader crosses costs as much as standing this much (mm) farther.
+        // A piece's number that stands out of its piece costs its leader's length and
+        // kPieceLeaderCost, more than a short move that needs no leader: it
+        // also looks around the piece's corners, for a way out of the piece that
+        // crosses no other.
         constexpr double kCrossingCost = 4.0;
+        constexpr double kPieceLeaderCost = 2.0;
         std::optional<std::pair<FigPointEntry, Spot>> best;
         double bestCost = INFINITY;
-        for (const FigPointEntry& d : SearchSteps()) {
-            const double distance = std::hypot(d.X, d.Y);
-            if (distance >= bestCost)
-                break; // the steps come nearest first
-            const FigPointEntry at{e.X + d.X, e.Y + d.Y};
+        auto consider = [&](const FigPointEntry& at, double distance) {
             const auto spot = spotAt(at);
             if (!spot)
-                continue;
-            const double cost =
-                distance +
-                (spot->Leader ? kCrossingCost * LinesCrossed(spot->Leader->first, spot->Leader->second) : 0.0);
+                return;
+            double cost = distance;
+            if (spot->Leader) {
+                const auto& [from, to] = *spot->Leader;
+                cost = (piece ? kPieceLeaderCost + std::hypot(to.X - from.X, to.Y - from.Y) : distance) +
+                       kCrossingCost * LinesCrossed(from, to);
+            }
             if (cost < bestCost) {
                 bestCost = cost;
                 best.emplace(at, *spot);
+            }
+        };
+        for (const FigPointEntry& d : SearchSteps()) {
+            const double distance = std::hypot(d.X, d.Y);
+            if (!piece && distance >= bestCost)
+                break; // the steps come nearest first
+            consider({e.X + d.X, e.Y + d.Y}, distance);
+        }
+        if (piece) {
+            // The box centred on a point around the corner.
+            const double halfW = (own.Right - own.Left) / 2.0;
+            const double halfH = (own.Top - own.Bottom) / 2.0;
+            const double toAnchorX = e.X - own.Left - halfW;
+            const double toAnchorY = e.Y - own.Bottom - halfH;
+            for (const FigPointEntry& corner : e.Home) {
+                for (const FigPointEntry& d : SearchSteps()) {
+                    const double distance = std::hypot(d.X, d.Y);
+                    if (distance > kCornerSearchRadius)
+                        break;
+                    const FigPointEntry at{corner.X + d.X + toAnchorX, corner.Y + d.Y + toAnchorY};
+                    consider(at, std::hypot(at.X - e.X, at.Y - e.Y));
+                }
             }
         }
         if (!best)

@@ -298,6 +298,9 @@ TEST_F(DimensionTest, ALoadArrowWhoseHeadWouldCrossTheLoadBesideItIsLeftOut)
     };
     const Case cases[] = {
         {"0.4 mm apart: the heads cross", 0.4, 2},
+        // Rounded into the file and onto the page's twips, tips 0.07 mm apart may
+        // stand more than 0.1 mm apart: two heads, which cross.
+        {"0.07 mm apart", 0.07, 2},
         {"at the same tip", 0.0, 3},
         {"3 mm apart", 3.0, 3},
     };

@@ -22,17 +22,17 @@ namespace kelpo::test {
 // places every point on a whole twip.
 inline constexpr double kFrameTolerance = 0.011 + 0.009;
 
-// Whether the wall tests fail on the faults of rules 3 and 4 (crossed arrow heads,
-// labels by other points). The drawings of today do not keep them everywhere yet;
-// until they do, the wall tests count and list those faults (FaultTally) and fail on
-// the rest, lines near texts included. Set to true once the drawings keep every rule.
-inline constexpr bool kLegibilityRulesEnforced = false;
+// Whether the wall tests fail on the faults of rule 4 (labels by other points). The
+// drawings of today do not keep it everywhere yet: numbers of pieces too thin to hold
+// them, in pieces bordered by other pieces, have no leader that crosses none. Until
+// they do, the wall tests count and list those faults (FaultTally) and fail on the
+// rest. Set to true once the drawings keep every rule.
+inline constexpr bool kOwnPointRuleEnforced = false;
 
 // Whether the wall tests fail on faults of the rule.
 constexpr bool Enforced(FigureRule rule)
 {
-    return kLegibilityRulesEnforced || rule == FigureRule::Unread || rule == FigureRule::TextGap ||
-           rule == FigureRule::LineNearText || rule == FigureRule::Frame;
+    return kOwnPointRuleEnforced || rule != FigureRule::LabelByOwnPoint;
 }
 
 // What the report wrote into a figure file about its texts, in the file's order: the

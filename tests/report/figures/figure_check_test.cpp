@@ -254,6 +254,63 @@ TEST(FigureCheckTest, EveryLabelStandsNearestItsOwnPoint)
     EXPECT_FALSE(RuleFaults(figure, FigureRule::LabelByOwnPoint, {{"12.00", true, {10, 10}}}).empty());
 }
 
+TEST(FigureCheckTest, ALeaderOrAnOrdinateTiesALabelToItsOwn)
+{
+    // "11.00" (about 7 by 3 mm from (9, 7)) stands by the point (10, 10) but names
+    // (22, 10), where "11.94" stands; the lines are drawn leaders.
+    auto figure = [](std::vector<std::pair<double, double>> points, std::vector<std::pair<int, int>> segments) {
+        points.insert(points.begin(), {{10, 10}, {22, 10}});
+        return Figure{std::move(points), std::move(segments), {}, {{"11.00", 9, 7}, {"11.94", 21, 7}}};
+    };
+    const std::vector<FigPointEntry> pieceOfFirst{{20, 9}, {24, 9}, {24, 12}, {20, 12}};
+    const std::vector<FigPointEntry> pieceOfSecond{{6, 10.5}, {14, 10.5}, {14, 14}, {6, 14}};
+    struct Case {
+        const char* what;
+        Figure figure;
+        std::vector<TextLead> leads;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {"a leader from its point to its box",
+         figure({{16.3, 9}}, {{2, 3}}),
+         {{"11.00", true, {22, 10}}, {"11.94", true, {10, 10}}},
+         1},
+        {"a leader ending short of its box",
+         figure({{17.5, 9}}, {{2, 3}}),
+         {{"11.00", true, {22, 10}}, {"11.94", true, {10, 10}}},
+         2},
+        {"a leader passing the other's point",
+         figure({{9.5, 10.3}}, {{2, 3}}),
+         {{"11.00", true, {22, 10}}, {"11.94", true, {10, 10}}},
+         2},
+        {"a leader from inside its piece",
+         figure({{21, 11}, {16.3, 9}}, {{3, 4}}),
+         {{"11.00", true, {22, 10}, pieceOfFirst}, {"11.94", true, {10, 10}}},
+         1},
+        {"a leader through the other's piece",
+         figure({{21, 11}, {12, 10.8}}, {{3, 4}}),
+         {{"11.00", true, {22, 10}, pieceOfFirst}, {"11.94", true, {10, 10}, pieceOfSecond}},
+         2},
+        // A line that meets another line at its end near the text is part of the
+        // drawing, not a leader.
+        {"a line ending on another line",
+         figure({{16.3, 9}, {16.3, 3}, {16.3, 12}}, {{2, 3}, {4, 5}}),
+         {{"11.00", true, {22, 10}}, {"11.94", true, {10, 10}}},
+         2},
+        // "11.94" half a millimetre beside an upright ordinate from (20.5, 30) down to
+        // (20.5, 6) is by it, though far from its end; by the end alone it is not.
+        {"beside its ordinate",
+         figure({}, {}),
+         {{"11.00", true, {10, 10}}, {"11.94", true, {20.5, 30}, {}, FigPointEntry{20.5, 6}}},
+         0},
+        {"far from its point", figure({}, {}), {{"11.00", true, {10, 10}}, {"11.94", true, {20.5, 30}}}, 1},
+    };
+    for (const Case& c : cases) {
+        const auto faults = RuleFaults(c.figure, FigureRule::LabelByOwnPoint, c.leads);
+        EXPECT_EQ(faults.size(), c.faults) << c.what << (faults.empty() ? "" : ": " + faults[0].What);
+    }
+}
+
 TEST(FigureCheckTest, EverythingStaysInsideTheFrame)
 {
     // The file's origin lies at (10, 10) of the 100 by 60 frame.
@@ -290,12 +347,13 @@ TEST(FigureCheckTest, TheWallTestsFailOnEnforcedRulesAndCountTheOthers)
                        {FigureRule::TextGap, "two texts"},
                        {FigureRule::LineNearText, "a line on a text"},
                        {FigureRule::ArrowHeadsCross, "two heads"},
-                       {FigureRule::ArrowHeadsCross, "two more heads"}});
-    const std::size_t enforced = kLegibilityRulesEnforced ? 5 : 3;
+                       {FigureRule::LabelByOwnPoint, "a label"},
+                       {FigureRule::LabelByOwnPoint, "another label"}});
+    const std::size_t enforced = kOwnPointRuleEnforced ? 6 : 4;
     EXPECT_EQ(tally.Failing.size(), enforced);
     EXPECT_EQ(tally.Failing.front(), "wall: frame: a line outside");
-    EXPECT_EQ(tally.Pending[static_cast<std::size_t>(FigureRule::ArrowHeadsCross)], kLegibilityRulesEnforced ? 0 : 2);
-    EXPECT_EQ(tally.PendingText(), kLegibilityRulesEnforced ? "none" : "arrow-arrow 2");
+    EXPECT_EQ(tally.Pending[static_cast<std::size_t>(FigureRule::LabelByOwnPoint)], kOwnPointRuleEnforced ? 0 : 2);
+    EXPECT_EQ(tally.PendingText(), kOwnPointRuleEnforced ? "none" : "own-point 2");
 }
 
 } // namespace

@@ -179,8 +179,8 @@ bool OnLead(FigPointEntry p, const DrawnText& t)
     return (t.Foot ? PointSegmentDistance(p, t.Lead, *t.Foot) : Distance(p, t.Lead)) <= kSameTip;
 }
 
-// Whether a leader joins the text to its own point or ordinate: a line from there
-// whose other end is free and lies within kOwnReach of the text, that enters no other
+// Whether a leader joins the text to its own point or ordinate, or into its piece: a
+// line from there whose other end is free and lies within kOwnReach of the text, that enters no other
 // text's piece and passes no other text's point nearer than kOwnReach.
 bool JoinedByLeader(const DrawnText& t, const DrawnFigure& f)
 {
@@ -198,7 +198,8 @@ bool JoinedByLeader(const DrawnText& t, const DrawnFigure& f)
         if (l.Head)
             continue;
         for (const auto& [start, end] : {std::pair{l.A, l.B}, std::pair{l.B, l.A}}) {
-            if (OnLead(start, t) && PointBoxDistance(end, t.Box) <= kOwnReach + l.Width / 2 &&
+            if ((OnLead(start, t) || BoxInsidePolygon({start.X, start.Y, start.X, start.Y}, t.Home)) &&
+                PointBoxDistance(end, t.Box) <= kOwnReach + l.Width / 2 &&
                 FreeEnd(end, l, f.Lines) && clear(start, end))
                 return true;
         }
@@ -281,33 +282,6 @@ bool SegmentsMeet(FigPointEntry a, FigPointEntry b, FigPointEntry c, FigPointEnt
         return true;
     return (d1 == 0 && within(c, d, a)) || (d2 == 0 && within(c, d, b)) || (d3 == 0 && within(a, b, c)) ||
            (d4 == 0 && within(a, b, d));
-}
-
-bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon)
-{
-    const std::size_t n = polygon.size();
-    if (n < 3)
-        return false;
-    double area2 = 0.0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const FigPointEntry& p = polygon[k];
-        const FigPointEntry& q = polygon[(k + 1) % n];
-        area2 += p.X * q.Y - q.X * p.Y;
-    }
-    if (std::fabs(area2) < 1e-12)
-        return false;
-    const double turn = area2 > 0 ? 1.0 : -1.0;
-    const FigPointEntry corners[4] = {
-        {box.Left, box.Bottom}, {box.Right, box.Bottom}, {box.Right, box.Top}, {box.Left, box.Top}};
-    for (std::size_t k = 0; k < n; ++k) {
-        const FigPointEntry& p = polygon[k];
-        const FigPointEntry& q = polygon[(k + 1) % n];
-        for (const FigPointEntry& c : corners) {
-            if (turn * ((q.X - p.X) * (c.Y - p.Y) - (q.Y - p.Y) * (c.X - p.X)) < 0)
-                return false;
-        }
-    }
-    return true;
 }
 
 double SegmentBoxDistance(FigPointEntry a, FigPointEntry b, const TextBox& box)

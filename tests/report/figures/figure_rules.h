@@ -14,7 +14,7 @@
 //   4. A text that names a point (its lead point) or an ordinate stands nearer to it
 //      than to the point or ordinate of any other text, unless it names a piece of the drawing (its home, a
 //      convex polygon) and stands wholly inside it: a piece's number is by its piece;
-//      or a leader joins it to its point or ordinate: a line from there whose other,
+//      or a leader joins it to its point or ordinate or into its piece: a line from there whose other,
 //      free end lies within kOwnReach of the text, that passes no other text's point
 //      nearer than kOwnReach and enters no other text's piece.
 #pragma once
@@ -83,8 +83,5 @@ double PointBoxDistance(FigPointEntry p, const TextBox& box);
 double SegmentBoxDistance(FigPointEntry a, FigPointEntry b, const TextBox& box);
 // Whether the two segments meet anywhere, their ends included.
 bool SegmentsMeet(FigPointEntry a, FigPointEntry b, FigPointEntry c, FigPointEntry d);
-// Whether the box lies wholly inside the convex polygon (either winding); never inside
-// a polygon of fewer than three corners.
-bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon);
 
 } // namespace kelpo::test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace kelpo {
@@ -57,6 +58,48 @@ TEST(TextGeometryTest, BoxesMeetPiecesOnlyWithinTheirEdges)
         EXPECT_EQ(BoxMeetsPolygon(box, c.piece), c.meets) << c.what;
     EXPECT_EQ(NearestOnBox(box, 6.0, 1.0).X, 4.0);
     EXPECT_EQ(NearestOnBox(box, 2.0, 1.0).Y, 1.0);
+}
+
+TEST(TextGeometryTest, NearestPointsOfASegmentAndABox)
+{
+    const TextBox box{0.0, 0.0, 4.0, 2.0};
+    struct Case {
+        const char* what;
+        double x1, y1, x2, y2;
+        FigPointEntry onSegment, onBox;
+    };
+    const Case cases[] = {
+        // An ordinate beside the box: its point level with the box's edge.
+        {"upright beside the right edge", 5, -3, 5, 6, {5, 0}, {4, 0}},
+        {"upright ending below the box", 5, -6, 5, -1, {5, -1}, {4, 0}},
+        // The nearest pair at a corner of the box, inside the segment.
+        {"sloping past a corner", 3, 5, 7, 1, {5, 3}, {4, 2}},
+        {"a point", 6, 1, 6, 1, {6, 1}, {4, 1}},
+        // Where they meet, the first point of the segment in the box.
+        {"through the box", -2, 1, 6, 1, {0, 1}, {0, 1}},
+        {"starting inside", 1, 1, 1, 9, {1, 1}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        const auto [p, q] = NearestSegmentAndBox(c.x1, c.y1, c.x2, c.y2, box);
+        EXPECT_NEAR(p.X, c.onSegment.X, 1e-12) << c.what;
+        EXPECT_NEAR(p.Y, c.onSegment.Y, 1e-12) << c.what;
+        EXPECT_NEAR(q.X, c.onBox.X, 1e-12) << c.what;
+        EXPECT_NEAR(q.Y, c.onBox.Y, 1e-12) << c.what;
+        EXPECT_NEAR(SegmentToBox(box, c.x1, c.y1, c.x2, c.y2), std::hypot(p.X - q.X, p.Y - q.Y), 1e-12);
+    }
+}
+
+TEST(TextGeometryTest, BoxesLieInsidePiecesOfEitherWinding)
+{
+    const std::vector<FigPointEntry> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::vector<FigPointEntry> turned{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+    for (const auto* piece : {&square, &turned}) {
+        EXPECT_TRUE(BoxInsidePolygon({1, 1, 4, 3}, *piece));
+        EXPECT_TRUE(BoxInsidePolygon({0, 0, 10, 10}, *piece)); // on its edges
+        EXPECT_TRUE(BoxInsidePolygon({5, 5, 5, 5}, *piece));   // a point
+        EXPECT_FALSE(BoxInsidePolygon({8, 8, 11, 9}, *piece));
+    }
+    EXPECT_FALSE(BoxInsidePolygon({1, 1, 2, 2}, {{0, 0}, {10, 10}}));
 }
 
 } // namespace

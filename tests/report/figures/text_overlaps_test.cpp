@@ -186,8 +186,8 @@ TEST_F(TextOverlapsTest, CrossedTextMovesToTheNearestFreePlace)
 TEST_F(TextOverlapsTest, MovedLabelIsLedAndKeepsOutOfOtherPieces)
 {
     // A sliver triangle between two roomy pieces: its label does not fit in it and
-    // may not stand in either neighbour; it stands outside all three, led to its
-    // centroid by a line that ends on its box.
+    // may not stand in either neighbour; it stands outside all three, led into the
+    // sliver by a line that ends on its box and enters neither neighbour.
     const std::vector<FigPointEntry> left{{0, 0}, {0, 20}, {20, 20}, {20, 0}};
     const std::vector<FigPointEntry> sliver{{20, 0}, {20, 20}, {21, 0}};
     const std::vector<FigPointEntry> right{{21, 0}, {20, 20}, {40, 20}, {40, 0}};
@@ -214,10 +214,47 @@ TEST_F(TextOverlapsTest, MovedLabelIsLedAndKeepsOutOfOtherPieces)
     const bool outside =
         box.Top <= 0.0 + 0.04 || box.Bottom >= 20.0 - 0.04 || box.Right <= 0.04 || box.Left >= 40 - 0.04;
     EXPECT_TRUE(outside) << box.Left << " " << box.Bottom;
-    EXPECT_EQ(LeadersFrom(61.0 / 3.0, 20.0 / 3.0), 1);
+    const DrawingBuffers& f = Figs();
+    int leaders = 0;
+    for (long s = 1; s <= f.SegmentCount; ++s) {
+        const FigSegmentEntry& seg = f.SegmentTable[static_cast<int>(s)];
+        const FigPointEntry& a = PointAt(seg.P1);
+        const FigPointEntry& b = PointAt(seg.P2);
+        if (seg.LineStyle != kLeaderLineStyle)
+            continue;
+        ++leaders;
+        EXPECT_TRUE(BoxInsidePolygon({a.X, a.Y, a.X, a.Y}, sliver)) << a.X << " " << a.Y;
+        EXPECT_LT(PointToBox(box, b.X, b.Y), 1e-9);
+        EXPECT_FALSE(SegmentMeetsPolygon(a.X, a.Y, b.X, b.Y, left));
+        EXPECT_FALSE(SegmentMeetsPolygon(a.X, a.Y, b.X, b.Y, right));
+    }
+    EXPECT_EQ(leaders, 1);
     // The other labels stay at their places.
     EXPECT_NEAR(Text("(1)")->X, 10 - GetTextWidth(2, "(1)") / 2, 1e-9);
     EXPECT_NEAR(Text("(3)")->X, 30 - GetTextWidth(2, "(3)") / 2, 1e-9);
+}
+
+TEST_F(TextOverlapsTest, ValueBesideItsOrdinateIsByIt)
+{
+    // Two upright ordinates 6 mm apart from a base line at y = 0 down to y = -40 and
+    // -12; each value hangs from the base line, 0.5 mm right of its own ordinate.
+    // "40.00" stands nearer the end of the other ordinate than the end of its own, but
+    // nearest its own ordinate: it stays, and needs no leader.
+    AddSegment(AddPoint(0, 0), AddPoint(0, -40), 2);
+    AddSegment(AddPoint(6, 0), AddPoint(6, -12), 2);
+    const double w = GetTextWidth(2, "40.00");
+    const long first = AddText("40.00", 2, kTextVertical, 0.5 + H(), -w - 1.0);
+    SetLeadOrdinate(first, 0, -40, 0, 0);
+    const long second = AddText("12.00", 2, kTextVertical, 6.5 + H(), -w - 1.0);
+    SetLeadOrdinate(second, 6, -12, 6, 0);
+    ASSERT_LT(PointToBox(TextBoxOf(first), 6, -12), PointToBox(TextBoxOf(first), 0, -40));
+    ResolveTextOverlaps();
+    ExpectReadsCleanly();
+    EXPECT_NEAR(Text("40.00")->X, 0.5 + H(), 1e-9);
+    EXPECT_NEAR(Text("40.00")->Y, -w - 1.0, 1e-9);
+    EXPECT_NEAR(Text("12.00")->X, 6.5 + H(), 1e-9);
+    for (long s = 1; s <= Figs().SegmentCount; ++s)
+        EXPECT_NE(Figs().SegmentTable[static_cast<int>(s)].LineStyle, kLeaderLineStyle);
 }
 
 TEST_F(TextOverlapsTest, MovedTextLeavesOtherLeadPointsFree)

@@ -154,10 +154,13 @@ struct Vertex {
 // The label of a block whose centroid is the mean of its vertices (triangles and
 // rectangles), drawn at s mm per m: anchored at the centroid less half its width
 // in both directions, or, for a block too small to hold it there with the lines'
-// clearance, elsewhere in the block or outside it, led to the centroid by a line
+// clearance, elsewhere in the block or outside it, led into the block by a line
 // that ends on its box.
 void ExpectLabelOn(const FigTextEntry& label, const std::vector<Vertex>& block, double s, bool led = false)
 {
+    std::vector<FigPointEntry> polygon;
+    for (const Vertex& v : block)
+        polygon.push_back({v.x * s, v.y * s});
     double mx = 0.0, my = 0.0;
     for (const Vertex& v : block) {
         mx += v.x;
@@ -175,9 +178,6 @@ void ExpectLabelOn(const FigTextEntry& label, const std::vector<Vertex>& block, 
         // back (below).
         if (std::fabs(label.X - (mx - w / 2.0)) < 1e-6 && std::fabs(label.Y - (my - w / 2.0)) < 1e-6)
             return;
-        std::vector<FigPointEntry> polygon;
-        for (const Vertex& v : block)
-            polygon.push_back({v.x * s, v.y * s});
         const double cx = label.X + w / 2.0;
         const double cy = label.Y + h / 2.0;
         if (BoxMeetsPolygon({cx - 0.1, cy - 0.1, cx + 0.1, cy + 0.1}, polygon)) {
@@ -203,7 +203,7 @@ void ExpectLabelOn(const FigTextEntry& label, const std::vector<Vertex>& block, 
         const FigSegmentEntry& seg = f.SegmentTable[static_cast<int>(i)];
         const FigPointEntry& a = f.PointTable[static_cast<int>(seg.P1)];
         const FigPointEntry& b = f.PointTable[static_cast<int>(seg.P2)];
-        leader = seg.LineStyle == 1 && std::fabs(a.X - mx) < 1e-6 && std::fabs(a.Y - my) < 1e-6 && onBox(b);
+        leader = seg.LineStyle == 1 && BoxInsidePolygon({a.X, a.Y, a.X, a.Y}, polygon) && onBox(b);
     }
     EXPECT_TRUE(leader) << label.Text << " has no leader from its block";
 }
