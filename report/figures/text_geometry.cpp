@@ -202,4 +202,56 @@ bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& poly
     return true;
 }
 
+bool PieceEnclosed(const std::vector<FigPointEntry>& piece,
+                   const std::vector<const std::vector<FigPointEntry>*>& others)
+{
+    // An edge this near another's line (mm) lies along it: the pieces' corners come from
+    // the wall's dimensions by separate sums.
+    constexpr double kOnLine = 0.01;
+    const std::size_t n = piece.size();
+    if (n < 3)
+        return false;
+    for (std::size_t k = 0; k < n; ++k) {
+        const FigPointEntry& a = piece[k];
+        const FigPointEntry& b = piece[(k + 1) % n];
+        const double dx = b.X - a.X;
+        const double dy = b.Y - a.Y;
+        const double length = std::hypot(dx, dy);
+        if (length < kOnLine)
+            continue; // a repeated corner
+        // Where along this edge (0 to 1) the others' edges on its line lie.
+        std::vector<std::pair<double, double>> covered;
+        for (const std::vector<FigPointEntry>* other : others) {
+            for (std::size_t m = 0; m < other->size(); ++m) {
+                const FigPointEntry& c = (*other)[m];
+                const FigPointEntry& d = (*other)[(m + 1) % other->size()];
+                // This edge's ends lie on the other's line.
+                const double otherLength = std::hypot(d.X - c.X, d.Y - c.Y);
+                if (otherLength < kOnLine)
+                    continue;
+                auto off = [&](const FigPointEntry& p) {
+                    return std::fabs((d.X - c.X) * (p.Y - c.Y) - (d.Y - c.Y) * (p.X - c.X)) / otherLength;
+                };
+                if (off(a) > kOnLine || off(b) > kOnLine)
+                    continue;
+                auto along = [&](const FigPointEntry& p) { return (dx * (p.X - a.X) + dy * (p.Y - a.Y)) / (length * length); };
+                const double from = std::max(0.0, std::min(along(c), along(d)));
+                const double to = std::min(1.0, std::max(along(c), along(d)));
+                if (to > from)
+                    covered.emplace_back(from, to);
+            }
+        }
+        std::sort(covered.begin(), covered.end());
+        double reach = 0.0;
+        for (const auto& [from, to] : covered) {
+            if (from > reach + kOnLine / length)
+                break;
+            reach = std::max(reach, to);
+        }
+        if (reach < 1.0 - kOnLine / length)
+            return false;
+    }
+    return true;
+}
+
 } // namespace kelpo

@@ -40,6 +40,12 @@ bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& b
 // a polygon of fewer than three corners.
 bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon);
 
+// Whether other pieces border the convex piece all round: every edge of it lies along
+// edges of the others over its whole length, so that no way out of it crosses none of
+// them.
+bool PieceEnclosed(const std::vector<FigPointEntry>& piece,
+                   const std::vector<const std::vector<FigPointEntry>*>& others);
+
 // Whether the box, shrunk by kTouchDepth, and the convex polygon share any area.
 bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon);
 

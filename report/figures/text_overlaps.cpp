@@ -64,7 +64,33 @@ constexpr double kPieceInset = 1.0;
 // Around each corner of its piece, a piece's number looks for a place this far (mm).
 constexpr double kCornerSearchRadius = 25.0;
 
-// Where the leader of a piece's number standing at `box` starts.
+// Towards `point` from `from`, kPieceInset or half the way, whichever is shorter.
+FigPointEntry Inset(const FigPointEntry& from, const FigPointEntry& point)
+{
+    const double length = std::hypot(point.X - from.X, point.Y - from.Y);
+    if (length <= 0.0)
+        return point;
+    const double t = std::min(kPieceInset / length, 0.5);
+    return {from.X + t * (point.X - from.X), from.Y + t * (point.Y - from.Y)};
+}
+
+// Other places inside a piece where the leader of its number may start, for a way out
+// of the piece through another edge: the piece's point, and in from its corners and
+// from the middles of its edges.
+std::vector<FigPointEntry> PieceLeaderStarts(const std::vector<FigPointEntry>& piece, const FigPointEntry& point)
+{
+    std::vector<FigPointEntry> starts{point};
+    for (std::size_t k = 0; k < piece.size(); ++k) {
+        const FigPointEntry& a = piece[k];
+        const FigPointEntry& b = piece[(k + 1) % piece.size()];
+        starts.push_back(Inset(a, point));
+        starts.push_back(Inset({(a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0}, point));
+    }
+    return starts;
+}
+
+// Where the leader of a piece's number standing at `box` starts first: in from the
+// piece's edge nearest the box.
 FigPointEntry PieceLeaderStart(const std::vector<FigPointEntry>& piece, const FigPointEntry& point,
                                const TextBox& box)
 {
@@ -239,7 +265,7 @@ public:
 
     // Whether a leader from (x1, y1) to (x2, y2) keeps kLineClearance from every text
     // kept so far, and, for a text that labels a piece, passes through no other piece.
-    bool LeaderFree(long self, double x1, double y1, double x2, double y2, Rules rules) const
+    bool LeaderFree(long self, double x1, double y1, double x2, double y2, Rules rules, int piecesAllowed = 0) const
     {
         const Line l = MakeLine(x1, y1, x2, y2);
         const TextBox reach = Widened({l.Left, l.Bottom, l.Right, l.Top}, kLineClearance);
@@ -252,7 +278,7 @@ public:
         if (rules == Rules::Clear || rules == Rules::Uncrossed)
             return true;
         // It passes no other text's point, lest it seem to lead there, and enters no
-        // other text's piece.
+        // other text's piece, but for `piecesAllowed` of them.
         const bool nearPoint = leadCells_.Any(Widened(reach, kLeaderPointClearance), [&](int i) {
             const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
             return p.Owner != self && std::hypot(p.X - x1, p.Y - y1) > kSameTip &&
@@ -260,10 +286,26 @@ public:
         });
         if (nearPoint)
             return false;
+        // The grid may offer a piece once for each cell it spans.
+        std::vector<long> entered;
         return !homeCells_.Any(reach, [&](int i) {
             const Home& h = homes_[static_cast<std::size_t>(i)];
-            return h.Owner != self && SegmentMeetsPolygon(x1, y1, x2, y2, *h.Polygon);
+            if (h.Owner != self && std::find(entered.begin(), entered.end(), h.Owner) == entered.end() &&
+                SegmentMeetsPolygon(x1, y1, x2, y2, *h.Polygon))
+                entered.push_back(h.Owner);
+            return static_cast<int>(entered.size()) > piecesAllowed;
         });
+    }
+
+    // Whether other pieces border the text's piece all round.
+    bool Enclosed(long self, const std::vector<FigPointEntry>& piece) const
+    {
+        std::vector<const std::vector<FigPointEntry>*> others;
+        for (const Home& h : homes_) {
+            if (h.Owner != self)
+                others.push_back(h.Polygon);
+        }
+        return PieceEnclosed(piece, others);
     }
 
     // The number of lines of the drawing that a leader from `start` to `end` crosses.
@@ -295,25 +337,30 @@ public:
     }
 
     // Whether a text of this lead at this box stands nearer to its point or ordinate
-    // than to that of any other text: by the distance from the box, and where two are
-    // as near, by the distance from the box's centre. Another text's point that shares
-    // the spot (kSameTip) does not count, nor one exactly as near, which shares the
-    // ordinate's line.
+    // than to that of any other text, by kNearerBy at least: the page rounds every
+    // place, and a reader cannot tell a closer call. Another text's point that shares
+    // the spot (kSameTip) does not count, nor one whose text reads the same, nor an
+    // ordinate whose nearest point to the box is that of its own, on the same line.
     bool ByOwnPoint(const TextBox& box, long self, const Lead& lead) const
     {
-        constexpr double kSame = 0.01;
-        const double own = LeadToBox(lead, box);
-        const TextBox centre{(box.Left + box.Right) / 2.0, (box.Bottom + box.Top) / 2.0,
-                             (box.Left + box.Right) / 2.0, (box.Bottom + box.Top) / 2.0};
-        const double ownCentre = LeadToBox(lead, centre);
-        return !leadCells_.Any(Widened(box, own + kSame), [&](int i) {
+        constexpr double kNearerBy = 0.02;
+        const auto ownNearest = NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box);
+        const double own = std::hypot(ownNearest.first.X - ownNearest.second.X,
+                                      ownNearest.first.Y - ownNearest.second.Y);
+        return !leadCells_.Any(Widened(box, own + kNearerBy), [&](int i) {
             const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
-            if (p.Owner == self || std::hypot(p.X - lead.End.X, p.Y - lead.End.Y) <= kSameTip)
+            if (p.Owner == self || std::hypot(p.X - lead.End.X, p.Y - lead.End.Y) <= kSameTip ||
+                Figs().TextTable[static_cast<int>(p.Owner)].Text == Figs().TextTable[static_cast<int>(self)].Text)
                 return false;
-            const double d = LeadToBox(p.Whole, box);
-            if (d > own + kSame)
+            const Lead& other = p.Whole;
+            const auto nearest = NearestSegmentAndBox(other.End.X, other.End.Y, other.Foot.X, other.Foot.Y, box);
+            const double d = std::hypot(nearest.first.X - nearest.second.X, nearest.first.Y - nearest.second.Y);
+            if (d >= own + kNearerBy)
                 return false;
-            return d < own || LeadToBox(p.Whole, centre) < ownCentre;
+            const bool sameLine = std::hypot(nearest.first.X - ownNearest.first.X,
+                                             nearest.first.Y - ownNearest.first.Y) < 1e-9 &&
+                                  std::fabs(d - own) < 1e-9;
+            return !sameLine;
         });
     }
 
@@ -372,6 +419,11 @@ public:
         auto leadDistance = [&lead](const TextBox& b) { return LeadToBox(lead, b); };
         const double ownDistance = e.Led ? leadDistance(own) : 0.0;
         const bool piece = e.Led && e.Home.size() >= 3;
+        const std::vector<FigPointEntry> pieceStarts =
+            piece ? PieceLeaderStarts(e.Home, lead.End) : std::vector<FigPointEntry>{};
+        // A piece bordered all round by others has no way out that crosses none: its
+        // number's leader may cross one.
+        const bool enclosed = piece && Enclosed(self, e.Home);
         // The box of the text moved to `at`, and its leader where it needs one: from its
         // point or ordinate to the box; nothing where the place is not free.
         struct Spot {
@@ -404,16 +456,39 @@ public:
                 if (!byOwn || (d > ownDistance + kLeaderSlack && d >= kShortestLeader)) {
                     // A piece's number is led into its piece, any other text to its
                     // point or the nearest point of its ordinate.
-                    auto [from, to] = NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box);
-                    if (piece) {
-                        from = PieceLeaderStart(e.Home, lead.End, box);
-                        to = NearestOnBox(box, from.X, from.Y);
+                    auto usable = [&](const FigPointEntry& from, const FigPointEntry& to) {
+                        const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+                        return length >= kShortestLeader &&
+                               (length >= kLeaderBesideHead || !AtArrowTip(from.X, from.Y)) &&
+                               LeaderFree(self, from.X, from.Y, to.X, to.Y, rules, enclosed ? 1 : 0);
+                    };
+                    if (!piece) {
+                        const auto [from, to] =
+                            NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box);
+                        if (!usable(from, to))
+                            return std::nullopt;
+                        spot.Leader.emplace(from, to);
+                    } else {
+                        // The shortest leader from one of the places it may start.
+                        std::vector<std::pair<FigPointEntry, FigPointEntry>> leaders;
+                        const FigPointEntry first = PieceLeaderStart(e.Home, lead.End, box);
+                        leaders.emplace_back(first, NearestOnBox(box, first.X, first.Y));
+                        for (const FigPointEntry& from : pieceStarts)
+                            leaders.emplace_back(from, NearestOnBox(box, from.X, from.Y));
+                        auto length = [](const std::pair<FigPointEntry, FigPointEntry>& l) {
+                            return std::hypot(l.second.X - l.first.X, l.second.Y - l.first.Y);
+                        };
+                        std::stable_sort(leaders.begin() + 1, leaders.end(),
+                                         [&](const auto& l, const auto& m) { return length(l) < length(m); });
+                        for (const auto& [from, to] : leaders) {
+                            if (usable(from, to)) {
+                                spot.Leader.emplace(from, to);
+                                break;
+                            }
+                        }
+                        if (!spot.Leader)
+                            return std::nullopt;
                     }
-                    const double length = std::hypot(to.X - from.X, to.Y - from.Y);
-                    if (length < kShortestLeader || (length < kLeaderBesideHead && AtArrowTip(from.X, from.Y)) ||
-                        !LeaderFree(self, from.X, from.Y, to.X, to.Y, rules))
-                        return std::nullopt;
-                    spot.Leader.emplace(from, to);
                 }
             }
             return spot;

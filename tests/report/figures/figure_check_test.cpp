@@ -311,6 +311,45 @@ TEST(FigureCheckTest, ALeaderOrAnOrdinateTiesALabelToItsOwn)
     }
 }
 
+TEST(FigureCheckTest, ALeaderOutOfAnEnclosedPieceMayCrossOneOther)
+{
+    // A sliver (c) by a sloping face (1), with a block (d) beside it and (b) above: its
+    // number stands left of (d), led across (d) into the sliver.
+    const std::vector<FigPointEntry> sliver{{40, 20}, {40, 30}, {42, 30}};
+    const std::vector<FigPointEntry> beside{{30, 20}, {30, 30}, {40, 30}, {40, 20}};
+    const std::vector<FigPointEntry> above{{30, 30}, {30, 36}, {42, 36}, {42, 30}};
+    const std::vector<FigPointEntry> wall{{40, 20}, {46, 50}, {50, 20}};
+    const Figure figure{{{40.5, 25}, {26.5, 25}},
+                        {{1, 2}},
+                        {},
+                        {{"(c)", 22, 24}, {"(d)", 33, 21}, {"(b)", 33, 31.5}, {"(1)", 43, 24}}};
+    const TextLead d{"(d)", true, {35, 22}, beside};
+    const TextLead one{"(1)", true, {45, 27}, wall};
+    const TextLead c{"(c)", true, {122.0 / 3.0, 80.0 / 3.0}, sliver};
+    struct Case {
+        const char* what;
+        std::vector<TextLead> leads;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {"bordered all round", {c, d, {"(b)", true, {36, 33}, above}, one}, 0},
+        // With no piece above, the sliver has a way out that crosses none.
+        {"open above", {c, d, {"(b)", true, {36, 33}}, one}, 2},
+    };
+    for (const Case& k : cases) {
+        const auto faults = RuleFaults(figure, FigureRule::LabelByOwnPoint, k.leads);
+        EXPECT_EQ(faults.size(), k.faults) << k.what << (faults.empty() ? "" : ": " + faults[0].What);
+    }
+}
+
+TEST(FigureCheckTest, ALabelNearerAPointOfTheSameValueIsNoFault)
+{
+    // Two ordinates of 7.00, each value standing by the other's point.
+    const Figure figure{{{10, 10}, {22, 10}}, {}, {}, {{"7.00", 21, 7}, {"7.00", 9, 7}}};
+    EXPECT_TRUE(RuleFaults(figure, FigureRule::LabelByOwnPoint, {{"7.00", true, {10, 10}}, {"7.00", true, {22, 10}}})
+                    .empty());
+}
+
 TEST(FigureCheckTest, EverythingStaysInsideTheFrame)
 {
     // The file's origin lies at (10, 10) of the 100 by 60 frame.

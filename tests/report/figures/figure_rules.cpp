@@ -184,12 +184,22 @@ bool OnLead(FigPointEntry p, const DrawnText& t)
 // text's piece and passes no other text's point nearer than kOwnReach.
 bool JoinedByLeader(const DrawnText& t, const DrawnFigure& f)
 {
+    // A piece bordered all round by other pieces has no way out that crosses none: its
+    // leader may cross one.
+    std::vector<const std::vector<FigPointEntry>*> otherPieces;
+    for (const DrawnText& other : f.Texts) {
+        if (&other != &t && other.Home.size() >= 3)
+            otherPieces.push_back(&other.Home);
+    }
+    const int piecesAllowed = PieceEnclosed(t.Home, otherPieces) ? 1 : 0;
     auto clear = [&](FigPointEntry from, FigPointEntry to) {
+        int entered = 0;
         for (const DrawnText& other : f.Texts) {
             if (&other == &t || !other.Led || Distance(other.Lead, t.Lead) <= kSameTip)
                 continue;
-            if (PointSegmentDistance(other.Lead, from, to) < kOwnReach ||
-                SegmentEntersPolygon(from, to, other.Home))
+            if (PointSegmentDistance(other.Lead, from, to) < kOwnReach)
+                return false;
+            if (SegmentEntersPolygon(from, to, other.Home) && ++entered > piecesAllowed)
                 return false;
         }
         return true;
@@ -214,7 +224,8 @@ void LabelsByOwnPoints(const DrawnFigure& f, std::vector<FigureFault>& faults)
             continue;
         const double own = LeadDistance(t, t.Box);
         for (const DrawnText& other : f.Texts) {
-            if (!other.Led || Distance(other.Lead, t.Lead) <= kSameTip)
+            // A point whose label reads the same cannot be taken for the wrong one.
+            if (!other.Led || Distance(other.Lead, t.Lead) <= kSameTip || other.Text == t.Text)
                 continue;
             const double near = LeadDistance(other, t.Box);
             if (near < own - 1e-9)

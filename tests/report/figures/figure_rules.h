@@ -12,11 +12,12 @@
 //   3. No two arrow heads whose tips lie more than kSameTip apart cross (a fault for
 //      each two tips).
 //   4. A text that names a point (its lead point) or an ordinate stands nearer to it
-//      than to the point or ordinate of any other text, unless it names a piece of the drawing (its home, a
+//      than to the point or ordinate of any other text that reads otherwise, unless it names a piece of the drawing (its home, a
 //      convex polygon) and stands wholly inside it: a piece's number is by its piece;
-//      or a leader joins it to its point or ordinate or into its piece: a line from there whose other,
-//      free end lies within kOwnReach of the text, that passes no other text's point
-//      nearer than kOwnReach and enters no other text's piece.
+//      or a leader joins it to its point or ordinate or into its piece: a line from
+//      there whose other, free end lies within kOwnReach of the text, that passes no
+//      other text's point nearer than kOwnReach and enters no other text's piece (one,
+//      from a piece that other pieces border all round).
 #pragma once
 
 #include <optional>

@@ -89,6 +89,33 @@ TEST(TextGeometryTest, NearestPointsOfASegmentAndABox)
     }
 }
 
+TEST(TextGeometryTest, APieceIsEnclosedWhenOthersBorderEveryEdge)
+{
+    // A sliver bordered by a block beside it, a block above it and a sloping
+    // face, as front soil meets a battered wall.
+    const std::vector<FigPointEntry> sliver{{12, 9}, {12, 15}, {13.2, 15}};
+    const std::vector<FigPointEntry> beside{{0, 9}, {0, 15}, {12, 15}, {12, 9}};
+    const std::vector<FigPointEntry> above{{0, 15}, {0, 22}, {13.2, 22}, {13.2, 15}};
+    const std::vector<FigPointEntry> wall{{12, 9}, {24, 69}, {24, 9}};
+    // The face 5 micrometres off the sliver's edge, as separate sums leave it.
+    const std::vector<FigPointEntry> wallOff{{12, 9}, {24.005, 69}, {24, 9}};
+    const std::vector<FigPointEntry> shortAbove{{0, 15}, {0, 22}, {12.6, 22}, {12.6, 15}};
+    struct Case {
+        const char* what;
+        std::vector<const std::vector<FigPointEntry>*> others;
+        bool enclosed;
+    };
+    const Case cases[] = {
+        {"bordered all round", {&beside, &above, &wall}, true},
+        {"by a face a hair off its edge", {&beside, &above, &wallOff}, true},
+        {"open above", {&beside, &wall}, false},
+        {"an edge half bordered", {&beside, &shortAbove, &wall}, false},
+        {"no others", {}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PieceEnclosed(sliver, c.others), c.enclosed) << c.what;
+}
+
 TEST(TextGeometryTest, BoxesLieInsidePiecesOfEitherWinding)
 {
     const std::vector<FigPointEntry> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
