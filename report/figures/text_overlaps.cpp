@@ -277,11 +277,16 @@ public:
             return false;
         if (rules == Rules::Clear || rules == Rules::Uncrossed)
             return true;
-        // It passes no other text's point, lest it seem to lead there, and enters no
-        // other text's piece, but for `piecesAllowed` of them.
+        // It passes no other text's point, lest it seem to lead there (a piece's number
+        // may pass its piece's corners), and enters no other text's piece, but for
+        // `piecesAllowed` of them.
+        const std::vector<FigPointEntry>& piece = Figs().TextTable[static_cast<int>(self)].Home;
         const bool nearPoint = leadCells_.Any(Widened(reach, kLeaderPointClearance), [&](int i) {
             const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
-            return p.Owner != self && std::hypot(p.X - x1, p.Y - y1) > kSameTip &&
+            const bool ownCorner = std::any_of(piece.begin(), piece.end(), [&](const FigPointEntry& c) {
+                return std::hypot(c.X - p.X, c.Y - p.Y) <= kSameTip / 2.0;
+            });
+            return p.Owner != self && !ownCorner && std::hypot(p.X - x1, p.Y - y1) > kSameTip &&
                    PointToSegment(p.X, p.Y, l) < kLeaderPointClearance;
         });
         if (nearPoint)

@@ -287,6 +287,11 @@ TEST(FigureCheckTest, ALeaderOrAnOrdinateTiesALabelToItsOwn)
          figure({{21, 11}, {16.3, 9}}, {{3, 4}}),
          {{"11.00", true, {22, 10}, pieceOfFirst}, {"11.94", true, {10, 10}}},
          1},
+        // "11.94" names the piece's corner, which the leader passes within 0.4 mm.
+        {"a leader from its piece past the piece's corner",
+         figure({{20.6, 9.4}, {16.3, 9}}, {{3, 4}}),
+         {{"11.00", true, {22, 10}, pieceOfFirst}, {"11.94", true, {20, 9}}},
+         1},
         {"a leader through the other's piece",
          figure({{21, 11}, {12, 10.8}}, {{3, 4}}),
          {{"11.00", true, {22, 10}, pieceOfFirst}, {"11.94", true, {10, 10}, pieceOfSecond}},

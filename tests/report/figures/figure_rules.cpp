@@ -197,7 +197,11 @@ bool JoinedByLeader(const DrawnText& t, const DrawnFigure& f)
         for (const DrawnText& other : f.Texts) {
             if (&other == &t || !other.Led || Distance(other.Lead, t.Lead) <= kSameTip)
                 continue;
-            if (PointSegmentDistance(other.Lead, from, to) < kOwnReach)
+            // A piece's corner is no other point to its own number's leader.
+            const bool ownCorner = std::any_of(t.Home.begin(), t.Home.end(), [&](FigPointEntry corner) {
+                return Distance(corner, other.Lead) <= kSameTip;
+            });
+            if (!ownCorner && PointSegmentDistance(other.Lead, from, to) < kOwnReach)
                 return false;
             if (SegmentEntersPolygon(from, to, other.Home) && ++entered > piecesAllowed)
                 return false;

@@ -16,8 +16,9 @@
 //      convex polygon) and stands wholly inside it: a piece's number is by its piece;
 //      or a leader joins it to its point or ordinate or into its piece: a line from
 //      there whose other, free end lies within kOwnReach of the text, that passes no
-//      other text's point nearer than kOwnReach and enters no other text's piece (one,
-//      from a piece that other pieces border all round).
+//      other text's point (but its own piece's corners) nearer than kOwnReach and
+//      enters no other text's piece (one, from a piece that other pieces border all
+//      round).
 #pragma once
 
 #include <optional>
