@@ -113,6 +113,11 @@ FigPointEntry PieceLeaderStart(const std::vector<FigPointEntry>& piece, const Fi
     return {edge.X + t * (point.X - edge.X), edge.Y + t * (point.Y - edge.Y)};
 }
 
+// Labelled points nearer each other than this (mm) are one place on the page: their
+// labels are told apart by their order, not their distance (half a millimetre, the
+// least gap between texts, less a little for the rounding of the coordinates).
+constexpr double kOnePlace = 0.5 - 0.03;
+
 // Whether two segments cross each other at a point inside both.
 bool SegmentsCross(const Line& a, const Line& b)
 {
@@ -280,13 +285,15 @@ public:
         // It passes no other text's point, lest it seem to lead there (a piece's number
         // may pass its piece's corners), and enters no other text's piece, but for
         // `piecesAllowed` of them.
-        const std::vector<FigPointEntry>& piece = Figs().TextTable[static_cast<int>(self)].Home;
+        const FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
+        const std::vector<FigPointEntry>& piece = e.Home;
+        const FigPointEntry ownPoint{e.LeadX, e.LeadY};
         const bool nearPoint = leadCells_.Any(Widened(reach, kLeaderPointClearance), [&](int i) {
             const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
             const bool ownCorner = std::any_of(piece.begin(), piece.end(), [&](const FigPointEntry& c) {
                 return std::hypot(c.X - p.X, c.Y - p.Y) <= kSameTip / 2.0;
             });
-            return p.Owner != self && !ownCorner && std::hypot(p.X - x1, p.Y - y1) > kSameTip &&
+            return p.Owner != self && !ownCorner && std::hypot(p.X - ownPoint.X, p.Y - ownPoint.Y) >= kOnePlace &&
                    PointToSegment(p.X, p.Y, l) < kLeaderPointClearance;
         });
         if (nearPoint)
@@ -344,7 +351,7 @@ public:
     // Whether a text of this lead at this box stands nearer to its point or ordinate
     // than to that of any other text, by kNearerBy at least: the page rounds every
     // place, and a reader cannot tell a closer call. Another text's point that shares
-    // the spot (kSameTip) does not count, nor one whose text reads the same, nor an
+    // the place (kOnePlace) does not count, nor one whose text reads the same, nor an
     // ordinate whose nearest point to the box is that of its own, on the same line.
     bool ByOwnPoint(const TextBox& box, long self, const Lead& lead) const
     {
@@ -354,7 +361,7 @@ public:
                                       ownNearest.first.Y - ownNearest.second.Y);
         return !leadCells_.Any(Widened(box, own + kNearerBy), [&](int i) {
             const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
-            if (p.Owner == self || std::hypot(p.X - lead.End.X, p.Y - lead.End.Y) <= kSameTip ||
+            if (p.Owner == self || std::hypot(p.X - lead.End.X, p.Y - lead.End.Y) < kOnePlace ||
                 Figs().TextTable[static_cast<int>(p.Owner)].Text == Figs().TextTable[static_cast<int>(self)].Text)
                 return false;
             const Lead& other = p.Whole;

@@ -347,12 +347,21 @@ TEST(FigureCheckTest, ALeaderOutOfAnEnclosedPieceMayCrossOneOther)
     }
 }
 
-TEST(FigureCheckTest, ALabelNearerAPointOfTheSameValueIsNoFault)
+TEST(FigureCheckTest, ALabelNearerAPointOfTheSameValueOrOfTheSamePlaceIsNoFault)
 {
     // Two ordinates of 7.00, each value standing by the other's point.
     const Figure figure{{{10, 10}, {22, 10}}, {}, {}, {{"7.00", 21, 7}, {"7.00", 9, 7}}};
     EXPECT_TRUE(RuleFaults(figure, FigureRule::LabelByOwnPoint, {{"7.00", true, {10, 10}}, {"7.00", true, {22, 10}}})
                     .empty());
+    // Two points less than half a millimetre apart are one place on the page; a
+    // millimetre apart, they are two.
+    const Figure step{{{10, 10}}, {}, {}, {{"12.35", 9, 7}, {"12.64", 20, 7}}};
+    EXPECT_TRUE(
+        RuleFaults(step, FigureRule::LabelByOwnPoint, {{"12.35", true, {10.4, 10}}, {"12.64", true, {10, 10}}})
+            .empty());
+    EXPECT_EQ(
+        RuleFaults(step, FigureRule::LabelByOwnPoint, {{"12.35", true, {11, 10}}, {"12.64", true, {10, 10}}}).size(),
+        1u);
 }
 
 TEST(FigureCheckTest, EverythingStaysInsideTheFrame)

@@ -195,7 +195,7 @@ bool JoinedByLeader(const DrawnText& t, const DrawnFigure& f)
     auto clear = [&](FigPointEntry from, FigPointEntry to) {
         int entered = 0;
         for (const DrawnText& other : f.Texts) {
-            if (&other == &t || !other.Led || Distance(other.Lead, t.Lead) <= kSameTip)
+            if (&other == &t || !other.Led || Distance(other.Lead, t.Lead) < kOnePlace)
                 continue;
             // A piece's corner is no other point to its own number's leader.
             const bool ownCorner = std::any_of(t.Home.begin(), t.Home.end(), [&](FigPointEntry corner) {
@@ -229,7 +229,7 @@ void LabelsByOwnPoints(const DrawnFigure& f, std::vector<FigureFault>& faults)
         const double own = LeadDistance(t, t.Box);
         for (const DrawnText& other : f.Texts) {
             // A point whose label reads the same cannot be taken for the wrong one.
-            if (!other.Led || Distance(other.Lead, t.Lead) <= kSameTip || other.Text == t.Text)
+            if (!other.Led || Distance(other.Lead, t.Lead) < kOnePlace || other.Text == t.Text)
                 continue;
             const double near = LeadDistance(other, t.Box);
             if (near < own - 1e-9)

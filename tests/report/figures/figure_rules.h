@@ -12,7 +12,8 @@
 //   3. No two arrow heads whose tips lie more than kSameTip apart cross (a fault for
 //      each two tips).
 //   4. A text that names a point (its lead point) or an ordinate stands nearer to it
-//      than to the point or ordinate of any other text that reads otherwise, unless it names a piece of the drawing (its home, a
+//      than to the point or ordinate of any other text that reads otherwise and lies
+//      kOnePlace or farther from its own, unless it names a piece of the drawing (its home, a
 //      convex polygon) and stands wholly inside it: a piece's number is by its piece;
 //      or a leader joins it to its point or ordinate or into its piece: a line from
 //      there whose other, free end lies within kOwnReach of the text, that passes no
@@ -33,6 +34,9 @@ inline constexpr double kLeastTextGap = 0.5;
 inline constexpr double kLeastLineGap = 0.2;
 inline constexpr double kOwnReach = 0.5;
 inline constexpr double kSameTip = 0.1;
+// Labelled points nearer each other than the least gap between two texts (mm) are one
+// place on the page: their labels are told apart by their order, not their distance.
+inline constexpr double kOnePlace = kLeastTextGap;
 // A line whose middle runs this far inside a text's box (mm) or less only touches it.
 inline constexpr double kLineTouch = 0.05;
 // An end this near another line (mm) meets it: it is no free end.
