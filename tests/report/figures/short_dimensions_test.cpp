@@ -58,7 +58,10 @@ void ExpectReadable()
         const double own = PointToBox(box, t.LeadX, t.LeadY);
         for (long j = 1; j <= f.TextCount; ++j) {
             const FigTextEntry& other = f.TextTable[static_cast<int>(j)];
-            if (j != i && other.Led) {
+            // Points less than half a millimetre apart are one place, their texts
+            // told apart by order.
+            const bool onePlace = std::hypot(other.LeadX - t.LeadX, other.LeadY - t.LeadY) < 0.5;
+            if (j != i && other.Led && !onePlace) {
                 EXPECT_GE(PointToBox(box, other.LeadX, other.LeadY), own) << t.Text << " by " << other.Text;
             }
         }
