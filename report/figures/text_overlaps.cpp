@@ -418,6 +418,42 @@ public:
         });
     }
 
+    // The leader of text `self` standing at `box`, where one may be drawn: a piece's
+    // number is led into its piece, from the place inside (`pieceStarts`, or in from
+    // the edge nearest the box) that gives the shortest leader free by the rules; any
+    // other text to its point or the nearest point of its ordinate.
+    std::optional<std::pair<FigPointEntry, FigPointEntry>> LeaderTo(long self, const TextBox& box, Rules rules,
+                                                                    const std::vector<FigPointEntry>& pieceStarts,
+                                                                    int piecesAllowed) const
+    {
+        const FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
+        const Lead lead = LeadOf(e);
+        auto length = [](const std::pair<FigPointEntry, FigPointEntry>& l) {
+            return std::hypot(l.second.X - l.first.X, l.second.Y - l.first.Y);
+        };
+        auto usable = [&](const std::pair<FigPointEntry, FigPointEntry>& l) {
+            const auto& [from, to] = l;
+            return length(l) >= kShortestLeader && (length(l) >= kLeaderBesideHead || !AtArrowTip(from.X, from.Y)) &&
+                   LeaderFree(self, from.X, from.Y, to.X, to.Y, rules, piecesAllowed);
+        };
+        std::vector<std::pair<FigPointEntry, FigPointEntry>> leaders;
+        if (pieceStarts.empty()) {
+            leaders.push_back(NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box));
+        } else {
+            const FigPointEntry first = PieceLeaderStart(e.Home, lead.End, box);
+            leaders.emplace_back(first, NearestOnBox(box, first.X, first.Y));
+            for (const FigPointEntry& from : pieceStarts)
+                leaders.emplace_back(from, NearestOnBox(box, from.X, from.Y));
+            std::stable_sort(leaders.begin() + 1, leaders.end(),
+                             [&](const auto& l, const auto& m) { return length(l) < length(m); });
+        }
+        for (const auto& l : leaders) {
+            if (usable(l))
+                return l;
+        }
+        return std::nullopt;
+    }
+
     // Moves text `self` to a place free by the rules: the first of its own and its other
     // anchors; else, when `search` is set, the place around its own that is nearest and
     // whose leader crosses the fewest lines of the drawing. A text standing away from
@@ -466,41 +502,9 @@ public:
                 // Within kShortestLeader of its own lead, and nearest to it, a text
                 // reads as its own without one.
                 if (!byOwn || (d > ownDistance + kLeaderSlack && d >= kShortestLeader)) {
-                    // A piece's number is led into its piece, any other text to its
-                    // point or the nearest point of its ordinate.
-                    auto usable = [&](const FigPointEntry& from, const FigPointEntry& to) {
-                        const double length = std::hypot(to.X - from.X, to.Y - from.Y);
-                        return length >= kShortestLeader &&
-                               (length >= kLeaderBesideHead || !AtArrowTip(from.X, from.Y)) &&
-                               LeaderFree(self, from.X, from.Y, to.X, to.Y, rules, enclosed ? 1 : 0);
-                    };
-                    if (!piece) {
-                        const auto [from, to] =
-                            NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box);
-                        if (!usable(from, to))
-                            return std::nullopt;
-                        spot.Leader.emplace(from, to);
-                    } else {
-                        // The shortest leader from one of the places it may start.
-                        std::vector<std::pair<FigPointEntry, FigPointEntry>> leaders;
-                        const FigPointEntry first = PieceLeaderStart(e.Home, lead.End, box);
-                        leaders.emplace_back(first, NearestOnBox(box, first.X, first.Y));
-                        for (const FigPointEntry& from : pieceStarts)
-                            leaders.emplace_back(from, NearestOnBox(box, from.X, from.Y));
-                        auto length = [](const std::pair<FigPointEntry, FigPointEntry>& l) {
-                            return std::hypot(l.second.X - l.first.X, l.second.Y - l.first.Y);
-                        };
-                        std::stable_sort(leaders.begin() + 1, leaders.end(),
-                                         [&](const auto& l, const auto& m) { return length(l) < length(m); });
-                        for (const auto& [from, to] : leaders) {
-                            if (usable(from, to)) {
-                                spot.Leader.emplace(from, to);
-                                break;
-                            }
-                        }
-                        if (!spot.Leader)
-                            return std::nullopt;
-                    }
+                    spot.Leader = LeaderTo(self, box, rules, pieceStarts, enclosed ? 1 : 0);
+                    if (!spot.Leader)
+                        return std::nullopt;
                 }
             }
             return spot;
@@ -524,10 +528,9 @@ public:
         if (!search)
             return false;
         // Each line a leader crosses costs as much as standing this much (mm) farther.
-        // A piece's number that stands out of its piece costs its leader's length and
-        // kPieceLeaderCost, more than a short move that needs no leader: it
-        // also looks around the piece's corners, for a way out of the piece that
-        // crosses no other.
+        // A piece's number led out of its piece costs its leader's length and
+        // kPieceLeaderCost, so that a short move needing no leader comes first; it also
+        // looks around the piece's corners, for a way out that crosses no other piece.
         constexpr double kCrossingCost = 4.0;
         constexpr double kPieceLeaderCost = 2.0;
         std::optional<std::pair<FigPointEntry, Spot>> best;
