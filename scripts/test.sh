@@ -23,11 +23,16 @@ run_tests() {
   return "$rc"
 }
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPO_WERROR=ON
+# The normal test build carries no debug information, the sanitizer build only the
+# line tables its reports need (-g1), and the sanitizer build is optimised a little
+# (-O1): a clean run stays well within the hour on two cores.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  -DKELPO_WERROR=ON
 cmake --build build -j"$jobs"
 run_tests ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELPO_SANITIZE=ON -DKELPO_BENCHMARKS=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DKELPO_SANITIZE=ON \
+  -DKELPO_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
