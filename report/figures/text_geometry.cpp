@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace kelpo {
@@ -18,15 +19,14 @@ double BoxDistance(const TextBox& a, const TextBox& b)
     return std::hypot(dx, dy);
 }
 
-bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& box, double touch)
+namespace {
+
+// The part t0..t1 of the segment from (x1, y1) to (x2, y2) that lies in the box from
+// (left, bottom) to (right, top) (Liang-Barsky); with `closed`, on its edges too.
+// Nothing where no part does.
+std::optional<std::pair<double, double>> ClipToBox(double x1, double y1, double x2, double y2, double left,
+                                                   double bottom, double right, double top, bool closed)
 {
-    const double left = box.Left + touch;
-    const double right = box.Right - touch;
-    const double bottom = box.Bottom + touch;
-    const double top = box.Top - touch;
-    if (!(left < right) || !(bottom < top))
-        return false;
-    // Liang-Barsky: the part t0..t1 of the segment that lies inside the box.
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     const double p[4] = {-dx, dx, -dy, dy};
@@ -35,8 +35,8 @@ bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& b
     double t1 = 1.0;
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
-            if (q[i] <= 0.0)
-                return false;
+            if (closed ? q[i] < 0.0 : q[i] <= 0.0)
+                return std::nullopt;
             continue;
         }
         const double r = q[i] / p[i];
@@ -45,7 +45,22 @@ bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& b
         else
             t1 = std::min(t1, r);
     }
-    return t0 < t1;
+    if (closed ? t0 <= t1 : t0 < t1)
+        return std::pair{t0, t1};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& box, double touch)
+{
+    const double left = box.Left + touch;
+    const double right = box.Right - touch;
+    const double bottom = box.Bottom + touch;
+    const double top = box.Top - touch;
+    if (!(left < right) || !(bottom < top))
+        return false;
+    return ClipToBox(x1, y1, x2, y2, left, bottom, right, top, false).has_value();
 }
 
 FigPointEntry NearestOnBox(const TextBox& b, double x, double y)
@@ -118,31 +133,10 @@ double PointToBox(const TextBox& b, double x, double y)
 std::pair<FigPointEntry, FigPointEntry> NearestSegmentAndBox(double x1, double y1, double x2, double y2,
                                                              const TextBox& b)
 {
-    // Where they meet: the first point of the segment in the box (Liang-Barsky).
-    {
-        const double dx = x2 - x1;
-        const double dy = y2 - y1;
-        const double p[4] = {-dx, dx, -dy, dy};
-        const double q[4] = {x1 - b.Left, b.Right - x1, y1 - b.Bottom, b.Top - y1};
-        double t0 = 0.0;
-        double t1 = 1.0;
-        bool meet = true;
-        for (int i = 0; i < 4 && meet; ++i) {
-            if (p[i] == 0.0) {
-                meet = q[i] >= 0.0;
-                continue;
-            }
-            const double r = q[i] / p[i];
-            if (p[i] < 0.0)
-                t0 = std::max(t0, r);
-            else
-                t1 = std::min(t1, r);
-            meet = t0 <= t1;
-        }
-        if (meet) {
-            const FigPointEntry at{x1 + t0 * dx, y1 + t0 * dy};
-            return {at, at};
-        }
+    // Where they meet: the first point of the segment in the box.
+    if (const auto part = ClipToBox(x1, y1, x2, y2, b.Left, b.Bottom, b.Right, b.Top, true)) {
+        const FigPointEntry at{x1 + part->first * (x2 - x1), y1 + part->first * (y2 - y1)};
+        return {at, at};
     }
     // Apart, the nearest two points of a segment and a box have an end of the segment
     // or a corner of the box among them.
