@@ -117,11 +117,43 @@ bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon
     return ConvexShapesMeet(corners, polygon);
 }
 
-bool SegmentMeetsPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon)
+bool SegmentEntersPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon,
+                          double depth)
 {
-    if (polygon.size() < 3)
+    const std::size_t n = polygon.size();
+    if (n < 3)
         return false;
-    return ConvexShapesMeet({{x1, y1}, {x2, y2}}, polygon);
+    double area2 = 0.0;
+    for (std::size_t k = 0; k < n; ++k)
+        area2 += polygon[k].X * polygon[(k + 1) % n].Y - polygon[(k + 1) % n].X * polygon[k].Y;
+    if (std::fabs(area2) < 1e-12)
+        return false;
+    const double turn = area2 > 0 ? 1.0 : -1.0;
+    // The segment's part that lies `depth` or more inside every edge: each edge's
+    // half-plane, moved in by `depth`, clips the segment's parameter range.
+    double from = 0.0;
+    double to = 1.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const FigPointEntry& q = polygon[k];
+        const FigPointEntry& r = polygon[(k + 1) % n];
+        const double length = std::hypot(r.X - q.X, r.Y - q.Y);
+        if (length < 1e-9)
+            continue; // a repeated vertex has no edge
+        auto inside = [&](double x, double y) {
+            return turn * ((r.X - q.X) * (y - q.Y) - (r.Y - q.Y) * (x - q.X)) / length - depth;
+        };
+        const double da = inside(x1, y1);
+        const double db = inside(x2, y2);
+        if (da < 0 && db < 0)
+            return false;
+        if (da < 0)
+            from = std::max(from, da / (da - db));
+        else if (db < 0)
+            to = std::min(to, da / (da - db));
+        if (from > to)
+            return false;
+    }
+    return true;
 }
 
 double PointToBox(const TextBox& b, double x, double y)

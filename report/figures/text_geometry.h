@@ -49,9 +49,11 @@ bool PieceEnclosed(const std::vector<FigPointEntry>& piece,
 // Whether the box, shrunk by kTouchDepth, and the convex polygon share any area.
 bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon);
 
-// Whether the segment from (x1, y1) to (x2, y2) passes through the inside of the
-// convex polygon; one that only touches its edge or a vertex does not.
-bool SegmentMeetsPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon);
+// Whether the segment from (x1, y1) to (x2, y2) runs more than `depth` mm (> 0) inside
+// the convex polygon (either winding): one along its edge, from its corner or across
+// the tip of a corner narrower than that does not enter it.
+bool SegmentEntersPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon,
+                          double depth = kTouchDepth);
 
 // Shortest distance from (x, y) to the box (mm); 0 inside it.
 double PointToBox(const TextBox& b, double x, double y);

@@ -74,9 +74,31 @@ FigPointEntry Inset(const FigPointEntry& from, const FigPointEntry& point)
     return {from.X + t * (point.X - from.X), from.Y + t * (point.Y - from.Y)};
 }
 
+// Just inside the middle of a piece's edge from `a` to `b`: kEdgeInset in from it,
+// square to it, where the piece is that deep there. A leader from there leaves the
+// piece low along that edge, past the tips of the pieces that meet it at the edge's
+// ends.
+constexpr double kEdgeInset = 0.3;
+std::optional<FigPointEntry> InFromEdge(const FigPointEntry& a, const FigPointEntry& b,
+                                        const std::vector<FigPointEntry>& piece, const FigPointEntry& point)
+{
+    const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (length <= 2.0 * kEdgeInset)
+        return std::nullopt;
+    const FigPointEntry middle{(a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0};
+    double nx = -(b.Y - a.Y) / length;
+    double ny = (b.X - a.X) / length;
+    if (nx * (point.X - middle.X) + ny * (point.Y - middle.Y) < 0.0)
+        nx = -nx, ny = -ny;
+    const FigPointEntry in{middle.X + nx * kEdgeInset, middle.Y + ny * kEdgeInset};
+    if (!BoxInsidePolygon({in.X, in.Y, in.X, in.Y}, piece))
+        return std::nullopt;
+    return in;
+}
+
 // Other places inside a piece where the leader of its number may start, for a way out
-// of the piece through another edge: the piece's point, and in from its corners and
-// from the middles of its edges.
+// of the piece through another edge: the piece's point, in from its corners and from
+// the middles of its edges, and just inside those middles.
 std::vector<FigPointEntry> PieceLeaderStarts(const std::vector<FigPointEntry>& piece, const FigPointEntry& point)
 {
     std::vector<FigPointEntry> starts{point};
@@ -85,6 +107,8 @@ std::vector<FigPointEntry> PieceLeaderStarts(const std::vector<FigPointEntry>& p
         const FigPointEntry& b = piece[(k + 1) % piece.size()];
         starts.push_back(Inset(a, point));
         starts.push_back(Inset({(a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0}, point));
+        if (const auto in = InFromEdge(a, b, piece, point))
+            starts.push_back(*in);
     }
     return starts;
 }
@@ -211,11 +235,13 @@ TextBox SettlingArea(const std::vector<TextBox>& texts)
 }
 
 // How strictly a place is judged. A text takes a place that reads cleanly by every
-// rule where there is one; else one nearer another text's point than its own, joined
+// rule where there is one; else a text that names a point, one by every rule inside
+// the piece whose corner that point is (a step of a pressure diagram whose corner
+// stands close beside the next step's); else one nearer another text's point than its own, joined
 // to its own by a leader that passes no other point and enters no other piece; else
 // one whose leader may pass them; last, one that no line crosses, however close a
 // line comes.
-enum class Rules { All, AnyNearness, Clear, Uncrossed };
+enum class Rules { All, IntoCornerPiece, AnyNearness, Clear, Uncrossed };
 
 // Grid cells of this size (mm) hold the lines, texts, lead points and pieces.
 constexpr double kCell = 4.0;
@@ -303,7 +329,7 @@ public:
         return !homeCells_.Any(reach, [&](int i) {
             const Home& h = homes_[static_cast<std::size_t>(i)];
             if (h.Owner != self && std::find(entered.begin(), entered.end(), h.Owner) == entered.end() &&
-                SegmentMeetsPolygon(x1, y1, x2, y2, *h.Polygon))
+                SegmentEntersPolygon(x1, y1, x2, y2, *h.Polygon))
                 entered.push_back(h.Owner);
             return static_cast<int>(entered.size()) > piecesAllowed;
         });
@@ -410,11 +436,17 @@ public:
         homeCells_.Insert(static_cast<int>(homes_.size() - 1), bounds);
     }
 
-    bool EntersOtherHome(const TextBox& box, long self) const
+    // Whether the box enters the piece of another text; with `corner`, a piece one of
+    // whose corners lies there does not count.
+    bool EntersOtherHome(const TextBox& box, long self, const std::optional<FigPointEntry>& corner) const
     {
         return homeCells_.Any(box, [&](int i) {
             const Home& h = homes_[static_cast<std::size_t>(i)];
-            return h.Owner != self && BoxMeetsPolygon(box, *h.Polygon);
+            const bool cornerPiece =
+                corner && std::any_of(h.Polygon->begin(), h.Polygon->end(), [&](const FigPointEntry& c) {
+                    return std::hypot(c.X - corner->X, c.Y - corner->Y) <= kSameTip / 2.0;
+                });
+            return h.Owner != self && !cornerPiece && BoxMeetsPolygon(box, *h.Polygon);
         });
     }
 
@@ -478,6 +510,9 @@ public:
             TextBox Box;
             std::optional<std::pair<FigPointEntry, FigPointEntry>> Leader;
         };
+        const bool intoCornerPiece = rules == Rules::IntoCornerPiece;
+        if (intoCornerPiece && (!e.Led || piece))
+            return false; // as by every rule
         auto spotAt = [&](const FigPointEntry& at) -> std::optional<Spot> {
             const double dx = at.X - e.X;
             const double dy = at.Y - e.Y;
@@ -488,13 +523,13 @@ public:
             // A text that moves keeps clear of the other texts' points, where their
             // leaders would start.
             if (!Free(box, rules) || CoversLeadPoint(box, self, moved ? kLineClearance : 0.0) ||
-                (moved && EntersOtherHome(box, self)))
+                (moved && EntersOtherHome(box, self, intoCornerPiece ? std::optional{lead.End} : std::nullopt)))
                 return std::nullopt;
             // A piece's number inside its piece is by it; another text nearer another
             // text's point than its own needs a leader to its own.
             const bool inPiece = piece && BoxInsidePolygon(box, e.Home);
             const bool byOwn = !e.Led || inPiece || ByOwnPoint(box, self, lead);
-            if (rules == Rules::All && !byOwn)
+            if ((rules == Rules::All || rules == Rules::IntoCornerPiece) && !byOwn)
                 return std::nullopt;
             Spot spot{box, std::nullopt};
             if (e.Led && !inPiece) {
@@ -670,7 +705,8 @@ void Resolve(std::optional<TextRoom> room)
             moving.push_back(i);
     }
     for (const long i : moving) {
-        if (!settling.Place(i, true, Rules::All) && !settling.Place(i, true, Rules::AnyNearness) &&
+        if (!settling.Place(i, true, Rules::All) && !settling.Place(i, true, Rules::IntoCornerPiece) &&
+            !settling.Place(i, true, Rules::AnyNearness) &&
             !settling.Place(i, true, Rules::Clear) && !settling.Place(i, true, Rules::Uncrossed))
             settling.Keep(TextBoxOf(i));
     }

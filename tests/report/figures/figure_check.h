@@ -22,12 +22,11 @@ namespace kelpo::test {
 // places every point on a whole twip.
 inline constexpr double kFrameTolerance = 0.011 + 0.009;
 
-// Whether the wall tests fail on the faults of rule 4 (labels by other points). The
-// drawings of today do not keep it everywhere yet: numbers of pieces too thin to hold
-// them, in pieces bordered by other pieces, have no leader that crosses none. Until
-// they do, the wall tests count and list those faults (FaultTally) and fail on the
-// rest. Set to true once the drawings keep every rule.
-inline constexpr bool kOwnPointRuleEnforced = false;
+// Whether the wall tests fail on the faults of rule 4 (labels by other points), as on
+// those of every other rule. Set to false while working on how the drawings place
+// labels: the wall tests then count and list those faults (FaultTally) and fail on the
+// rest.
+inline constexpr bool kOwnPointRuleEnforced = true;
 
 // Whether the wall tests fail on faults of the rule.
 constexpr bool Enforced(FigureRule rule)

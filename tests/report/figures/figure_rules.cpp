@@ -130,38 +130,26 @@ void CrossedHeads(const DrawnFigure& f, std::vector<FigureFault>& faults)
 // winding): a leader along a piece's edge or from its corner does not enter it.
 bool SegmentEntersPolygon(FigPointEntry a, FigPointEntry b, const std::vector<FigPointEntry>& polygon)
 {
-    const std::size_t n = polygon.size();
+    return kelpo::SegmentEntersPolygon(a.X, a.Y, b.X, b.Y, polygon, kLineTouch);
+}
+
+// Whether `p` lies in the convex piece, or no farther than kInPiece outside any edge of it.
+bool InPiece(FigPointEntry p, const std::vector<FigPointEntry>& piece)
+{
+    const std::size_t n = piece.size();
     if (n < 3)
         return false;
     double area2 = 0.0;
     for (std::size_t k = 0; k < n; ++k)
-        area2 += polygon[k].X * polygon[(k + 1) % n].Y - polygon[(k + 1) % n].X * polygon[k].Y;
+        area2 += piece[k].X * piece[(k + 1) % n].Y - piece[(k + 1) % n].X * piece[k].Y;
     if (std::fabs(area2) < 1e-12)
         return false;
     const double turn = area2 > 0 ? 1.0 : -1.0;
-    // The segment's part that lies kLineTouch or more inside every edge (each edge's
-    // half-plane clips the parameter range).
-    double from = 0.0;
-    double to = 1.0;
     for (std::size_t k = 0; k < n; ++k) {
-        const FigPointEntry& q = polygon[k];
-        const FigPointEntry& r = polygon[(k + 1) % n];
+        const FigPointEntry& q = piece[k];
+        const FigPointEntry& r = piece[(k + 1) % n];
         const double length = Distance(q, r);
-        if (length < 1e-9)
-            continue;
-        // Depth of a point inside this edge: turn * cross(r - q, p - q) / length.
-        auto depth = [&](FigPointEntry p) {
-            return turn * ((r.X - q.X) * (p.Y - q.Y) - (r.Y - q.Y) * (p.X - q.X)) / length - kLineTouch;
-        };
-        const double da = depth(a);
-        const double db = depth(b);
-        if (da < 0 && db < 0)
-            return false;
-        if (da < 0)
-            from = std::max(from, da / (da - db));
-        else if (db < 0)
-            to = std::min(to, da / (da - db));
-        if (from > to)
+        if (length >= 1e-9 && turn * ((r.X - q.X) * (p.Y - q.Y) - (r.Y - q.Y) * (p.X - q.X)) / length < -kInPiece)
             return false;
     }
     return true;
@@ -212,7 +200,7 @@ bool JoinedByLeader(const DrawnText& t, const DrawnFigure& f)
         if (l.Head)
             continue;
         for (const auto& [start, end] : {std::pair{l.A, l.B}, std::pair{l.B, l.A}}) {
-            if ((OnLead(start, t) || BoxInsidePolygon({start.X, start.Y, start.X, start.Y}, t.Home)) &&
+            if ((OnLead(start, t) || InPiece(start, t.Home)) &&
                 PointBoxDistance(end, t.Box) <= kOwnReach + l.Width / 2 &&
                 FreeEnd(end, l, f.Lines) && clear(start, end))
                 return true;

@@ -16,7 +16,8 @@
 //      kOnePlace or farther from its own, unless it names a piece of the drawing (its home, a
 //      convex polygon) and stands wholly inside it: a piece's number is by its piece;
 //      or a leader joins it to its point or ordinate or into its piece: a line from
-//      there whose other, free end lies within kOwnReach of the text, that passes no
+//      there (a start within kInPiece of its piece) whose other, free end lies within
+//      kOwnReach of the text, that passes no
 //      other text's point (but its own piece's corners) nearer than kOwnReach and
 //      enters no other text's piece (one, from a piece that other pieces border all
 //      round).
@@ -39,6 +40,9 @@ inline constexpr double kSameTip = 0.1;
 inline constexpr double kOnePlace = kLeastTextGap;
 // A line whose middle runs this far inside a text's box (mm) or less only touches it.
 inline constexpr double kLineTouch = 0.05;
+// A leader's start this near its piece (mm) lies in it: the page places every point to
+// a twip (0.018 mm), more than the width of a sliver of a piece at its tip.
+inline constexpr double kInPiece = 0.02;
 // An end this near another line (mm) meets it: it is no free end.
 inline constexpr double kEndMeets = 0.05;
 

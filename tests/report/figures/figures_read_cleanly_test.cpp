@@ -4,8 +4,8 @@
 // walls, on 200 generated walls and on the crowded generated walls. Each wall's report
 // is written once as the print dialog writes it, and every figure its chapters print is
 // checked from its layout and figure files, with the lead points the report recorded
-// for its texts. The faults of the rule the drawings do not keep yet (kOwnPointRuleEnforced)
-// are counted and printed; KELPO_LIST_FIGURE_FAULTS=1 lists each of them.
+// for its texts. KELPO_LIST_FIGURE_FAULTS=1 lists every fault; the faults of a rule that
+// is not enforced (kOwnPointRuleEnforced) are counted and printed, not failed on.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -225,8 +225,8 @@ TEST_F(TextOverlapsTest, MovedLabelIsLedAndKeepsOutOfOtherPieces)
         ++leaders;
         EXPECT_TRUE(BoxInsidePolygon({a.X, a.Y, a.X, a.Y}, sliver)) << a.X << " " << a.Y;
         EXPECT_LT(PointToBox(box, b.X, b.Y), 1e-9);
-        EXPECT_FALSE(SegmentMeetsPolygon(a.X, a.Y, b.X, b.Y, left));
-        EXPECT_FALSE(SegmentMeetsPolygon(a.X, a.Y, b.X, b.Y, right));
+        EXPECT_FALSE(SegmentEntersPolygon(a.X, a.Y, b.X, b.Y, left));
+        EXPECT_FALSE(SegmentEntersPolygon(a.X, a.Y, b.X, b.Y, right));
     }
     EXPECT_EQ(leaders, 1);
     // The other labels stay at their places.
