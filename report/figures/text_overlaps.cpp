@@ -97,18 +97,23 @@ std::optional<FigPointEntry> InFromEdge(const FigPointEntry& a, const FigPointEn
 }
 
 // Other places inside a piece where the leader of its number may start, for a way out
-// of the piece through another edge: the piece's point, in from its corners and from
-// the middles of its edges, and just inside those middles.
-std::vector<FigPointEntry> PieceLeaderStarts(const std::vector<FigPointEntry>& piece, const FigPointEntry& point)
+// of the piece through another edge: the piece's point, and in from its corners and
+// from the middles of its edges; apart, just inside those middles (a leader from there
+// ends close to the edge, so it serves only where no other place has a leader).
+struct PieceStarts {
+    std::vector<FigPointEntry> Inside;
+    std::vector<FigPointEntry> ByEdges;
+};
+PieceStarts PieceLeaderStarts(const std::vector<FigPointEntry>& piece, const FigPointEntry& point)
 {
-    std::vector<FigPointEntry> starts{point};
+    PieceStarts starts{{point}, {}};
     for (std::size_t k = 0; k < piece.size(); ++k) {
         const FigPointEntry& a = piece[k];
         const FigPointEntry& b = piece[(k + 1) % piece.size()];
-        starts.push_back(Inset(a, point));
-        starts.push_back(Inset({(a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0}, point));
+        starts.Inside.push_back(Inset(a, point));
+        starts.Inside.push_back(Inset({(a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0}, point));
         if (const auto in = InFromEdge(a, b, piece, point))
-            starts.push_back(*in);
+            starts.ByEdges.push_back(*in);
     }
     return starts;
 }
@@ -235,13 +240,14 @@ TextBox SettlingArea(const std::vector<TextBox>& texts)
 }
 
 // How strictly a place is judged. A text takes a place that reads cleanly by every
-// rule where there is one; else a text that names a point, one by every rule inside
-// the piece whose corner that point is (a step of a pressure diagram whose corner
-// stands close beside the next step's); else one nearer another text's point than its own, joined
-// to its own by a leader that passes no other point and enters no other piece; else
+// rule where there is one; else one nearer another text's point than its own, joined
+// to its own by a leader that passes no other point and enters no other piece; else,
+// for a text that names a point, one by every rule inside the piece whose corner that
+// point is (a step of a pressure diagram whose corner stands close beside the next
+// step's, where no leader keeps clear of the other corner); else
 // one whose leader may pass them; last, one that no line crosses, however close a
 // line comes.
-enum class Rules { All, IntoCornerPiece, AnyNearness, Clear, Uncrossed };
+enum class Rules { All, AnyNearness, IntoCornerPiece, Clear, Uncrossed };
 
 // Grid cells of this size (mm) hold the lines, texts, lead points and pieces.
 constexpr double kCell = 4.0;
@@ -489,9 +495,10 @@ public:
     // Moves text `self` to a place free by the rules: the first of its own and its other
     // anchors; else, when `search` is set, the place around its own that is nearest and
     // whose leader crosses the fewest lines of the drawing. A text standing away from
-    // its lead point is joined to it by a leader. False, and nothing changed, when no
-    // place is free.
-    bool Place(long self, bool search, Rules rules)
+    // its lead point is joined to it by a leader; with `byEdges`, a piece's number is
+    // led from just inside its edges only. False, and nothing changed, when no place is
+    // free.
+    bool Place(long self, bool search, Rules rules, bool byEdges = false)
     {
         FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
         const TextBox own = BoxAt(e, e.X, e.Y);
@@ -499,8 +506,10 @@ public:
         auto leadDistance = [&lead](const TextBox& b) { return LeadToBox(lead, b); };
         const double ownDistance = e.Led ? leadDistance(own) : 0.0;
         const bool piece = e.Led && e.Home.size() >= 3;
-        const std::vector<FigPointEntry> pieceStarts =
-            piece ? PieceLeaderStarts(e.Home, lead.End) : std::vector<FigPointEntry>{};
+        if (byEdges && !piece)
+            return false; // only a piece's number has other starts
+        const PieceStarts starts = piece ? PieceLeaderStarts(e.Home, lead.End) : PieceStarts{};
+        const std::vector<FigPointEntry>& pieceStarts = byEdges ? starts.ByEdges : starts.Inside;
         // A piece bordered all round by others has no way out that crosses none: its
         // number's leader may cross one.
         const bool enclosed = piece && Enclosed(self, e.Home);
@@ -512,7 +521,7 @@ public:
         };
         const bool intoCornerPiece = rules == Rules::IntoCornerPiece;
         if (intoCornerPiece && (!e.Led || piece))
-            return false; // as by every rule
+            return false; // a piece's number stands in no other piece
         auto spotAt = [&](const FigPointEntry& at) -> std::optional<Spot> {
             const double dx = at.X - e.X;
             const double dy = at.Y - e.Y;
@@ -529,7 +538,7 @@ public:
             // text's point than its own needs a leader to its own.
             const bool inPiece = piece && BoxInsidePolygon(box, e.Home);
             const bool byOwn = !e.Led || inPiece || ByOwnPoint(box, self, lead);
-            if ((rules == Rules::All || rules == Rules::IntoCornerPiece) && !byOwn)
+            if ((rules == Rules::All || intoCornerPiece) && !byOwn)
                 return std::nullopt;
             Spot spot{box, std::nullopt};
             if (e.Led && !inPiece) {
@@ -705,8 +714,8 @@ void Resolve(std::optional<TextRoom> room)
             moving.push_back(i);
     }
     for (const long i : moving) {
-        if (!settling.Place(i, true, Rules::All) && !settling.Place(i, true, Rules::IntoCornerPiece) &&
-            !settling.Place(i, true, Rules::AnyNearness) &&
+        if (!settling.Place(i, true, Rules::All) && !settling.Place(i, true, Rules::AnyNearness) &&
+            !settling.Place(i, true, Rules::AnyNearness, true) && !settling.Place(i, true, Rules::IntoCornerPiece) &&
             !settling.Place(i, true, Rules::Clear) && !settling.Place(i, true, Rules::Uncrossed))
             settling.Keep(TextBoxOf(i));
     }

@@ -347,6 +347,31 @@ TEST(FigureCheckTest, ALeaderOutOfAnEnclosedPieceMayCrossOneOther)
     }
 }
 
+TEST(FigureCheckTest, ALeaderStartsInASliverNarrowerThanThePagesRounding)
+{
+    // A sliver 0.04 mm wide at its top, its number "(5)" right of it, nearer the point
+    // of "1.20" than its own; a leader from just beside the sliver, within the page's
+    // rounding of it, leads into it, one from 0.3 mm beside it does not.
+    const std::vector<FigPointEntry> sliver{{40, 20}, {40, 40}, {40.04, 40}};
+    const TextLead five{"(5)", true, {40.0133, 33.33}, sliver};
+    const TextLead other{"1.20", true, {45, 37}};
+    struct Case {
+        const char* what;
+        double startX;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {"in the sliver", 40.02, 0},
+        {"within the rounding", 40.045, 0},
+        {"beside the sliver", 40.3, 1},
+    };
+    for (const Case& k : cases) {
+        const Figure figure{{{k.startX, 39}, {40.9, 39}}, {{1, 2}}, {}, {{"(5)", 41, 38}, {"1.20", 50, 30}}};
+        const auto faults = RuleFaults(figure, FigureRule::LabelByOwnPoint, {five, other});
+        EXPECT_EQ(faults.size(), k.faults) << k.what << (faults.empty() ? "" : ": " + faults[0].What);
+    }
+}
+
 TEST(FigureCheckTest, ALabelNearerAPointOfTheSameValueOrOfTheSamePlaceIsNoFault)
 {
     // Two ordinates of 7.00, each value standing by the other's point.

@@ -60,6 +60,35 @@ TEST(TextGeometryTest, BoxesMeetPiecesOnlyWithinTheirEdges)
     EXPECT_EQ(NearestOnBox(box, 2.0, 1.0).Y, 1.0);
 }
 
+TEST(TextGeometryTest, SegmentsEnterPiecesOnlyDeeperThanATouch)
+{
+    // A wedge with its tip at the origin, a tenth of its height wide; a square beside
+    // it. A leader across the wedge's tip runs less than the touch inside it.
+    const std::vector<FigPointEntry> wedge{{0, 0}, {1, 10}, {0, 10}};
+    const std::vector<FigPointEntry> square{{2, 0}, {2, 4}, {6, 4}, {6, 0}};
+    struct Case {
+        const char* what;
+        std::vector<FigPointEntry> piece;
+        double x1, y1, x2, y2;
+        double depth;
+        bool enters;
+    };
+    const Case cases[] = {
+        {"across the wedge's tip", wedge, -1, 0.3, 2, 0.3, kTouchDepth, false},
+        {"across the wedge, higher", wedge, -1, 5, 2, 5, kTouchDepth, true},
+        {"across it where it is too thin for a deeper touch", wedge, -1, 5, 2, 5, 0.3, false},
+        {"along its edge", wedge, 0, -1, 0, 11, kTouchDepth, false},
+        {"through its tip", wedge, -1, -0.1, 1, 0.1, kTouchDepth, false},
+        {"into the square", square, 0, 2, 3, 2, kTouchDepth, true},
+        {"ending on its edge", square, 0, 2, 2, 2, kTouchDepth, false},
+        {"wholly inside, the other winding", {{2, 0}, {6, 0}, {6, 4}, {2, 4}}, 3, 1, 5, 3, kTouchDepth, true},
+        {"past it", square, 7, 0, 7, 4, kTouchDepth, false},
+        {"too few vertices", {{0, 0}, {4, 4}}, 0, 4, 4, 0, kTouchDepth, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SegmentEntersPolygon(c.x1, c.y1, c.x2, c.y2, c.piece, c.depth), c.enters) << c.what;
+}
+
 TEST(TextGeometryTest, NearestPointsOfASegmentAndABox)
 {
     const TextBox box{0.0, 0.0, 4.0, 2.0};

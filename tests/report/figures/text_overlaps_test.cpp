@@ -311,6 +311,42 @@ TEST_F(TextOverlapsTest, ValuesOfNearOrdinatesStandInTheOrderOfTheirPoints)
     }
 }
 
+TEST_F(TextOverlapsTest, ValueBesideTheNextStepsCornerStandsInItsOwnStep)
+{
+    // Two steps of a pressure diagram whose right corners stand 0.5 mm apart on one
+    // line: the upper step's value, drawn right of both corners, stands nearer the
+    // lower step's corner than its own, and no leader to its own corner keeps clear of
+    // the other. It moves into its own step, by its corner.
+    const std::vector<FigPointEntry> upper{{0, 0}, {0, -6}, {20, -6}, {20, 0}};
+    const std::vector<FigPointEntry> lower{{0, -6}, {0, -12}, {20.5, -12}, {20.5, -6}};
+    for (const auto* step : {&upper, &lower}) {
+        for (std::size_t k = 0; k < step->size(); ++k) {
+            const FigPointEntry& p = (*step)[k];
+            const FigPointEntry& q = (*step)[(k + 1) % step->size()];
+            AddSegment(AddPoint(p.X, p.Y), AddPoint(q.X, q.Y), 2);
+        }
+    }
+    const long six = AddText("(6)", 2, kTextHorizontal, 2.0, -4.0);
+    SetLeadPoint(six, 10.0, -3.0);
+    SetHomeRegion(six, upper);
+    const long seven = AddText("(7)", 2, kTextHorizontal, 2.0, -10.0);
+    SetLeadPoint(seven, 10.0, -9.0);
+    SetHomeRegion(seven, lower);
+    const long own = AddText("12.35", 2, kTextHorizontal, 21.0, -5.6);
+    SetLeadPoint(own, 20.0, -6.0);
+    const long next = AddText("12.64", 2, kTextHorizontal, 21.0, -6.4 - H());
+    SetLeadPoint(next, 20.5, -6.0);
+    ASSERT_LT(PointToBox(TextBoxOf(own), 20.5, -6.0), PointToBox(TextBoxOf(own), 20.0, -6.0));
+    ResolveTextOverlaps();
+    ExpectReadsCleanly();
+    const TextBox box = TextBoxOf(own);
+    EXPECT_LT(PointToBox(box, 20.0, -6.0), PointToBox(box, 20.5, -6.0));
+    EXPECT_TRUE(BoxInsidePolygon(box, upper)) << box.Left << " " << box.Bottom;
+    EXPECT_LT(PointToBox(box, 20.0, -6.0), 1.5);
+    // The lower step's value stays where it was drawn, by its own corner.
+    EXPECT_NEAR(Text("12.64")->X, 21.0, 1e-9);
+}
+
 TEST_F(TextOverlapsTest, TextsKeepWithinTheRoom)
 {
     // A text reaching past the room's right edge moves in; one inside stays.
