@@ -521,7 +521,7 @@ public:
         };
         const bool intoCornerPiece = rules == Rules::IntoCornerPiece;
         if (intoCornerPiece && (!e.Led || piece))
-            return false; // a piece's number stands in no other piece
+            return false; // only a text that names a point steps into the piece it is a corner of
         auto spotAt = [&](const FigPointEntry& at) -> std::optional<Spot> {
             const double dx = at.X - e.X;
             const double dy = at.Y - e.Y;
