@@ -120,15 +120,10 @@ bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon
 bool SegmentEntersPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon,
                           double depth)
 {
+    const auto turn = PolygonWinding(polygon);
+    if (!turn)
+        return false;
     const std::size_t n = polygon.size();
-    if (n < 3)
-        return false;
-    double area2 = 0.0;
-    for (std::size_t k = 0; k < n; ++k)
-        area2 += polygon[k].X * polygon[(k + 1) % n].Y - polygon[(k + 1) % n].X * polygon[k].Y;
-    if (std::fabs(area2) < 1e-12)
-        return false;
-    const double turn = area2 > 0 ? 1.0 : -1.0;
     // The segment's part that lies `depth` or more inside every edge: each edge's
     // half-plane, moved in by `depth`, clips the segment's parameter range.
     double from = 0.0;
@@ -139,11 +134,8 @@ bool SegmentEntersPolygon(double x1, double y1, double x2, double y2, const std:
         const double length = std::hypot(r.X - q.X, r.Y - q.Y);
         if (length < 1e-9)
             continue; // a repeated vertex has no edge
-        auto inside = [&](double x, double y) {
-            return turn * ((r.X - q.X) * (y - q.Y) - (r.Y - q.Y) * (x - q.X)) / length - depth;
-        };
-        const double da = inside(x1, y1);
-        const double db = inside(x2, y2);
+        const double da = DepthInsideEdge(q, r, x1, y1, *turn) - depth;
+        const double db = DepthInsideEdge(q, r, x2, y2, *turn) - depth;
         if (da < 0 && db < 0)
             return false;
         if (da < 0)
@@ -201,11 +193,11 @@ double SegmentToBox(const TextBox& b, double x1, double y1, double x2, double y2
     return std::hypot(p.X - q.X, p.Y - q.Y);
 }
 
-bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon)
+std::optional<double> PolygonWinding(const std::vector<FigPointEntry>& polygon)
 {
     const std::size_t n = polygon.size();
     if (n < 3)
-        return false;
+        return std::nullopt;
     double area2 = 0.0;
     for (std::size_t k = 0; k < n; ++k) {
         const FigPointEntry& p = polygon[k];
@@ -213,8 +205,22 @@ bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& poly
         area2 += p.X * q.Y - q.X * p.Y;
     }
     if (std::fabs(area2) < 1e-12)
+        return std::nullopt;
+    return area2 > 0 ? 1.0 : -1.0;
+}
+
+double DepthInsideEdge(const FigPointEntry& q, const FigPointEntry& r, double x, double y, double winding)
+{
+    return winding * ((r.X - q.X) * (y - q.Y) - (r.Y - q.Y) * (x - q.X)) / std::hypot(r.X - q.X, r.Y - q.Y);
+}
+
+bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon)
+{
+    const auto winding = PolygonWinding(polygon);
+    if (!winding)
         return false;
-    const double turn = area2 > 0 ? 1.0 : -1.0;
+    const double turn = *winding;
+    const std::size_t n = polygon.size();
     const FigPointEntry corners[4] = {
         {box.Left, box.Bottom}, {box.Right, box.Bottom}, {box.Right, box.Top}, {box.Left, box.Top}};
     for (std::size_t k = 0; k < n; ++k) {

@@ -2,6 +2,7 @@
 // line crosses one or a piece of the drawing reaches into it (figure mm, Y up).
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,14 @@ inline constexpr double kTouchDepth = 0.04;
 // its edge or runs along it does not.
 bool LineCrossesBox(double x1, double y1, double x2, double y2, const TextBox& box,
                     double touch = kTouchDepth);
+
+// The winding of a polygon: 1 counter-clockwise, -1 clockwise; nothing for fewer than
+// three corners or no area.
+std::optional<double> PolygonWinding(const std::vector<FigPointEntry>& polygon);
+
+// How far (mm) (x, y) lies inside the edge from q to r of a polygon of that winding;
+// negative outside it. The edge is longer than 1e-9 mm.
+double DepthInsideEdge(const FigPointEntry& q, const FigPointEntry& r, double x, double y, double winding);
 
 // Whether the box lies wholly inside the convex polygon (either winding); never inside
 // a polygon of fewer than three corners.

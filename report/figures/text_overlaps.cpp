@@ -147,6 +147,13 @@ FigPointEntry PieceLeaderStart(const std::vector<FigPointEntry>& piece, const Fi
 // least gap between texts, less a little for the rounding of the coordinates).
 constexpr double kOnePlace = 0.5 - 0.03;
 
+// Whether one of the piece's corners lies at (x, y).
+bool HasCornerAt(const std::vector<FigPointEntry>& piece, double x, double y)
+{
+    return std::any_of(piece.begin(), piece.end(),
+                       [&](const FigPointEntry& c) { return std::hypot(c.X - x, c.Y - y) <= kSameTip / 2.0; });
+}
+
 // Whether two segments cross each other at a point inside both.
 bool SegmentsCross(const Line& a, const Line& b)
 {
@@ -322,9 +329,7 @@ public:
         const FigPointEntry ownPoint{e.LeadX, e.LeadY};
         const bool nearPoint = leadCells_.Any(Widened(reach, kLeaderPointClearance), [&](int i) {
             const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
-            const bool ownCorner = std::any_of(piece.begin(), piece.end(), [&](const FigPointEntry& c) {
-                return std::hypot(c.X - p.X, c.Y - p.Y) <= kSameTip / 2.0;
-            });
+            const bool ownCorner = HasCornerAt(piece, p.X, p.Y);
             return p.Owner != self && !ownCorner && std::hypot(p.X - ownPoint.X, p.Y - ownPoint.Y) >= kOnePlace &&
                    PointToSegment(p.X, p.Y, l) < kLeaderPointClearance;
         });
@@ -448,10 +453,7 @@ public:
     {
         return homeCells_.Any(box, [&](int i) {
             const Home& h = homes_[static_cast<std::size_t>(i)];
-            const bool cornerPiece =
-                corner && std::any_of(h.Polygon->begin(), h.Polygon->end(), [&](const FigPointEntry& c) {
-                    return std::hypot(c.X - corner->X, c.Y - corner->Y) <= kSameTip / 2.0;
-                });
+            const bool cornerPiece = corner && HasCornerAt(*h.Polygon, corner->X, corner->Y);
             return h.Owner != self && !cornerPiece && BoxMeetsPolygon(box, *h.Polygon);
         });
     }

@@ -136,20 +136,13 @@ bool SegmentEntersPolygon(FigPointEntry a, FigPointEntry b, const std::vector<Fi
 // Whether `p` lies in the convex piece, or no farther than kInPiece outside any edge of it.
 bool InPiece(FigPointEntry p, const std::vector<FigPointEntry>& piece)
 {
-    const std::size_t n = piece.size();
-    if (n < 3)
+    const auto turn = PolygonWinding(piece);
+    if (!turn)
         return false;
-    double area2 = 0.0;
-    for (std::size_t k = 0; k < n; ++k)
-        area2 += piece[k].X * piece[(k + 1) % n].Y - piece[(k + 1) % n].X * piece[k].Y;
-    if (std::fabs(area2) < 1e-12)
-        return false;
-    const double turn = area2 > 0 ? 1.0 : -1.0;
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t k = 0; k < piece.size(); ++k) {
         const FigPointEntry& q = piece[k];
-        const FigPointEntry& r = piece[(k + 1) % n];
-        const double length = Distance(q, r);
-        if (length >= 1e-9 && turn * ((r.X - q.X) * (p.Y - q.Y) - (r.Y - q.Y) * (p.X - q.X)) / length < -kInPiece)
+        const FigPointEntry& r = piece[(k + 1) % piece.size()];
+        if (Distance(q, r) >= 1e-9 && DepthInsideEdge(q, r, p.X, p.Y, *turn) < -kInPiece)
             return false;
     }
     return true;
