@@ -42,9 +42,14 @@ std::optional<std::string> LayoutLineItem(const std::string& bytes)
 
 std::string UnprintableFolderReason(const std::string& what, const std::string& folder)
 {
-    if (PrintFilePath(folder))
-        return "";
-    return what + "「" + AbsolutePath(folder) + "」の名前に cp932 にない文字か改行があります";
+    const std::optional<std::string> bytes = PrintFilePath(folder);
+    if (!bytes)
+        return what + "「" + AbsolutePath(folder) + "」の名前に cp932 にない文字か改行があります";
+    // The files made there are named by layout lines too: a name that no layout line
+    // can hold loses every figure.
+    if (!LayoutLineItem(*bytes))
+        return what + "「" + AbsolutePath(folder) + "」の名前にｶﾝﾏ（,）と二重引用符（\"）の両方があります";
+    return "";
 }
 
 } // namespace kelpo

@@ -18,8 +18,8 @@ std::optional<std::string> PrintFilePath(const std::string& path);
 // quoted; nullopt when it also holds a double quote and so cannot stand there.
 std::optional<std::string> LayoutLineItem(const std::string& bytes);
 
-// Why the files of a folder cannot be named in a print file, naming the folder as
-// `what` (e.g. "一時ﾌｫﾙﾀﾞ") and its absolute path; "" when they can.
+// Why the files of a folder cannot be named in a print file or a layout file, naming
+// the folder as `what` (e.g. "一時ﾌｫﾙﾀﾞ") and its absolute path; "" when they can.
 std::string UnprintableFolderReason(const std::string& what, const std::string& folder);
 
 // The folder Kelpo makes its print, figure and layout files in.

@@ -544,13 +544,13 @@ WordBuildResult WriteWordDocument(std::string_view print_bytes, const WordSettin
 WordBuildResult WriteWordDocumentFile(const std::string& print_path, const WordSettings& settings,
                                       const WordExportFolders& folders, const TextMetrics& metrics)
 {
-    const std::optional<std::string> bytes = ReadPrintFile(print_path);
-    if (!bytes) {
+    const BoundedPrintFile file = ReadBoundedPrintFile(print_path);
+    if (!file.bytes) {
         WordBuildResult failed;
-        failed.error = CannotReadPrintFile(print_path);
+        failed.error = file.failure;
         return failed;
     }
-    WordBuildResult result = WriteWordDocument(*bytes, settings, folders, metrics);
+    WordBuildResult result = WriteWordDocument(*file.bytes, settings, folders, metrics);
     if (!result.ok)
         result.error = CannotReadPrintFile(print_path) + "：" + result.error;
     return result;

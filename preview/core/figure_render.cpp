@@ -237,6 +237,9 @@ FigureResult DrawLayout(PageSurface& surface, double x_mm, double y_mm, const st
     const int kept_y = surface.current_y;
     const Pen kept_pen = surface.pen;
 
+    // A figure that cannot be read whole draws nothing: what was drawn of it is taken
+    // back, so that no figure is ever shown in part, on the page as in the Word export.
+    const std::size_t items_before = surface.ItemCount();
     FigureDrawer drawer(surface, lines, texts);
     drawer.t.frame_x = x_mm;
     drawer.t.frame_y = y_mm;
@@ -258,6 +261,8 @@ FigureResult DrawLayout(PageSurface& surface, double x_mm, double y_mm, const st
         }
     }
 
+    if (!result.complete)
+        surface.TakeBackItemsFrom(items_before);
     surface.SetFont(kept_font);
     surface.text_angle = 0;
     surface.current_x = kept_x;

@@ -22,7 +22,9 @@ struct FigureResult {
 };
 
 // Draws the layout with its frame's top-left corner at (x_mm, y_mm) on the paper.
-// The style files are read from `style_folder`. The surface's font and text angle
+// The style files are read from `style_folder`. A layout that cannot be drawn whole
+// (a style or figure file that cannot be read to its end) draws nothing; its frame
+// is still placed when the layout file was read. The surface's font and text angle
 // are restored afterwards, whether or not the drawing completed.
 FigureResult DrawLayout(PageSurface& surface, double x_mm, double y_mm, const std::string& layout_path,
                         const std::string& style_folder);

@@ -128,6 +128,18 @@ void PageSurface::AddTag(std::string text)
     Append(TagItem{current_x, current_y, std::move(text)});
 }
 
+std::size_t PageSurface::ItemCount()
+{
+    const Page* page = CurrentPage();
+    return page ? page->items.size() : 0;
+}
+
+void PageSurface::TakeBackItemsFrom(std::size_t count)
+{
+    if (Page* page = CurrentPage(); page && count < page->items.size())
+        page->items.resize(count);
+}
+
 void PageSurface::SetHeader(HeaderFooter header)
 {
     if (Page* page = CurrentPage())

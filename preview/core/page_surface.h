@@ -4,6 +4,7 @@
 // and appends display items to the page being built.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,11 @@ public:
     void DrawEllipse(int left, int top, int right, int bottom);
     void DrawPicture(const std::string& path, int x, int y, int width, int height);
     void AddTag(std::string text);
+
+    // The items of the page being built (0 without one), and taking back every item
+    // drawn after the first `count`.
+    std::size_t ItemCount();
+    void TakeBackItemsFrom(std::size_t count);
 
     void SetHeader(HeaderFooter header);
     void SetFooter(HeaderFooter footer);

@@ -46,6 +46,11 @@ LineCount CountLine(std::string_view line)
 
 } // namespace
 
+std::string PrintFileTooLarge()
+{
+    return "ﾌｧｲﾙの大きさが " + Decimal(kMaxPrintFileBytes >> 20) + " MiB を超えています";
+}
+
 std::string PrintFileOverBounds(std::string_view bytes)
 {
     std::size_t lines = 0;

@@ -22,6 +22,12 @@ inline constexpr std::size_t kMaxPrintChars = 4000000;
 // The most figure and picture lines in a print file, together.
 inline constexpr std::size_t kMaxPrintPictures = 2000;
 
+// The largest print file read; a whole report of a large wall is some hundreds of kB.
+inline constexpr std::size_t kMaxPrintFileBytes = 64u << 20;
+
+// Why a print file larger than kMaxPrintFileBytes is refused, in Japanese.
+std::string PrintFileTooLarge();
+
 // Why the print file's bytes (cp932, lines as SplitPrintLines reads them) pass a bound,
 // in Japanese; empty when the file keeps within every bound. Reads the bytes once and
 // builds nothing.

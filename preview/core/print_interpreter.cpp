@@ -1,9 +1,12 @@
 #include "preview/core/print_interpreter.h"
 
+#include "preview/core/failure_reasons.h"
 #include "preview/core/print_bounds.h"
 #include "preview/core/print_lines.h"
 
 #include "model/atomic_file.h"
+
+#include <cerrno>
 
 namespace preview {
 
@@ -121,6 +124,25 @@ Document PrintInterpreter::BuildFile(const std::string& path)
 std::optional<std::string> ReadPrintFile(const std::string& path)
 {
     return kelpo::ReadWholeFile(path, kMaxPrintFileBytes);
+}
+
+BoundedPrintFile ReadBoundedPrintFile(const std::string& path)
+{
+    BoundedPrintFile file;
+    std::string bytes;
+    const int error = kelpo::ReadWholeFileErrno(path, bytes, kMaxPrintFileBytes);
+    std::string why;
+    if (error == EFBIG)
+        why = PrintFileTooLarge();
+    else if (error == 0)
+        why = PrintFileOverBounds(bytes);
+    if (error == 0 && why.empty()) {
+        file.bytes = std::move(bytes);
+        return file;
+    }
+    file.over_bounds = !why.empty();
+    file.failure = CannotReadPrintFile(path) + (why.empty() ? "" : "：" + why);
+    return file;
 }
 
 Document ShowPrintFile(const std::string& path, const BuildContext& context)

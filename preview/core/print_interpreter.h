@@ -16,6 +16,7 @@
 #include "preview/core/page_model.h"
 #include "preview/core/page_settings.h"
 #include "preview/core/page_surface.h"
+#include "preview/core/print_bounds.h"
 #include "preview/core/text_metrics.h"
 
 namespace preview {
@@ -99,13 +100,20 @@ std::string ReplacePathMacro(std::string_view path, std::string_view macro, std:
 // far shorter than a line.
 inline constexpr std::size_t kMaxContentsTitleChars = 256;
 
-// The largest print file read; a whole report of a large wall is some hundreds of kB.
-inline constexpr std::size_t kMaxPrintFileBytes = 64u << 20;
-
 // The bytes of the print file at path; nothing when it cannot be read: a missing file,
 // anything but a regular file (a folder, pipe or device, refused without waiting on
 // it), or one of more than kMaxPrintFileBytes.
 std::optional<std::string> ReadPrintFile(const std::string& path);
+
+// A print file as the viewer and its exports take it: its bytes when it can be laid
+// out, else why not, as CannotReadPrintFile(path) followed by "：" and the bound it
+// passes when it passes one (its size, or a bound of its work, PrintFileOverBounds).
+struct BoundedPrintFile {
+    std::optional<std::string> bytes;
+    std::string failure;
+    bool over_bounds = false; // refused for a bound, not because it cannot be read
+};
+BoundedPrintFile ReadBoundedPrintFile(const std::string& path);
 
 // Loader entry points: print file, RTF file, document file. Each starts from the
 // page settings of the context; a file that cannot be read gives what was built.

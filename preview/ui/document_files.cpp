@@ -1,8 +1,6 @@
 #include "preview/ui/document_files.h"
 
 #include "preview/core/document_file.h"
-#include "preview/core/failure_reasons.h"
-#include "preview/core/print_bounds.h"
 #include "preview/core/rtf_reader.h"
 #include "preview/ui/atomic_save.h"
 
@@ -25,14 +23,11 @@ Document LoadDocument(const std::string& kind, const std::string& path, const Bu
             return Document{};
         return document;
     }
-    const std::optional<std::string> bytes = ReadPrintFile(path);
-    const std::string why = bytes ? PrintFileOverBounds(*bytes) : std::string();
-    if (failure && !bytes)
-        *failure = CannotReadPrintFile(path);
-    else if (failure && !why.empty())
-        *failure = CannotReadPrintFile(path) + "：" + why;
+    const BoundedPrintFile file = ReadBoundedPrintFile(path);
+    if (failure)
+        *failure = file.failure;
     PrintInterpreter interpreter(context);
-    return interpreter.Build(bytes && why.empty() ? *bytes : std::string());
+    return interpreter.Build(file.bytes.value_or(std::string()));
 }
 
 bool ExportVdf(const Document& document, const std::string& path, std::string* error)

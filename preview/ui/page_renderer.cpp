@@ -6,10 +6,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QCache>
 #include <QHash>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <span>
 
 namespace preview {
@@ -26,9 +27,10 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerMm = 1440.0 / 25.4;
-// Largest picture side we decode, in pixels; larger pictures are scaled while reading.
-constexpr int kLargestPictureSide = 8000;
-constexpr int kCachedPictures = 64;
+// The largest side a picture's box is counted at on the device, in pixels.
+constexpr int kMaxPictureSide = 1 << 20;
+// The bytes of the decoded pictures kept between pages.
+constexpr qsizetype kCachedPictureBytes = qsizetype(256) << 20;
 // How far (twips) a cell may lie from the font's own advance and still join a run.
 constexpr double kRunTolerance = 0.5;
 
@@ -245,62 +247,50 @@ private:
 
     void drawItem(const TagItem&) {}
 
-    // The pixels a picture covers on the device, at most the largest side read.
+    // The pixels a picture covers on the device, at least one a side.
     static QSize DevicePixels(const QSizeF& size)
     {
         const auto side = [](double pixels) {
-            return std::isfinite(pixels) ? static_cast<int>(std::clamp(std::ceil(pixels), 1.0, double(kLargestPictureSide)))
+            return std::isfinite(pixels) ? static_cast<int>(std::clamp(std::ceil(pixels), 1.0, double(kMaxPictureSide)))
                                          : 1;
         };
         return QSize(side(size.width()), side(size.height()));
     }
 
     // Pictures are read once per file version, at the size the device needs (a file
-    // changed on disk is read again, and so is one wanted larger than read before).
-    // A picture larger than needed is scaled while it is read (a PNG of 8 bits a channel
-    // row by row, without decoding it whole), so that every picture the reader takes
-    // (picture_file.h) is drawn.
+    // changed on disk is read again, and so is one wanted larger than read before);
+    // picture_file.h bounds the pixels decoded. The pictures kept take at most
+    // kCachedPictureBytes together.
     static QImage loadPicture(const std::string& path, const QSize& needed)
     {
         struct Read {
             QSize natural; // the file's own size; invalid when the reader cannot tell it
             QImage image;  // null when the picture could not be read
         };
-        static QHash<QString, Read> cache;
+        static QCache<QString, Read> cache(kCachedPictureBytes);
         const QString file = QString::fromStdString(path);
         const QFileInfo info(file);
         if (!info.isFile())
             return QImage();
         const QString key = file + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
             + QLatin1Char('|') + QString::number(info.size());
-        const auto wantedOf = [&needed](const QSize& natural) {
-            return natural.isValid() ? natural.boundedTo(needed) : natural;
-        };
-        auto it = cache.find(key);
-        if (it != cache.end()) {
-            const QSize wanted = wantedOf(it->natural);
+        if (const Read* kept = cache.object(key)) {
+            const QSize wanted = DecodedPictureSize(kept->natural, needed);
             // A picture that could not be read is not read again until its file changes.
-            if (it->image.isNull() || !wanted.isValid() ||
-                (it->image.width() >= wanted.width() && it->image.height() >= wanted.height()))
-                return it->image;
+            if (kept->image.isNull() || !wanted.isValid() ||
+                (kept->image.width() >= wanted.width() && kept->image.height() >= wanted.height()))
+                return kept->image;
         }
-        PictureReader picture(path);
-        QImageReader& reader = picture.reader();
-        Read read;
-        read.natural = reader.size();
-        const QSize wanted = wantedOf(read.natural);
-        if (wanted != read.natural)
-            reader.setScaledSize(wanted);
-        // A picture of 16 bits a channel is decoded whole, and may need more than the
-        // image reader's default allocation limit.
-        const int limit = QImageReader::allocationLimit();
-        QImageReader::setAllocationLimit(std::max(limit, kPictureAllocationMb));
-        read.image = reader.read();
-        QImageReader::setAllocationLimit(limit);
-        if (cache.size() >= kCachedPictures)
-            cache.clear();
-        cache.insert(key, read);
-        return read.image;
+        auto read = std::make_unique<Read>();
+        {
+            PictureReader picture(path);
+            read->natural = picture.reader().size();
+            read->image = picture.read(needed);
+        }
+        const QImage image = read->image;
+        const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes());
+        cache.insert(key, read.release(), cost);
+        return image;
     }
 
     void drawHeaderFooter(const Page& page, const HeaderFooter& hf, bool header)

@@ -3,7 +3,6 @@
 #include "preview/ui/picture_file.h"
 #include "preview/ui/qt_fonts.h"
 
-#include <QImageReader>
 #include <QRawFont>
 #include <QString>
 #include <QVector>
@@ -41,14 +40,11 @@ double QtTextMetrics::RealizedSize(double requested) const
 
 std::optional<TextExtent> QtTextMetrics::PictureSize(const std::string& path) const
 {
-    if (path.empty())
-        return std::nullopt;
-    PictureReader picture(path);
-    const QSize size = picture.reader().size();
-    if (!size.isValid() || size.isEmpty())
+    const std::optional<QSize> size = ReadablePictureSize(path);
+    if (!size)
         return std::nullopt;
     const double perPixel = kTwipsPerInch / kScreenDpi;
-    return TextExtent{size.width() * perPixel, size.height() * perPixel};
+    return TextExtent{size->width() * perPixel, size->height() * perPixel};
 }
 
 } // namespace preview

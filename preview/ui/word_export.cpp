@@ -480,7 +480,7 @@ bool FilePicture(const WordPicture& pic, Media& media, int index, std::string* e
         media.name = QStringLiteral("image%1.%2").arg(index + 1).arg(ext);
         return true;
     }
-    const QImage image = reader.read();
+    const QImage image = picture.read(reader.size());
     QBuffer buffer(&media.data);
     buffer.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&buffer, "PNG")) {

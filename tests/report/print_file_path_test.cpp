@@ -60,6 +60,11 @@ TEST(PrintFilePath, AFolderThatCannotStandInAPrintFileIsNamed)
               "出力ﾌｫﾙﾀﾞ「/tmp/\xF0\x9F\x98\x80」の名前に cp932 にない文字か改行があります");
     EXPECT_EQ(UnprintableFolderReason("一時ﾌｫﾙﾀﾞ", "a\nb"),
               "一時ﾌｫﾙﾀﾞ「" + Cwd() + "/a\nb」の名前に cp932 にない文字か改行があります");
+    // A comma or a double quote alone stands in a layout line; both together cannot.
+    EXPECT_EQ(UnprintableFolderReason("出力ﾌｫﾙﾀﾞ", "/tmp/a,b"), "");
+    EXPECT_EQ(UnprintableFolderReason("出力ﾌｫﾙﾀﾞ", "/tmp/a\"b"), "");
+    EXPECT_EQ(UnprintableFolderReason("出力ﾌｫﾙﾀﾞ", "/tmp/a,b\"c/out"),
+              "出力ﾌｫﾙﾀﾞ「/tmp/a,b\"c/out」の名前にｶﾝﾏ（,）と二重引用符（\"）の両方があります");
 }
 
 } // namespace

@@ -10,8 +10,9 @@
 // print file's folder, as in Preview.
 //
 // Exit status: 0 when the PDF was written, 1 on wrong use, 2 when the print file
-// cannot be read, 3 when the PDF cannot be written, 4 when the print file passes the
-// bounds of its work (pages, characters in a line, lines, figures and pictures).
+// cannot be read, 3 when the PDF cannot be written, 4 when the print file passes a
+// bound (its size, pages, characters in a line, lines, figures and pictures), which
+// the message names.
 #include "model/folders.h"
 #include "preview/core/header_footer.h"
 #include "preview/core/path_tools.h"
@@ -37,7 +38,11 @@ int main(int argc, char** argv)
     const std::string input = argv[1];
     const std::string output = argv[2];
     // A folder, pipe or device is refused as a missing file is.
-    if (!preview::ReadPrintFile(input)) {
+    if (const preview::BoundedPrintFile file = preview::ReadBoundedPrintFile(input); !file.bytes) {
+        if (file.over_bounds) {
+            std::cerr << "print_to_pdf: " << file.failure << "\n";
+            return 4;
+        }
         std::cerr << "print_to_pdf: cannot read " << input << "\n";
         return 2;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <variant>
 
 #include "preview/core/figure_files.h"
 #include "preview/core/figure_render.h"
@@ -252,6 +253,33 @@ TEST(FigureRender, FontIsRestoredAndStylesOverTwentyFailBeforeDrawing)
     EXPECT_TRUE(missing.placed);
     EXPECT_FALSE(missing.complete);
     EXPECT_EQ(missing.frame_height, 100.0);
+}
+
+// A layout whose figure file fails part-way draws nothing, what its files drew before
+// the failure included, and keeps its frame: the page never shows a figure in part.
+TEST(FigureRender, ALayoutThatCannotBeReadWholeDrawsNothing)
+{
+    test::TempDir dir;
+    const std::string whole = WriteFile(dir, "a.fig",
+                                        "h1\nh2\n1, 1, 0, 0, 1, 1\n座標情報\n1, 0, 0\n2, 1, 1\nEND\n"
+                                        "線分情報\n1, 1, 2, 1\nEND\n文字情報\nあ\n0, 0, 2, 1\nEND\n");
+    // Lines, then a point past the 1000 a layout holds.
+    const std::string broken = WriteFile(dir, "b.fig",
+                                         "h1\nh2\n1, 1, 0, 0, 1, 1\n線分情報\n1, 1, 2, 1\n2, 2, 1, 1\n"
+                                         "3, 1, 1001, 1\nEND\n");
+    const std::string lay =
+        WriteFile(dir, "a.lay", "題\n 100  80 \n" + whole + "\n 0  0 \n" + broken + "\n 5  5 \nEND\n");
+    test::TestMetrics metrics;
+    PageSurface surface(metrics);
+    surface.StartDocument();
+    surface.WriteText("本文");
+    const FigureResult result = DrawLayout(surface, 0.0, 0.0, lay, test::DataDir() + "/styles");
+    EXPECT_FALSE(result.complete);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_TRUE(result.placed);
+    EXPECT_EQ(result.frame_height, 80.0);
+    ASSERT_EQ(surface.CurrentPage()->items.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<TextItem>(surface.CurrentPage()->items[0]));
 }
 
 // The point table is made empty once per layout: a point no file has read yet is

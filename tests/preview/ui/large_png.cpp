@@ -30,7 +30,7 @@ void Chunk(std::ofstream& out, const char* type, const std::string& data)
 
 } // namespace
 
-bool WriteBlackPng(const std::string& path, int width, int height, int bits)
+bool WriteBlackPng(const std::string& path, int width, int height, int bits, PngForm form)
 {
     if (width < 1 || height < 1 || (bits != 8 && bits != 16))
         return false;
@@ -40,21 +40,30 @@ bool WriteBlackPng(const std::string& path, int width, int height, int bits)
     Big32(ihdr, static_cast<std::uint32_t>(width));
     Big32(ihdr, static_cast<std::uint32_t>(height));
     ihdr += static_cast<char>(bits);
-    ihdr += std::string("\x02\x00\x00\x00", 4); // RGB, deflate, adaptive filters, no interlace
+    ihdr += static_cast<char>(form.alpha ? 6 : 2); // RGBA or RGB
+    ihdr += std::string("\x00\x00", 2);          // deflate, adaptive filters
+    ihdr += static_cast<char>(form.interlaced ? 1 : 0);
     Chunk(out, "IHDR", ihdr);
+
+    // The sub-images stored one after the other: the seven passes of Adam7, or the whole.
+    struct Pass {
+        int x0, y0, dx, dy;
+    };
+    const std::vector<Pass> passes = form.interlaced
+        ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+        : std::vector<Pass>{{0, 0, 1, 1}};
+    const std::size_t pixelBytes = static_cast<std::size_t>(form.alpha ? 4 : 3) * static_cast<std::size_t>(bits / 8);
 
     z_stream z{};
     if (deflateInit(&z, Z_BEST_SPEED) != Z_OK)
         return false;
-    // Each row: filter byte 0 (none), then black pixels.
-    std::vector<Bytef> row(1 + static_cast<std::size_t>(width) * 3 * (bits / 8), 0);
     std::vector<Bytef> buffer(1 << 20);
     std::string idat;
     bool ok = true;
-    for (int y = 0; y <= height && ok; ++y) {
-        const bool last = y == height;
-        z.next_in = last ? nullptr : row.data();
-        z.avail_in = last ? 0 : static_cast<uInt>(row.size());
+    // Feeds bytes to the stream (none and last: ends it).
+    const auto feed = [&](const Bytef* data, std::size_t size, bool last) {
+        z.next_in = const_cast<Bytef*>(data);
+        z.avail_in = static_cast<uInt>(size);
         int rc = Z_OK;
         do {
             z.next_out = buffer.data();
@@ -62,11 +71,27 @@ bool WriteBlackPng(const std::string& path, int width, int height, int bits)
             rc = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
             if (rc == Z_STREAM_ERROR) {
                 ok = false;
-                break;
+                return;
             }
             idat.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - z.avail_out);
         } while (z.avail_out == 0 || (last && rc != Z_STREAM_END));
+    };
+    for (const Pass& p : passes) {
+        const int w = width > p.x0 ? (width - p.x0 + p.dx - 1) / p.dx : 0;
+        const int h = height > p.y0 ? (height - p.y0 + p.dy - 1) / p.dy : 0;
+        if (w == 0 || h == 0)
+            continue;
+        // Each row: filter byte 0 (none), then black pixels, opaque when they have alpha.
+        std::vector<Bytef> row(1 + static_cast<std::size_t>(w) * pixelBytes, 0);
+        if (form.alpha)
+            for (std::size_t k = 1; k < row.size(); k += pixelBytes)
+                for (std::size_t b = pixelBytes - pixelBytes / 4; b < pixelBytes; ++b)
+                    row[k + b] = 0xFF;
+        for (int y = 0; y < h && ok; ++y)
+            feed(row.data(), row.size(), false);
     }
+    if (ok)
+        feed(nullptr, 0, true);
     deflateEnd(&z);
     if (!ok)
         return false;

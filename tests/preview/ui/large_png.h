@@ -6,8 +6,14 @@
 
 namespace preview::test {
 
+// How the picture is stored besides its size and depth.
+struct PngForm {
+    bool alpha = false;      // RGBA (opaque) instead of RGB
+    bool interlaced = false; // Adam7 instead of row after row
+};
+
 // Writes a black RGB picture of width × height pixels, 8 or 16 bits a channel, to path;
 // false when it cannot.
-bool WriteBlackPng(const std::string& path, int width, int height, int bits);
+bool WriteBlackPng(const std::string& path, int width, int height, int bits, PngForm form = {});
 
 } // namespace preview::test

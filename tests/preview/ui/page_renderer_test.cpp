@@ -174,25 +174,41 @@ TEST(PageRenderer, PictureIsScaledIntoItsBoxAndAMissingOneIsSkipped)
     EXPECT_NEAR(ink.height(), 50, 2);
 }
 
-// A picture whose pixels at 16 bits a channel need more than the image reader's default
-// allocation limit (5793 × 5793 is the first square one), and one wider than the largest
-// side read: each is drawn in its box.
+// The largest picture of 16 bits a channel that is read (4096 × 4096, decoded whole),
+// one of 8 bits a channel of every pixel admitted, and one wider than it is high: each
+// is drawn in its box. A picture decoded whole that has more pixels draws nothing, nor
+// does an interlaced one.
 TEST(PageRenderer, LargePicturesAreDrawnInTheirBoxes)
 {
     struct Case {
         int width;
         int height;
         int bits;
+        test::PngForm form;
+        bool drawn;
     };
-    const Case cases[] = {{5793, 5793, 16}, {9000, 3000, 8}};
+    const Case cases[] = {
+        {4096, 4096, 16, {true, false}, true},  {8000, 8000, 8, {}, true},
+        {16000, 4000, 8, {}, true},             {4097, 4096, 16, {}, false},
+        {4096, 4096, 8, {false, true}, true},   {4097, 4096, 8, {false, true}, false},
+    };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const Case& c : cases) {
-        const std::string path = dir.filePath(QStringLiteral("large%1x%2.png").arg(c.width).arg(c.height)).toStdString();
-        ASSERT_TRUE(test::WriteBlackPng(path, c.width, c.height, c.bits));
+        const std::string path = dir.filePath(QStringLiteral("large%1x%2x%3%4.png")
+                                                  .arg(c.width)
+                                                  .arg(c.height)
+                                                  .arg(c.bits)
+                                                  .arg(c.form.interlaced ? "i" : ""))
+                                     .toStdString();
+        ASSERT_TRUE(test::WriteBlackPng(path, c.width, c.height, c.bits, c.form));
         Page page = BlankPage();
         page.items.push_back(PictureItem{2000, 2000, 4000, 2000, path});
         const QRect ink = test::InkBox(RenderPageImage(page, kDpi));
+        if (!c.drawn) {
+            EXPECT_TRUE(ink.isEmpty()) << path;
+            continue;
+        }
         EXPECT_NEAR(ink.left(), 100, 1) << path;
         EXPECT_NEAR(ink.top(), 100, 1) << path;
         EXPECT_NEAR(ink.width(), 200, 2) << path;

@@ -170,26 +170,42 @@ TEST_F(PdfExport, EmptyDocumentGivesOneBlankPageWithoutOutline)
     EXPECT_FALSE(QPDFOutlineDocumentHelper(pdf).hasOutlines());
 }
 
-// A picture of more pixels at 16 bits a channel than the image reader allocates by
-// default is drawn in the PDF, read at the pixels its box needs (1440 an inch).
-TEST_F(PdfExport, LargePictureIsDrawnAtThePixelsItsBoxNeeds)
+// Pictures are drawn in the PDF read at the pixels their box needs (1440 an inch), and
+// never at more than kMaxDecodedPicturePixels: the largest picture of 16 bits a channel
+// that is read, in a small box, and one of 8 bits a channel of every pixel admitted in a
+// box that would need more than it has.
+TEST_F(PdfExport, LargePicturesAreDrawnAtThePixelsTheirBoxesNeed)
 {
-    const std::string picture = path("large.png");
-    ASSERT_TRUE(test::WriteBlackPng(picture, 5800, 5800, 16));
-    Document doc;
-    doc.pages.push_back(MakePage(9, Orientation::Portrait, Margins{}));
-    doc.pages[0].items.push_back(PictureItem{1440, 1440, 1440, 720, picture});
-    const std::string file = path("large.pdf");
-    ASSERT_TRUE(ExportPdf(doc, file, true, nullptr));
-    QPDF pdf;
-    pdf.processFile(file.c_str());
-    std::vector<std::pair<long long, long long>> images;
-    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
-        for (auto& [key, image] : page.getImages())
-            images.emplace_back(image.getDict().getKey("/Width").getIntValue(),
-                                image.getDict().getKey("/Height").getIntValue());
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0], std::make_pair(1440LL, 720LL));
+    struct Case {
+        int width;
+        int height;
+        int bits;
+        int box_width; // twips
+        int box_height;
+        std::pair<long long, long long> pixels;
+    };
+    const Case cases[] = {
+        {4096, 4096, 16, 1440, 720, {1440, 720}},
+        {8000, 8000, 8, 14400, 14400, {4096, 4096}},
+    };
+    for (const Case& c : cases) {
+        const std::string picture = path("large.png");
+        ASSERT_TRUE(test::WriteBlackPng(picture, c.width, c.height, c.bits));
+        Document doc;
+        doc.pages.push_back(MakePage(9, Orientation::Portrait, Margins{}));
+        doc.pages[0].items.push_back(PictureItem{1440, 1440, c.box_width, c.box_height, picture});
+        const std::string file = path("large.pdf");
+        ASSERT_TRUE(ExportPdf(doc, file, true, nullptr));
+        QPDF pdf;
+        pdf.processFile(file.c_str());
+        std::vector<std::pair<long long, long long>> images;
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+            for (auto& [key, image] : page.getImages())
+                images.emplace_back(image.getDict().getKey("/Width").getIntValue(),
+                                    image.getDict().getKey("/Height").getIntValue());
+        ASSERT_EQ(images.size(), 1u) << c.width;
+        EXPECT_EQ(images[0], c.pixels) << c.width;
+    }
 }
 
 TEST_F(PdfExport, LandscapePageKeepsItsOrientation)

@@ -125,24 +125,36 @@ TEST_F(PrintToPdf, FailuresEndWithAMessageAndNonZeroStatus)
     EXPECT_FALSE(unwritable.errors.empty());
 }
 
-// A print file past the bounds of its work ends both tools at once with the bound it
-// passes and a non-zero status, and writes nothing.
+// A print file past a bound, its size or one of its work, ends both tools at once with
+// the bound it passes and a non-zero status, and writes nothing.
 TEST_F(PrintToPdf, PrintFilePastABoundEndsBothToolsWithAMessageAndNonZeroStatus)
 {
-    const std::pair<std::string, std::string> floods[] = {
-        {std::string(kMaxPrintPages, '\f'), "ﾍﾟｰｼﾞ数が 2000 を超えています"},
-        {std::string(kMaxPrintLineChars + 1, 'a'), "行 1 の文字数が 1000000 を超えています"},
+    struct Flood {
+        std::string bytes;
+        qint64 sparse_size; // the file is made this large without writing, when above 0
+        std::string reason;
+    };
+    const Flood floods[] = {
+        {std::string(kMaxPrintPages, '\f'), 0, "ﾍﾟｰｼﾞ数が 2000 を超えています"},
+        {std::string(kMaxPrintLineChars + 1, 'a'), 0, "行 1 の文字数が 1000000 を超えています"},
+        {std::string(), static_cast<qint64>(kMaxPrintFileBytes) + 1, "ﾌｧｲﾙの大きさが 64 MiB を超えています"},
     };
     const QString input = dir.filePath(QStringLiteral("flood.tmp"));
-    for (const auto& [bytes, reason] : floods) {
+    for (const Flood& flood : floods) {
+        const std::string& reason = flood.reason;
         QFile file(input);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.write(flood.bytes.data(), static_cast<qint64>(flood.bytes.size()));
+        if (flood.sparse_size > 0) {
+            ASSERT_TRUE(file.resize(flood.sparse_size));
+        }
         file.close();
         const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
         const ToolRun run = RunTool({input, pdf});
         EXPECT_EQ(run.exitCode, 4) << reason;
-        EXPECT_NE(run.errors.find(reason), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find("印刷ﾌｧｲﾙ " + input.toStdString() + " を読み込めません：" + reason),
+                  std::string::npos)
+            << run.errors;
         EXPECT_FALSE(QFile::exists(pdf));
 
         const QString docx = dir.filePath(QStringLiteral("none.docx"));
@@ -154,6 +166,7 @@ TEST_F(PrintToPdf, PrintFilePastABoundEndsBothToolsWithAMessageAndNonZeroStatus)
         EXPECT_NE(word.readAllStandardError().toStdString().find(reason), std::string::npos) << reason;
         EXPECT_FALSE(QFile::exists(docx));
     }
+    QFile::remove(input);
 }
 
 TEST_F(PrintToPdf, PrintFileThatIsNoRegularFileEndsWithAMessageAndNonZeroStatus)

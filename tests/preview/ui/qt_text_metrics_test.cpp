@@ -3,6 +3,7 @@
 #include "large_png.h"
 #include "pui_test_util.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -84,24 +85,63 @@ TEST(QtTextMetrics, PictureSizeIsTheScreenSizeInTwips)
     EXPECT_FALSE(metrics.PictureSize("").has_value());
 }
 
-// A picture of up to 8000 × 8000 pixels is read, one of more pixels counts as one that
-// cannot be read (the viewer and the Word export then place nothing).
-TEST(QtTextMetrics, PictureOfMorePixelsThanTheBoundHasNoSize)
+// A picture of up to 8000 × 8000 pixels is read; one of more pixels, one that is
+// decoded whole before it is scaled (16 bits a channel, interlaced) with more than
+// 4096 × 4096, and one that cannot be decoded to its end count as pictures that cannot
+// be read (the viewer and the Word export then place nothing).
+TEST(QtTextMetrics, PictureThatCannotBeReadWholeHasNoSize)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QtTextMetrics metrics;
-    const std::pair<int, int> kept[] = {{8000, 8000}, {16000, 4000}};
-    for (const auto& [w, h] : kept) {
-        const std::string path = dir.filePath(QStringLiteral("kept%1.png").arg(w)).toStdString();
-        ASSERT_TRUE(test::WriteBlackPng(path, w, h, 8));
+    struct Case {
+        int width;
+        int height;
+        int bits;
+        test::PngForm form;
+        bool read;
+    };
+    const Case cases[] = {
+        {8000, 8000, 8, {}, true},
+        {16000, 4000, 8, {}, true},
+        {8001, 8000, 8, {}, false},
+        {4096, 4096, 16, {true, false}, true},
+        {4097, 4096, 16, {}, false},
+        {2048, 8192, 8, {true, true}, true},
+        {2049, 8192, 8, {false, true}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.filePath(QStringLiteral("p%1x%2x%3%4.png")
+                                                  .arg(c.width)
+                                                  .arg(c.height)
+                                                  .arg(c.bits)
+                                                  .arg(c.form.interlaced ? "i" : ""))
+                                     .toStdString();
+        ASSERT_TRUE(test::WriteBlackPng(path, c.width, c.height, c.bits, c.form));
         const auto size = metrics.PictureSize(path);
-        ASSERT_TRUE(size.has_value()) << w;
-        EXPECT_DOUBLE_EQ(size->width, w * 15.0);
+        ASSERT_EQ(size.has_value(), c.read) << path;
+        if (size) {
+            EXPECT_DOUBLE_EQ(size->width, c.width * 15.0) << path;
+            EXPECT_DOUBLE_EQ(size->height, c.height * 15.0) << path;
+        }
     }
-    const std::string past = dir.filePath(QStringLiteral("past.png")).toStdString();
-    ASSERT_TRUE(test::WriteBlackPng(past, 8001, 8000, 8));
-    EXPECT_FALSE(metrics.PictureSize(past).has_value());
+    // A picture cut short: its header tells its size, but its rows end early.
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < 100; ++y)
+        image.setPixel(y, y, qRgb(y, 2 * y, 255 - y));
+    const QString whole = dir.filePath(QStringLiteral("whole.png"));
+    ASSERT_TRUE(image.save(whole));
+    QFile in(whole);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    const QString cut = dir.filePath(QStringLiteral("cut.png"));
+    QFile out(cut);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes.left(bytes.size() / 2));
+    out.close();
+    EXPECT_TRUE(metrics.PictureSize(whole.toStdString()).has_value());
+    EXPECT_FALSE(metrics.PictureSize(cut.toStdString()).has_value());
 }
 
 } // namespace

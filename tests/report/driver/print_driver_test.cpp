@@ -172,19 +172,32 @@ TEST_F(PrintDriverTest, AChapterWithoutAPrintFileIsAFailureNotACrash)
     Report().PrintFileCount = 2;
 }
 
-// A temporary folder whose name a print file cannot hold would lose every figure of
-// the report: the run is refused before any file is made, naming the folder.
+// A temporary folder whose name a print or layout file cannot hold would lose every
+// figure of the report: the run is refused before any file is made, naming the folder.
 TEST_F(PrintDriverTest, ATemporaryFolderThatCannotStandInAPrintFileIsRefusedBeforeAnyFile)
 {
     const test::ScratchFolder scratch;
     const std::filesystem::path root = scratch.Path();
-    for (const std::string name : {"\xF0\x9F\x98\x80", "a\nb", "a\rb"}) {
-        SCOPED_TRACE(name);
-        const std::filesystem::path folder = root / name;
+    const std::string noCp932 = "」の名前に cp932 にない文字か改行があります";
+    const std::string commaAndQuote = "」の名前にｶﾝﾏ（,）と二重引用符（\"）の両方があります";
+    const struct {
+        std::string name;
+        std::string reason;
+    } cases[] = {
+        {"\xF0\x9F\x98\x80", noCp932},
+        {"a\nb", noCp932},
+        {"a\rb", noCp932},
+        // A layout line quotes a path with a comma, and so cannot hold one that also
+        // has a double quote.
+        {"a,b\"c", commaAndQuote},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = root / c.name;
         std::filesystem::create_directories(folder);
         const test::ScopedEnv setting("TMPDIR", folder.string());
-        const std::string line = "･『印刷ﾌｧｲﾙ』の作成ｴﾗｰ（一時ﾌｫﾙﾀﾞ「" + folder.string() +
-                                 "」の名前に cp932 にない文字か改行があります）";
+        const std::string reason = "一時ﾌｫﾙﾀﾞ「" + folder.string() + c.reason;
+        const std::string line = "･『印刷ﾌｧｲﾙ』の作成ｴﾗｰ（" + reason + "）";
         FakeWriters fake;
         const PrintFiles files = MakePrintFiles(ini, fake.Table());
         EXPECT_EQ(files.FailureText, "\n" + line);
@@ -194,20 +207,20 @@ TEST_F(PrintDriverTest, ATemporaryFolderThatCannotStandInAPrintFileIsRefusedBefo
         const SummaryFile summary = MakeSummaryFile(ini, fake.Table());
         EXPECT_FALSE(summary.Written);
         EXPECT_TRUE(summary.Path.empty());
-        EXPECT_EQ(summary.FailureText, "\n" + SummaryFailureLine() + "\n　一時ﾌｫﾙﾀﾞ「" + folder.string() +
-                                           "」の名前に cp932 にない文字か改行があります");
+        EXPECT_EQ(summary.FailureText, "\n" + SummaryFailureLine() + "\n　" + reason);
         EXPECT_EQ(Report().PrintFileCount, 0);
         EXPECT_TRUE(std::filesystem::is_empty(folder));
     }
-    // A folder with a Japanese name is written to as any other.
-    const std::filesystem::path japanese = root / "表示2";
-    std::filesystem::create_directories(japanese);
-    {
-        const test::ScopedEnv setting("TMPDIR", japanese.string());
+    // A folder with a Japanese name, a comma or a double quote is written to as any other.
+    for (const std::string name : {"表示2", "a,b", "a\"b"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path folder = root / name;
+        std::filesystem::create_directories(folder);
+        const test::ScopedEnv setting("TMPDIR", folder.string());
         FakeWriters fake;
         const PrintFiles files = MakePrintFiles(ini, fake.Table());
         EXPECT_TRUE(files.AllWritten()) << files.FailureText;
-        EXPECT_EQ(files.ChapterFile[0].rfind(japanese.string() + "/", 0), 0u) << files.ChapterFile[0];
+        EXPECT_EQ(files.ChapterFile[0].rfind(folder.string() + "/", 0), 0u) << files.ChapterFile[0];
         DeleteReportFiles();
     }
 }

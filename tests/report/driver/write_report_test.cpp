@@ -164,8 +164,8 @@ TEST_F(WriteReportTool, FiguresAreDrawnFromAnyWorkingFolderWhateverTheFoldersAre
     }
 }
 
-// A folder whose name a print file cannot hold is refused before anything is
-// written, with a message that names it; nothing of the run is left.
+// A folder whose name a print or layout file cannot hold is refused before anything
+// is written, with a message that names it; nothing of the run is left.
 TEST_F(WriteReportTool, FoldersThatCannotStandInAPrintFileAreRefusedLeavingNothing)
 {
     struct Case {
@@ -180,6 +180,12 @@ TEST_F(WriteReportTool, FoldersThatCannotStandInAPrintFileAreRefusedLeavingNothi
         {"line feed in the output folder", "tmp", "a\nb/out", "出力ﾌｫﾙﾀﾞ「" + (cwd / "a\nb/out").string() + "」"},
         {"emoji temporary folder", "t\xF0\x9F\x98\x80", "out", "一時ﾌｫﾙﾀﾞ「" + (cwd / "t\xF0\x9F\x98\x80").string() + "」"},
         {"line feed in the temporary folder", "t\nmp", "out", "一時ﾌｫﾙﾀﾞ「" + (cwd / "t\nmp").string() + "」"},
+        // No layout line can name a copy there: a comma asks for quotes, which the
+        // double quote would end.
+        {"comma and double quote in the output folder", "tmp", "a,b\"c/out",
+         "出力ﾌｫﾙﾀﾞ「" + (cwd / "a,b\"c/out").string() + "」の名前にｶﾝﾏ"},
+        {"comma and double quote in the temporary folder", "a,b\"c", "out",
+         "一時ﾌｫﾙﾀﾞ「" + (cwd / "a,b\"c").string() + "」の名前にｶﾝﾏ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -198,24 +198,48 @@ TEST_F(ReportWindows, AFailedChapterIsToldAndNeverShownAsWhole)
     EXPECT_EQ(services().started.size(), 1u);
 }
 
-// A temporary folder whose name a print file cannot hold would lose every figure: the
-// dialog says so, naming the folder, makes no file and offers no print.
+// A temporary folder whose name a print or layout file cannot hold would lose every
+// figure: the print dialog and the result window say so, naming the folder, make no
+// file and start no Preview.
 TEST_F(ReportWindows, ATemporaryFolderThatCannotStandInAPrintFileIsToldAndNothingIsMade)
 {
     storeTicks({1, 1, 0, 0, 0});
-    for (const QString& name : {QStringLiteral("一時\U0001F600"), QStringLiteral("一時\n2")}) {
+    const std::string noCp932 = "」の名前に cp932 にない文字か改行があります";
+    const std::string commaAndQuote = "」の名前にｶﾝﾏ（,）と二重引用符（\"）の両方があります";
+    const struct {
+        QString name;
+        std::string reason;
+    } cases[] = {
+        {QStringLiteral("一時\U0001F600"), noCp932},
+        {QStringLiteral("一時\n2"), noCp932},
+        {QStringLiteral("一時,\"2"), commaAndQuote},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
         services().messages.clear();
-        const std::string folder = path(name).toStdString();
+        const std::string folder = path(c.name).toStdString();
         std::filesystem::create_directories(folder);
         const test::ScopedEnv tmpdir("TMPDIR", folder);
+        const std::string reason = "一時ﾌｫﾙﾀﾞ「" + folder + c.reason;
         test::FakeWriters writers;
-        frmMenuPrint d(writers.Table());
-        d.Load();
-        ASSERT_EQ(services().messages.size(), 1u);
-        EXPECT_EQ(services().messages[0].text.toStdString(),
-                  "\n･『印刷ﾌｧｲﾙ』の作成ｴﾗｰ（一時ﾌｫﾙﾀﾞ「" + folder + "」の名前に cp932 にない文字か改行があります）");
-        EXPECT_EQ(services().messages[0].icon, MsgIcon::Critical);
-        EXPECT_FALSE(d.cmdPreview->isEnabled());
+        {
+            frmMenuPrint d(writers.Table());
+            d.Load();
+            ASSERT_EQ(services().messages.size(), 1u);
+            EXPECT_EQ(services().messages[0].text.toStdString(), "\n･『印刷ﾌｧｲﾙ』の作成ｴﾗｰ（" + reason + "）");
+            EXPECT_EQ(services().messages[0].icon, MsgIcon::Critical);
+            EXPECT_FALSE(d.cmdPreview->isEnabled());
+        }
+        {
+            frmResOutAnt w(writers.Table());
+            w.Load();
+            w.cmdPreview->click();
+            ASSERT_EQ(services().messages.size(), 2u);
+            EXPECT_EQ(services().messages[1].text.toStdString(), "\n･『結果一覧』の印刷ﾌｧｲﾙ生成ｴﾗｰ\n　" + reason);
+            EXPECT_EQ(services().messages[1].icon, MsgIcon::Critical);
+            w.reject();
+        }
+        EXPECT_TRUE(services().started.empty());
         EXPECT_TRUE(writers.calls.empty());
         EXPECT_TRUE(std::filesystem::is_empty(folder));
     }
