@@ -1,6 +1,5 @@
 #include "report/heading_numbering.h"
 
-#include <algorithm>
 #include <array>
 
 #include "model/private_profile.h"
@@ -40,14 +39,15 @@ RenbanSettings ReadRenbanSettings(const std::string& iniPath)
     auto value = [&iniPath](const std::string& key) {
         return CPrivateProfile::GetValueLong(iniPath, kChapterSection, key);
     };
-    auto choice = [](long v, long max) { return v >= 0 && v <= max ? v : 0; };
+    // A value outside the dialog's range is that of no settings at all: 0.
+    auto within = [](long v, long max) { return v >= 0 && v <= max ? v : 0; };
     RenbanSettings s;
-    s.Method = choice(value("Method"), kMaxRenbanMethod);
-    s.Init = std::clamp(value("Init"), 0L, kMaxRenbanInit);
+    s.Method = within(value("Method"), kMaxRenbanMethod);
+    s.Init = within(value("Init"), kMaxRenbanInit);
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
-        s.Style[i] = choice(value("Style" + n), kMaxRenbanStyle);
-        s.Margin[i] = std::clamp(value("Margin" + n), 0L, kMaxRenbanMargin);
+        s.Style[i] = within(value("Style" + n), kMaxRenbanStyle);
+        s.Margin[i] = within(value("Margin" + n), kMaxRenbanMargin);
     }
     return s;
 }

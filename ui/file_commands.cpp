@@ -26,6 +26,8 @@ const char* const Filter = "入力ﾃﾞｰﾀ(*.klp)|*.klp";
 constexpr long OpenFlags = 0x1804;
 constexpr long SaveFlags = 0x1806;
 constexpr long PageSetupFlags = 0x2A;
+// The largest margin [Printer] holds, in millimetres.
+constexpr long kLargestPrinterMarginMm = 999;
 
 void readFailed(QWidget* parent, long code)
 {
@@ -300,8 +302,14 @@ void frmMenuMain::offerToForgetRecentFile(const std::string& path)
 
 void frmMenuMain::PageSetup()
 {
-    long top = IniGetLong("Printer", "MarginTop(mm)");
-    long left = IniGetLong("Printer", "MarginLeft(mm)");
+    // A margin outside what the key holds (whole millimetres, three digits at most) is
+    // that of no settings: 0.
+    const auto margin = [](const char* key) {
+        const long mm = IniGetLong("Printer", key);
+        return mm >= 0 && mm <= kLargestPrinterMarginMm ? mm : 0L;
+    };
+    const long top = margin("MarginTop(mm)");
+    const long left = margin("MarginLeft(mm)");
     setEnabled(false);
     CPageSetupDialog dlg;
     dlg.Flags = PageSetupFlags;

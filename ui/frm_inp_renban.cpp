@@ -199,7 +199,7 @@ void frmInpRenban::applyRulesAfterLoad()
 void objInpRenban_LoadData(frmInpRenban& d)
 {
     // Every step on its own: a value without a control state leaves that control as designed.
-    // The values come within the dialog's ranges: a hand-edited file may hold anything.
+    // A value outside the dialog's range reads as none: a hand-edited file may hold anything.
     const RenbanSettings s = ReadRenbanSettings(Globals().IniFilePath);
     d.SelectMethod(s.Method);
     d.numInit->setValue(static_cast<double>(s.Init));

@@ -168,13 +168,10 @@ void frmMenuMain::StartUp()
     if (!local.empty())
         QDir().mkpath(QString::fromStdString(g.UserDataFolder));
 
-    long top = IniGetLong(SectionMenuMain, "Top");
-    long left = IniGetLong(SectionMenuMain, "Left");
-    const long sh = ScreenHeightTwips(), sw = ScreenWidthTwips();
-    if (top >= sh || top <= 0)
-        top = CentredOrStored(0, sh, static_cast<long>(frameGeometry().height()) * TwipsPerPixel);
-    if (left >= sw || left <= 0)
-        left = CentredOrStored(0, sw, static_cast<long>(frameGeometry().width()) * TwipsPerPixel);
+    const long top = CentredOrStored(IniGetLong(SectionMenuMain, "Top"), ScreenHeightTwips(),
+                                     static_cast<long>(frameGeometry().height()) * TwipsPerPixel);
+    const long left = CentredOrStored(IniGetLong(SectionMenuMain, "Left"), ScreenWidthTwips(),
+                                      static_cast<long>(frameGeometry().width()) * TwipsPerPixel);
     move(static_cast<int>(left / TwipsPerPixel), static_cast<int>(top / TwipsPerPixel));
 
     std::array<std::string, 4> entries;

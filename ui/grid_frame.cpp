@@ -142,9 +142,10 @@ void GridDialogFrame::placeWindow()
     top = CentredOrStored(top, ScreenHeightTwips(), static_cast<long>(height()) * TwipsPerPixel);
     left = CentredOrStored(left, ScreenWidthTwips(), static_cast<long>(width()) * TwipsPerPixel);
     move(static_cast<int>(left / TwipsPerPixel), static_cast<int>(top / TwipsPerPixel));
-    if (w > 0)
+    // A stored size larger than the screen is the window's own.
+    if (w > 0 && w <= ScreenWidthTwips())
         resize(static_cast<int>(w / TwipsPerPixel), height());
-    if (h > 0)
+    if (h > 0 && h <= ScreenHeightTwips())
         resize(width(), static_cast<int>(h / TwipsPerPixel));
 }
 

@@ -60,14 +60,6 @@ bool IniSetLong(const std::string& section, const std::string& key, long value)
     return IniSetString(section, key, std::to_string(value));
 }
 
-long CentredOrStored(long stored, long screenTwips, long windowTwips)
-{
-    if (stored >= 1)
-        return stored;
-    long centred = (screenTwips - windowTwips) / 2;
-    return centred < 0 ? 0 : centred;
-}
-
 namespace {
 QRect screenRect()
 {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "model/window_place.h"
+
 class QWidget;
 
 namespace kelpo {
@@ -22,10 +24,6 @@ bool IniSetString(const std::string& section, const std::string& key, const std:
 bool IniSetLong(const std::string& section, const std::string& key, long value);
 // Forgets that a failed write was reported, so the next failure is reported again.
 void ResetSettingsWriteReport();
-
-// The start position, in twips, of a window on one axis: a stored value below 1 centres
-// the window ((screen - window) / 2 with the fraction dropped, 0 when negative).
-long CentredOrStored(long stored, long screenTwips, long windowTwips);
 
 // Screen size in twips.
 long ScreenWidthTwips();

@@ -22,6 +22,8 @@ struct WordSettings {
     Orientation orientation = Orientation::Portrait;
     int top_mm = 0;
     int left_mm = 0;
+
+    bool operator==(const WordSettings&) const = default;
 };
 
 // Reads the settings through the viewer's reader (LoadSettings), with its defaults and

@@ -20,6 +20,8 @@ struct HeaderFooterSettings {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    bool operator==(const HeaderFooterSettings&) const = default;
 };
 
 struct PageSettings {
@@ -33,6 +35,8 @@ struct PageSettings {
     double size1 = 0.0; // reduced body size, points
     HeaderFooterSettings header;
     HeaderFooterSettings footer;
+
+    bool operator==(const PageSettings&) const = default;
 };
 
 } // namespace preview

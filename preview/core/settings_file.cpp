@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
+#include "model/ini_file.h"
 #include "model/private_profile.h"
 #include "preview/core/number_text.h"
 
@@ -12,34 +15,59 @@ namespace {
 
 using kelpo::CPrivateProfile;
 
+// What a fresh Preview.ini holds for the key; "" for a key it does not hold.
+std::string_view FreshValue(std::string_view section, std::string_view key)
+{
+    for (const DefaultSetting& s : kDefaultSettings)
+        if (s.section == section && s.key == key)
+            return s.value;
+    return {};
+}
+
+// The stored text of the key, or the fresh file's when the key cannot be read: the
+// file, its section or the key is missing, or the file passes its bound of bytes.
 std::string Text(const std::string& path, const char* section, const char* key)
 {
-    return CPrivateProfile::GetValueString(path, section, key);
+    return kelpo::IniReadValue(path, section, key).value_or(std::string(FreshValue(section, key)));
 }
 
-long Whole(const std::string& path, const char* section, const char* key)
+// The number a key's text starts with, or the fresh file's when the key cannot be read.
+double Number(const std::string& path, const char* section, const char* key, double lowest, double highest)
 {
-    return CPrivateProfile::GetValueLong(path, section, key);
+    return StoredSettingNumber(path, section, key, lowest, highest)
+        .value_or(LeadingSettingNumber(FreshValue(section, key)).value_or(0.0));
 }
 
-int MmTextToTwips(const std::string& text)
+// The whole number a key's text starts with, or the fresh file's when the key cannot be read.
+long Whole(const std::string& path, const char* section, const char* key, long lowest, long highest)
 {
-    return MmToTwips(LeadingNumber(text));
+    return StoredSettingWhole(path, section, key, lowest, highest)
+        .value_or(static_cast<long>(LeadingSettingNumber(FreshValue(section, key)).value_or(0.0)));
+}
+
+// A flag: on for 1, off for 0, the fresh file's for anything else.
+bool Flag(const std::string& path, const char* section, const char* key)
+{
+    return Whole(path, section, key, 0, 1) == 1;
+}
+
+double FontSize(const std::string& path, const char* section, const char* key)
+{
+    return Number(path, section, key, kSmallestSettingFontSize, kLargestSettingFontSize);
 }
 
 HeaderFooterSettings ReadSlot(const std::string& path, const char* section)
 {
     HeaderFooterSettings slot;
-    slot.on = Whole(path, section, "flg") == 1;
-    slot.distance = MmTextToTwips(Text(path, section, "Margin(mm)"));
-    slot.part_on = {Whole(path, section, "flgL") == 1, Whole(path, section, "flgC") == 1,
-                    Whole(path, section, "flgR") == 1};
+    slot.on = Flag(path, section, "flg");
+    slot.distance = MmToTwips(Number(path, section, "Margin(mm)", 0.0, kLargestHeaderDistanceMm));
+    slot.part_on = {Flag(path, section, "flgL"), Flag(path, section, "flgC"), Flag(path, section, "flgR")};
     slot.part_text = {Text(path, section, "strL"), Text(path, section, "strC"), Text(path, section, "strR")};
     slot.font_name = Text(path, section, "FontName");
-    slot.font_size = LeadingNumber(Text(path, section, "FontSize"));
-    slot.bold = Whole(path, section, "FontBold") == 1;
-    slot.italic = Whole(path, section, "FontItalic") == 1;
-    slot.underline = Whole(path, section, "FontUnderLine") == 1;
+    slot.font_size = FontSize(path, section, "FontSize");
+    slot.bold = Flag(path, section, "FontBold");
+    slot.italic = Flag(path, section, "FontItalic");
+    slot.underline = Flag(path, section, "FontUnderLine");
     return slot;
 }
 
@@ -51,6 +79,26 @@ std::string Decimal(long value)
 }
 
 } // namespace
+
+std::optional<double> StoredSettingNumber(const std::string& path, const char* section, const char* key,
+                                          double lowest, double highest)
+{
+    const std::optional<std::string> stored = kelpo::IniReadValue(path, section, key);
+    const std::optional<double> value = stored ? LeadingSettingNumber(*stored) : std::nullopt;
+    if (!value || *value < lowest || *value > highest)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<long> StoredSettingWhole(const std::string& path, const char* section, const char* key, long lowest,
+                                       long highest)
+{
+    const double all = std::numeric_limits<double>::infinity();
+    const std::optional<double> value = StoredSettingNumber(path, section, key, -all, all);
+    if (!value || std::trunc(*value) < static_cast<double>(lowest) || std::trunc(*value) > static_cast<double>(highest))
+        return std::nullopt;
+    return static_cast<long>(std::trunc(*value));
+}
 
 void CreateINIFile(const std::string& path)
 {
@@ -79,28 +127,20 @@ PageSettings LoadSettings(const std::string& path)
     PageSettings s;
     s.printer_device = Text(path, "Printer", "Device");
     s.std_font_name = Text(path, "StdFont", "Name");
-    s.size0 = LeadingNumber(Text(path, "StdFont", "Size0"));
-    s.size1 = LeadingNumber(Text(path, "StdFont", "Size1"));
+    s.size0 = FontSize(path, "StdFont", "Size0");
+    s.size1 = FontSize(path, "StdFont", "Size1");
     s.paper_code = PaperCodeOf(Text(path, "Page", "PaperSize"));
     s.orientation = Text(path, "Page", "Orientation") == "Y" ? Orientation::Landscape : Orientation::Portrait;
     // A margin lies between 0 and half the paper's shorter side, so that opposite
     // margins never cross whichever way the paper lies.
     const PaperSize paper = PaperSizeTwips(s.paper_code);
-    const int largest = std::min(paper.width, paper.height) / 2;
-    const auto margin = [&path, largest](const char* key) {
-        return std::clamp(MmTextToTwips(Text(path, "Page", key)), 0, largest);
-    };
+    const double largest = TwipsToMm(std::min(paper.width, paper.height) / 2);
+    const auto margin = [&path, largest](const char* key) { return MmToTwips(Number(path, "Page", key, 0.0, largest)); };
     s.margins.top = margin("Top(mm)");
     s.margins.bottom = margin("Bottom(mm)");
     s.margins.left = margin("Left(mm)");
     s.margins.right = margin("Right(mm)");
-    // The first page number may be any whole number; kept within int.
-    long init = Whole(path, "Page", "PageInit");
-    if (init > 1000000000L)
-        init = 1000000000L;
-    if (init < -1000000000L)
-        init = -1000000000L;
-    s.page_counter = static_cast<int>(init) - 1;
+    s.page_counter = static_cast<int>(Whole(path, "Page", "PageInit", -kLargestFirstPage, kLargestFirstPage)) - 1;
     s.header = ReadSlot(path, "Header");
     s.footer = ReadSlot(path, "Footer");
     return s;
@@ -109,10 +149,10 @@ PageSettings LoadSettings(const std::string& path)
 WindowGeometry ReadViewerGeometry(const std::string& path)
 {
     WindowGeometry g;
-    g.top = Whole(path, "Preview", "Top");
-    g.left = Whole(path, "Preview", "Left");
-    g.width = Whole(path, "Preview", "Width");
-    g.height = Whole(path, "Preview", "Height");
+    g.top = CPrivateProfile::GetValueLong(path, "Preview", "Top");
+    g.left = CPrivateProfile::GetValueLong(path, "Preview", "Left");
+    g.width = CPrivateProfile::GetValueLong(path, "Preview", "Width");
+    g.height = CPrivateProfile::GetValueLong(path, "Preview", "Height");
     return g;
 }
 

@@ -2,6 +2,7 @@
 // the viewer's own keys (printer, window geometry).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,11 +66,32 @@ inline constexpr DefaultSetting kDefaultSettings[] = {
     {"Footer", "FontUnderLine", "0"},
 };
 
+// The number a key's value starts with, in any notation ("1e3" is 1000); nothing when
+// the key cannot be read (the file, section or key missing, the file past its bound),
+// or its value starts with no number, one that is not finite or one outside
+// [lowest, highest].
+std::optional<double> StoredSettingNumber(const std::string& path, const char* section, const char* key,
+                                          double lowest, double highest);
+// The same taken to its whole part ("10.9" reads 10, "1e308" lies outside any range).
+std::optional<long> StoredSettingWhole(const std::string& path, const char* section, const char* key, long lowest,
+                                       long highest);
+
 // Writes the 46 default keys to the file at path, key by key; failures are
 // passed over (a missing folder leaves no file).
 void CreateINIFile(const std::string& path);
 
-// Reads the page settings from the file (missing keys read "" or 0).
+// The ranges of the numbers of the page settings, which the page-setup dialog keeps to.
+inline constexpr double kSmallestSettingFontSize = 1.0; // points
+inline constexpr double kLargestSettingFontSize = 1638.0;
+inline constexpr long kLargestHeaderDistanceMm = 999;
+inline constexpr long kLargestFirstPage = 9999; // the first page number, either sign
+
+// Reads the page settings from the file. A value that cannot be read (the file,
+// section or key missing, the file past its bound, a number that is none, not finite
+// or outside its range, a flag other than 0 or 1) takes the value of the fresh file
+// (kDefaultSettings): a damaged file gives the fresh page, never one without margins.
+// Margins lie between 0 and half the paper's shorter side, font sizes between the two
+// sizes above, header and footer distances between 0 and kLargestHeaderDistanceMm.
 PageSettings LoadSettings(const std::string& path);
 
 // Paper code of a paper-size text: "A3" 8, "A4" 9, "A5" 11, "B4" 12, "B5" 13,

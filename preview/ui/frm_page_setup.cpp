@@ -3,7 +3,9 @@
 #include "model/private_profile.h"
 #include "model/qt/help_key.h"
 #include "preview/core/font_substitute.h"
+#include "preview/core/settings_file.h"
 #include "preview/ui/int_field.h"
+#include "preview/ui/stored_geometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -232,7 +234,7 @@ QWidget* frmPageSetup::makeHeaderFooterPage()
 {
     auto* page = new QWidget;
 
-    numPage = new IntField(Q("ページNo初期値"), -9999, 9999, page);
+    numPage = new IntField(Q("ページNo初期値"), -kLargestFirstPage, kLargestFirstPage, page);
     numPage->setFixedWidth(70);
     auto* pageRow = new QHBoxLayout;
     pageRow->addWidget(new QLabel(Q("ページNo初期値"), page));
@@ -263,7 +265,7 @@ QWidget* frmPageSetup::makeHeaderFooterPage()
         box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         auto* grid = new QGridLayout(box);
         *g.flag = new QCheckBox(Q(g.title), box);
-        *g.distance = new IntField(Q("位置(mm)"), 0, 999, box);
+        *g.distance = new IntField(Q("位置(mm)"), 0, kLargestHeaderDistanceMm, box);
         (*g.distance)->setFixedWidth(60);
         auto* distanceRow = new QHBoxLayout;
         distanceRow->addWidget(new QLabel(Q("位置(mm)"), box));
@@ -409,19 +411,8 @@ void frmPageSetup::placeWindow()
     QRect screen(0, 0, 1024, 768);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         screen = s->geometry();
-    // Stored twips are held to the screen's reach, whatever the file says.
-    const auto toPixels = [](long twips, double dpi, int limit) {
-        const double px = std::clamp(static_cast<double>(twips) * dpi / kTwipsPerInch, 0.0,
-                                     static_cast<double>(limit));
-        return static_cast<int>(std::nearbyint(px));
-    };
-    int y = toPixels(top, logicalDpiY(), screen.bottom());
-    int x = toPixels(left, logicalDpiX(), screen.right());
-    if (top < 1)
-        y = screen.top() + std::max(0, (screen.height() - height()) / 2);
-    if (left < 1)
-        x = screen.left() + std::max(0, (screen.width() - width()) / 2);
-    move(x, y);
+    move(PlacedAt(left, logicalDpiX(), screen.left(), screen.width(), width()),
+         PlacedAt(top, logicalDpiY(), screen.top(), screen.height(), height()));
 }
 
 void frmPageSetup::loadValues()
@@ -430,13 +421,17 @@ void frmPageSetup::loadValues()
     const auto text = [&ini](const char* section, const char* key) {
         return ini.empty() ? std::string() : CPrivateProfile::GetValueString(ini, section, key);
     };
-    const auto whole = [&ini](const char* section, const char* key) {
-        return ini.empty() ? 0L : CPrivateProfile::GetValueLong(ini, section, key);
+    // A number that cannot be read, or one outside the range its field takes, reads 0
+    // and so as a missing one, as the viewer reads it.
+    const auto whole = [&ini](const char* section, const char* key, long lowest, long highest) {
+        return ini.empty() ? 0L : StoredSettingWhole(ini, section, key, lowest, highest).value_or(0L);
     };
+    const auto flag = [&whole](const char* section, const char* key) { return whole(section, key, 0, 1); };
     const auto setText = [](QComboBox* box, const std::string& stored, const char* fallback) {
         box->setEditText(stored.empty() ? Q(fallback) : Q(stored));
     };
-    const auto setNumber = [](IntField* field, long stored, long fallback) {
+    const auto setNumber = [&whole](IntField* field, const char* section, const char* key, long fallback) {
+        const long stored = whole(section, key, field->minimum(), field->maximum());
         field->setValue(stored != 0 ? stored : fallback);
     };
     const auto setCheck = [](QCheckBox* box, long stored) { box->setChecked(stored == 1); };
@@ -448,8 +443,8 @@ void frmPageSetup::loadValues()
     showOrientationPicture();
     const char* const marginKeys[] = {"Top(mm)", "Bottom(mm)", "Left(mm)", "Right(mm)"};
     for (std::size_t i = 0; i < 4; ++i)
-        setNumber(numYohaku[i], whole("Page", marginKeys[i]), kDefaultMargin);
-    setNumber(numPage, whole("Page", "PageInit"), 1);
+        setNumber(numYohaku[i], "Page", marginKeys[i], kDefaultMargin);
+    setNumber(numPage, "Page", "PageInit", 1);
 
     struct Group {
         const char* section;
@@ -467,10 +462,10 @@ void frmPageSetup::loadValues()
     const char* const flagKeys[] = {"flgL", "flgC", "flgR"};
     const char* const textKeys[] = {"strL", "strC", "strR"};
     for (const Group& g : groups) {
-        setCheck(g.flag, whole(g.section, "flg"));
-        setNumber(g.distance, whole(g.section, "Margin(mm)"), kDefaultDistance);
+        setCheck(g.flag, flag(g.section, "flg"));
+        setNumber(g.distance, g.section, "Margin(mm)", kDefaultDistance);
         for (int i = 0; i < 3; ++i)
-            setCheck(g.partOn[i], whole(g.section, flagKeys[i]));
+            setCheck(g.partOn[i], flag(g.section, flagKeys[i]));
         for (int i = 0; i < 3; ++i) {
             const std::string stored = text(g.section, textKeys[i]);
             g.partText[i]->setText(stored.empty() ? Q(kUndefinedPart) : Q(stored));
@@ -489,9 +484,9 @@ void frmPageSetup::loadValues()
         const std::string size = text(slotSections[k], "FontSize");
         s.name = name.empty() ? Q(kDefaultFontName) : Q(name);
         s.size = size.empty() ? QStringLiteral("10.0") : Q(size);
-        s.bold = whole(slotSections[k], "FontBold");
-        s.italic = whole(slotSections[k], "FontItalic");
-        s.underline = whole(slotSections[k], "FontUnderLine");
+        s.bold = flag(slotSections[k], "FontBold");
+        s.italic = flag(slotSections[k], "FontItalic");
+        s.underline = flag(slotSections[k], "FontUnderLine");
     }
 }
 

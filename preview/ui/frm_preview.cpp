@@ -14,6 +14,7 @@
 #include "preview/ui/modal_runner.h"
 #include "preview/ui/pdf_export.h"
 #include "preview/ui/print_document.h"
+#include "preview/ui/stored_geometry.h"
 #include "preview/ui/version_info.h"
 #include "preview/ui/word_report.h"
 #include "model/qt/help_key.h"
@@ -50,7 +51,6 @@ constexpr int kDesignWidth = 1000; // pixels
 constexpr int kDesignHeight = 760;
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kContentsShare = 0.2; // the contents pane's share of the inner width
-constexpr double kLargestWindowCoordinate = 16000.0; // pixels
 
 struct ToolDesign {
     const char* id;
@@ -215,37 +215,20 @@ QAction* frmPreview::tool(const QString& id) const
 void frmPreview::restoreGeometry()
 {
     const WindowGeometry g = previewIniPath_.empty() ? WindowGeometry{} : ReadViewerGeometry(previewIniPath_);
-    const double pxPerTwipX = logicalDpiX() / kTwipsPerInch;
-    const double pxPerTwipY = logicalDpiY() / kTwipsPerInch;
-    // Stored numbers are held to what a window can be, whatever the file says.
-    const auto toPixels = [](long twips, double perTwip) {
-        const double px = std::clamp(static_cast<double>(twips) * perTwip, -kLargestWindowCoordinate,
-                                     kLargestWindowCoordinate);
-        return static_cast<int>(std::lround(px));
-    };
-    int w = width();
-    int h = height();
-    if (g.width > 0)
-        w = std::max(1, toPixels(g.width, pxPerTwipX));
-    if (g.height > 0)
-        h = std::max(1, toPixels(g.height, pxPerTwipY));
     QRect screen(0, 0, kDesignWidth, kDesignHeight);
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        screen = s->geometry();
-    // Never wider or taller than the screen: the toolbar folds its last tools into
-    // its extension button instead of running off the screen.
+    QRect available = screen;
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        w = std::min(w, s->availableGeometry().width());
-        h = std::min(h, s->availableGeometry().height());
+        screen = s->geometry();
+        available = s->availableGeometry();
     }
-    resize(w, h);
-    int top = toPixels(g.top, pxPerTwipY);
-    int left = toPixels(g.left, pxPerTwipX);
-    if (g.top < 1)
-        top = screen.top() + std::max(0, (screen.height() - height()) / 2);
-    if (g.left < 1)
-        left = screen.left() + std::max(0, (screen.width() - width()) / 2);
-    move(left, top);
+    // A stored size larger than the screen is the window's own; and never wider or
+    // taller than the screen's free area: the toolbar folds its last tools into its
+    // extension button instead of running off the screen.
+    const int w = StoredSize(g.width, logicalDpiX(), screen.width(), width());
+    const int h = StoredSize(g.height, logicalDpiY(), screen.height(), height());
+    resize(std::min(w, available.width()), std::min(h, available.height()));
+    move(PlacedAt(g.left, logicalDpiX(), screen.left(), screen.width(), width()),
+         PlacedAt(g.top, logicalDpiY(), screen.top(), screen.height(), height()));
 }
 
 void frmPreview::Form_Load()

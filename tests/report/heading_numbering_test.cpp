@@ -135,11 +135,13 @@ void PrintTo(const BoundCase& c, std::ostream* os)
 }
 
 
-// Hand-edited values outside the dialog's ranges come back within them.
+// Hand-edited values outside the dialog's ranges, or that are no numbers, read as those
+// of no settings at all (0); the values within them stay.
 const BoundCase kBoundCases[] = {
     {"largest_values", "Method=2147483647\r\nInit=2147483647\r\nStyle1=2147483647\r\nMargin1=2147483647\r\n"
-                       "Margin2=2147483647\r\nMargin3=11\r\nMargin4=10\r\n",
-     {0, 99, {0, 0, 0, 0}, {10, 10, 10, 10}}},
+                       "Margin2=99999999999999999999\r\nMargin3=11\r\nMargin4=10\r\n",
+     {0, 0, {0, 0, 0, 0}, {0, 0, 0, 10}}},
+    {"no_numbers", "Method=NaN\r\nInit=abc\r\nStyle1=\r\nMargin1=inf\r\nMargin2=x5\r\n", {0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}},
     {"negative_values", "Method=-1\r\nInit=-2147483648\r\nStyle1=-1\r\nStyle2=-9\r\nMargin1=-1\r\n"
                         "Margin2=-2147483648\r\nMargin3=-10\r\nMargin4=0\r\n",
      {0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}},

@@ -96,7 +96,13 @@ TEST_F(DialogFrame, StoredPositionOrCentred)
     struct Case {
         long top, left;
         bool centredV, centredH;
-    } cases[] = {{0, 0, true, true}, {1, 1, false, false}, {-30, 150, true, false}, {300, 0, false, true}};
+    } cases[] = {{0, 0, true, true},
+                 {1, 1, false, false},
+                 {-30, 150, true, false},
+                 {300, 0, false, true},
+                 // Off the screen: centred, as with no stored position.
+                 {ScreenHeightTwips(), 2147483647, true, true},
+                 {ScreenHeightTwips() - 15, ScreenWidthTwips() - 15, false, false}};
     for (const Case& c : cases) {
         IniSetLong("InpTokki", "Top", c.top);
         IniSetLong("InpTokki", "Left", c.left);
@@ -117,7 +123,9 @@ TEST(DialogPosition, CentringRule)
     EXPECT_EQ(CentredOrStored(-5, 15001, 5000), 5000); // fraction dropped
     EXPECT_EQ(CentredOrStored(0, 4000, 5000), 0);      // never negative
     EXPECT_EQ(CentredOrStored(1, 15000, 5000), 1);
-    EXPECT_EQ(CentredOrStored(99999, 15000, 5000), 99999);
+    EXPECT_EQ(CentredOrStored(14999, 15000, 5000), 14999);
+    EXPECT_EQ(CentredOrStored(15000, 15000, 5000), 5000); // off the screen
+    EXPECT_EQ(CentredOrStored(99999, 15000, 5000), 5000);
 }
 
 TEST_F(DialogFrame, OkIsRefusedWhileAFieldIsOutOfRange)

@@ -365,5 +365,32 @@ TEST_F(GridDialogs, StoredSizeIsAppliedAfterCentring)
     EXPECT_EQ(IniGetLong("InpSonota", "Height"), 500 * TwipsPerPixel);
 }
 
+// A stored size larger than the screen, or none at all, gives the dialog its own size.
+TEST_F(GridDialogs, StoredSizeLargerThanTheScreenIsTheDialogsOwn)
+{
+    frmInpSonota design;
+    design.UsrRecMax = 10;
+    design.Load();
+    const QSize own = design.size();
+    design.ClickCancel();
+    for (const char* stored : {"2147483647", "NaN", "-9000"}) {
+        ASSERT_TRUE(IniSetString("InpSonota", "Width", stored));
+        ASSERT_TRUE(IniSetString("InpSonota", "Height", stored));
+        frmInpSonota d;
+        d.UsrRecMax = 10;
+        d.Load();
+        EXPECT_EQ(d.size(), own) << stored;
+        d.ClickCancel();
+    }
+    IniSetLong("InpSonota", "Width", ScreenWidthTwips() + TwipsPerPixel);
+    IniSetLong("InpSonota", "Height", 500 * TwipsPerPixel);
+    frmInpSonota d;
+    d.UsrRecMax = 10;
+    d.Load();
+    EXPECT_EQ(d.width(), own.width());
+    EXPECT_EQ(d.height(), 500);
+    d.ClickCancel();
+}
+
 } // namespace
 } // namespace kelpo

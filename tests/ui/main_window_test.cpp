@@ -741,7 +741,8 @@ TEST_F(MainWindow, StoredMainWindowPosition)
         long top, left;
         bool centredV, centredH;
     } cases[] = {{0, 0, true, true}, {150, 300, false, false}, {-15, 300, true, false},
-                 {ScreenHeightTwips(), ScreenWidthTwips() + 15, true, true}};
+                 {ScreenHeightTwips(), ScreenWidthTwips() + 15, true, true},
+                 {ScreenHeightTwips() - 15, ScreenWidthTwips() - 15, false, false}};
     for (const Case& c : cases) {
         IniSetLong("MenuMain", "Top", c.top);
         IniSetLong("MenuMain", "Left", c.left);
@@ -773,6 +774,13 @@ TEST_F(MainWindow, PageSetupKeepsWholeMillimetres)
     IniSetLong("Printer", "MarginTop(mm)", 20);
     main->PageSetup();
     EXPECT_EQ(IniGetString("Printer", "MarginTop(mm)"), "20");
+    // A margin that is no number or lies outside 0 to 999 mm is shown as none.
+    for (const char* damaged : {"NaN", "-5", "1000", "9223372036854775807"}) {
+        ASSERT_TRUE(IniSetString("Printer", "MarginTop(mm)", damaged));
+        shownTop = -1;
+        main->PageSetup();
+        EXPECT_DOUBLE_EQ(shownTop, 0.0) << damaged;
+    }
 }
 
 TEST_F(MainWindow, AboutBoxIsCentredEveryTime)

@@ -483,11 +483,13 @@ TEST(WordSettingsFile, OrientationAndMarginsAreThoseOfTheViewersPage)
         {"Orientation", "Tate", Orientation::Portrait, 25, 25},
         {"Orientation", "", Orientation::Portrait, 25, 25},
         {"Orientation", "Y", Orientation::Landscape, 25, 25},
-        {"Top(mm)", "999999999", Orientation::Portrait, 105, 25},
-        {"Left(mm)", "999999999", Orientation::Portrait, 25, 105},
-        {"Top(mm)", "-50", Orientation::Portrait, 0, 25},
-        {"Left(mm)", "-50", Orientation::Portrait, 25, 0},
-        {"Top(mm)", nullptr, Orientation::Portrait, 0, 25},
+        // Outside 0 to half the paper's shorter side, or missing: the fresh 25 mm.
+        {"Top(mm)", "105", Orientation::Portrait, 105, 25},
+        {"Top(mm)", "999999999", Orientation::Portrait, 25, 25},
+        {"Left(mm)", "1e308", Orientation::Portrait, 25, 25},
+        {"Top(mm)", "-50", Orientation::Portrait, 25, 25},
+        {"Left(mm)", "0", Orientation::Portrait, 25, 0},
+        {"Top(mm)", nullptr, Orientation::Portrait, 25, 25},
     };
     for (const PageCase& c : cases) {
         TempDir dir;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <vector>
+
 #include "model/private_profile.h"
+#include "preview/core/docx_report.h"
 #include "preview/core/settings_file.h"
 #include "test_support.h"
 
@@ -104,18 +109,37 @@ TEST(SettingsFile, DefaultsGiveThePageSettings)
     EXPECT_EQ(s.footer.font_name, "Courier New");
 }
 
-TEST(SettingsFile, MissingFileGivesEmptyTextsAndZeros)
+// The settings of a fresh Preview.ini, as its readers take them.
+PageSettings FreshSettings()
 {
-    const PageSettings s = LoadSettings("/nonexistent/Preview.ini");
-    EXPECT_EQ(s.paper_code, 9);
-    EXPECT_EQ(s.orientation, Orientation::Portrait);
-    EXPECT_EQ(s.margins, (Margins{0, 0, 0, 0}));
-    EXPECT_EQ(s.page_counter, -1);
-    EXPECT_FALSE(s.header.on);
-    EXPECT_FALSE(s.footer.on);
-    EXPECT_DOUBLE_EQ(s.size0, 0.0);
-    // No settings file at all (no folder could be found for it).
-    EXPECT_EQ(LoadSettings("").page_counter, -1);
+    test::TempDir dir;
+    const std::string ini = dir.str() + "/Preview.ini";
+    CreateINIFile(ini);
+    return LoadSettings(ini);
+}
+
+// A file that cannot be read gives the fresh settings, as a fresh file does: missing,
+// larger than the bound of settings files, or no file at all.
+TEST(SettingsFile, AFileThatCannotBeReadGivesTheFreshSettings)
+{
+    const PageSettings fresh = FreshSettings();
+    EXPECT_EQ(fresh.margins, (Margins{1417, 1417, 1417, 1417}));
+    EXPECT_TRUE(fresh.header.on);
+    EXPECT_EQ(LoadSettings("/nonexistent/Preview.ini"), fresh);
+    EXPECT_EQ(LoadSettings(""), fresh);
+    test::TempDir dir;
+    const std::string large = dir.str() + "/Preview.ini";
+    test::WriteBytes(large, "[Page]\r\nTop(mm)=10\r\n;" + std::string(1u << 20, 'x') + "\r\n");
+    EXPECT_EQ(LoadSettings(large), fresh);
+    // A file with only some keys: each missing one is the fresh one.
+    const std::string some = dir.str() + "/Some.ini";
+    test::WriteBytes(some, "[Page]\r\nTop(mm)=10\r\n[Header]\r\nstrL=\r\n");
+    PageSettings expected = fresh;
+    expected.margins.top = 567;
+    expected.header.part_text[0] = ""; // an empty text is a text
+    EXPECT_EQ(LoadSettings(some), expected);
+    EXPECT_EQ(LoadWordSettings(some).top_mm, 10);
+    EXPECT_EQ(LoadWordSettings(some).left_mm, 25);
 }
 
 struct ValueCase {
@@ -129,9 +153,10 @@ TEST(SettingsFile, ValuesAreReadAsTheirReadersTakeThem)
     test::TempDir dir;
     const std::string ini = dir.str() + "/Preview.ini";
     const ValueCase values[] = {
-        {"Page", "PaperSize", "B5"}, {"Page", "Orientation", "y"},    {"Page", "Top(mm)", "12.5"},
-        {"Page", "Left(mm)", "abc"}, {"Page", "PageInit", "-3"},      {"Header", "flg", "2"},
-        {"Footer", "flg", "1.9"},    {"Footer", "FontSize", "9.5pt"}, {"StdFont", "Size0", ""},
+        {"Page", "PaperSize", "B5"},  {"Page", "Orientation", "y"},    {"Page", "Top(mm)", "12.5"},
+        {"Page", "Left(mm)", "1e1"},  {"Page", "PageInit", "-3"},      {"Header", "flg", "0"},
+        {"Footer", "flg", "1.9"},     {"Footer", "FontSize", "9.5pt"}, {"StdFont", "Size0", " 12 "},
+        {"Header", "Margin(mm)", "0"}, {"Footer", "strC", ""},
     };
     for (const ValueCase& v : values)
         ASSERT_TRUE(kelpo::CPrivateProfile::SetValueString(ini, v.section, v.key, v.value));
@@ -139,17 +164,69 @@ TEST(SettingsFile, ValuesAreReadAsTheirReadersTakeThem)
     EXPECT_EQ(s.paper_code, 13);
     EXPECT_EQ(s.orientation, Orientation::Portrait); // only an upper-case Y turns the paper
     EXPECT_EQ(s.margins.top, 709);                   // 12.5 mm = 708.66 twips
-    EXPECT_EQ(s.margins.left, 0);
+    EXPECT_EQ(s.margins.left, 567);                  // 10 mm
     EXPECT_EQ(s.page_counter, -4);
-    EXPECT_FALSE(s.header.on); // only 1 is on
-    EXPECT_TRUE(s.footer.on);  // digits up to the first other character
+    EXPECT_FALSE(s.header.on);
+    EXPECT_TRUE(s.footer.on); // digits up to the first other character
     EXPECT_DOUBLE_EQ(s.footer.font_size, 9.5);
-    EXPECT_DOUBLE_EQ(s.size0, 0.0);
+    EXPECT_DOUBLE_EQ(s.size0, 12.0);
+    EXPECT_EQ(s.header.distance, 0);
+    EXPECT_EQ(s.footer.part_text[1], "");
 }
 
-// A margin below 0 reads as 0 and one beyond half the paper's shorter side as that half,
-// so that the text starts on the paper and opposite margins never cross.
-TEST(SettingsFile, MarginsAreHeldBetweenZeroAndHalfThePapersShorterSide)
+// Every number and flag of the page settings that cannot be read, or that lies outside
+// its range, takes the value of the fresh file, in the viewer and in the Word export.
+TEST(SettingsFile, ADamagedValueTakesTheFreshOne)
+{
+    const char* const unreadable[] = {"", "NaN", "nan", "inf", "-inf", "abc", "1e308", "-1e308", "1e400", "--1"};
+    struct KeyCase {
+        const char* section;
+        const char* key;
+        std::vector<const char*> outside; // values outside the key's range
+    };
+    const KeyCase keys[] = {
+        {"StdFont", "Size0", {"0", "-10", "0.5", "1639", "2147483647"}},
+        {"StdFont", "Size1", {"0", "0.99", "1e4"}},
+        {"Page", "Top(mm)", {"-1", "105.1", "2147483647"}},
+        {"Page", "Bottom(mm)", {"-0.1", "106"}},
+        {"Page", "Left(mm)", {"-50", "999999999"}},
+        {"Page", "Right(mm)", {"-1", "200"}},
+        {"Page", "PageInit", {"10000", "-10000", "2147483647"}},
+        {"Header", "flg", {"2", "-1"}},
+        {"Header", "Margin(mm)", {"-1", "1000", "1e9"}},
+        {"Header", "flgL", {"2"}},
+        {"Header", "flgC", {"-1"}},
+        {"Header", "flgR", {"9"}},
+        {"Header", "FontSize", {"0", "1e9"}},
+        {"Header", "FontBold", {"2"}},
+        {"Header", "FontItalic", {"-1"}},
+        {"Header", "FontUnderLine", {"7"}},
+        {"Footer", "flg", {"3"}},
+        {"Footer", "Margin(mm)", {"-15", "99999"}},
+        {"Footer", "flgC", {"2"}},
+        {"Footer", "FontSize", {"-8", "1700"}},
+    };
+    const PageSettings fresh = FreshSettings();
+    test::TempDir dir;
+    const std::string freshIni = dir.str() + "/Fresh.ini";
+    CreateINIFile(freshIni);
+    const WordSettings freshWord = LoadWordSettings(freshIni);
+    for (const KeyCase& k : keys) {
+        std::vector<const char*> values(std::begin(unreadable), std::end(unreadable));
+        values.insert(values.end(), k.outside.begin(), k.outside.end());
+        for (const char* value : values) {
+            const std::string ini = dir.str() + "/Preview.ini";
+            std::filesystem::copy_file(freshIni, ini, std::filesystem::copy_options::overwrite_existing);
+            ASSERT_TRUE(kelpo::CPrivateProfile::SetValueString(ini, k.section, k.key, value));
+            EXPECT_EQ(LoadSettings(ini), fresh) << k.section << "/" << k.key << "=" << value;
+            EXPECT_EQ(LoadWordSettings(ini), freshWord) << k.section << "/" << k.key << "=" << value;
+        }
+    }
+}
+
+// A margin lies between 0 and half the paper's shorter side, so that the text starts on
+// the paper and opposite margins never cross; one outside is the fresh 25 mm.
+TEST(SettingsFile, MarginsLieBetweenZeroAndHalfThePapersShorterSide)
 {
     struct MarginCase {
         const char* paper;
@@ -157,9 +234,9 @@ TEST(SettingsFile, MarginsAreHeldBetweenZeroAndHalfThePapersShorterSide)
         int twips;
     };
     const MarginCase cases[] = {
-        {"A4", "-50", 0},          {"A4", "999999999", 5953}, // 105 mm, half of 210 mm
-        {"A4", "105.1", 5953},     {"A4", "99", 5613},
-        {"A3", "999999999", 8419}, {"A5", "999999999", 4195}, {"User", "999999999", 5953},
+        {"A4", "105", 5953}, {"A4", "105.1", 1417}, {"A4", "99", 5613}, {"A4", "0", 0},
+        {"A3", "148", 8391}, {"A3", "149", 1417},   {"A5", "73.99", 4195}, {"A5", "74", 1417},
+        {"User", "105", 5953},
     };
     for (const MarginCase& c : cases) {
         test::TempDir dir;

@@ -165,11 +165,18 @@ TEST_F(PageSetup, StoredValuesThatCountAsMissingOrAreKeptAsTheyStand)
         {"Page", "Top(mm)", "0", "25"},
         {"Page", "Bottom(mm)", "12.5", "12"},
         {"Page", "Left(mm)", "abc", "25"},
-        {"Page", "Right(mm)", "150", "150"},
+        // Numbers that cannot be read or lie outside their fields' ranges read as missing,
+        // as the viewer reads them.
+        {"Page", "Right(mm)", "150", "25"},
+        {"Page", "Top(mm)", "1e308", "25"},
+        {"Page", "Left(mm)", "1e1", "10"},
         {"Page", "PageInit", "0", "1"},
         {"Page", "PageInit", "-3", "-3"},
+        {"Page", "PageInit", "10000", "1"},
         {"Header", "Margin(mm)", "0", "15"},
+        {"Header", "Margin(mm)", "1000", "15"},
         {"Footer", "Margin(mm)", "7", "7"},
+        {"Footer", "Margin(mm)", "NaN", "15"},
         {"Page", "PaperSize", "Letter", "Letter"},
         {"Page", "PaperSize", "b5", "b5"},
         {"Header", "strC", "", "（未定義）"},
@@ -321,28 +328,31 @@ TEST_F(PageSetup, CancelAndTheCloseBoxWriteOnlyThePosition)
     }
 }
 
-TEST_F(PageSetup, AStoredPositionIsUsedAndOneBelowOneCentres)
+TEST_F(PageSetup, AStoredPositionIsUsedAndOneBelowOneOrOffTheScreenCentres)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const struct {
         long top;
         long left;
-    } cases[] = {{0, 0}, {1440, 0}, {0, 720}, {-5, 1440}, {720, 1440}};
+    } cases[] = {{0, 0}, {1440, 0}, {0, 720}, {-5, 1440}, {720, 1440}, {99999999, 2147483647}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.top) + "," + std::to_string(c.left));
         put("frmPageSetup", "Top", std::to_string(c.top));
         put("frmPageSetup", "Left", std::to_string(c.left));
         auto d = load();
-        const int y = c.top < 1 ? screen.top() + std::max(0, (screen.height() - d->height()) / 2)
-                                : static_cast<int>(std::nearbyint(c.top * d->logicalDpiY() / 1440.0));
-        const int x = c.left < 1 ? screen.left() + std::max(0, (screen.width() - d->width()) / 2)
-                                 : static_cast<int>(std::nearbyint(c.left * d->logicalDpiX() / 1440.0));
+        // Below 1 or off the screen: centred.
+        const auto at = [](long stored, double dpi, int start, int extent, int window) {
+            const double px = std::nearbyint(stored * dpi / 1440.0);
+            return stored < 1 || px >= extent ? start + std::max(0, (extent - window) / 2) : static_cast<int>(px);
+        };
+        const int y = at(c.top, d->logicalDpiY(), screen.top(), screen.height(), d->height());
+        const int x = at(c.left, d->logicalDpiX(), screen.left(), screen.width(), d->width());
         EXPECT_EQ(d->y(), y);
         EXPECT_EQ(d->x(), x);
         d->btnCancel_Click();
         // The position written back reads as the one stored (twips, to the pixel).
-        EXPECT_NEAR(CPrivateProfile::GetValueLong(ini, "frmPageSetup", "Top"),
-                    c.top < 1 ? std::nearbyint(y * 1440.0 / d->logicalDpiY()) : c.top, 1440.0 / d->logicalDpiY());
+        EXPECT_NEAR(CPrivateProfile::GetValueLong(ini, "frmPageSetup", "Top"), std::nearbyint(y * 1440.0 / d->logicalDpiY()),
+                    1440.0 / d->logicalDpiY());
     }
 }
 
@@ -538,13 +548,21 @@ TEST_F(PageSetup, FontSlotsKeepTheEditsOfBothAndOkWritesThem)
     }
 }
 
-TEST_F(PageSetup, ASlotFlagNeverShownIsWrittenBackAsStored)
+// A slot flag other than 0 or 1 reads as 0, as the viewer reads it (off), whether or
+// not its slot is shown; OK writes that back.
+TEST_F(PageSetup, ASlotFlagOtherThanZeroOrOneReadsAsOff)
 {
     put("Footer", "FontBold", "5");
+    put("Header", "FontItalic", "-1");
+    put("Header", "FontUnderLine", "1");
     auto d = load();
+    EXPECT_FALSE(d->chkE[1]->isChecked());
+    EXPECT_TRUE(d->chkE[2]->isChecked());
     d->btnOk_Click();
-    EXPECT_EQ(get("Footer", "FontBold"), "5");
+    EXPECT_EQ(get("Footer", "FontBold"), "0");
     EXPECT_EQ(get("Header", "FontBold"), "0");
+    EXPECT_EQ(get("Header", "FontItalic"), "0");
+    EXPECT_EQ(get("Header", "FontUnderLine"), "1");
 }
 
 TEST_F(PageSetup, ListsOfFontsAndSizes)

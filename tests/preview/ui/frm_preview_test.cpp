@@ -407,7 +407,7 @@ TEST_F(Viewer, WithoutStoredGeometryTheDesignSizeIsCentredAndClosingStillStoresI
         EXPECT_NE(CPrivateProfile::GetValueString(ini, "Preview", key), "") << key;
 }
 
-TEST_F(Viewer, StoredPositionBelowOneCentresAndNeverGoesOffTheScreen)
+TEST_F(Viewer, StoredPositionBelowOneOrOffTheScreenCentres)
 {
     CPrivateProfile::SetValueString(ini, "Preview", "Top", "0");
     CPrivateProfile::SetValueString(ini, "Preview", "Left", "1500");
@@ -424,12 +424,17 @@ TEST_F(Viewer, StoredPositionBelowOneCentresAndNeverGoesOffTheScreen)
     EXPECT_EQ(wide->x(), 0);
     EXPECT_EQ(wide->width(), wide->screen()->availableGeometry().width()); // held to the screen
 
-    // Numbers no window can have are held to what one can.
+    // A position off the screen centres the window, as none does; a size larger than the
+    // screen is the window's own, held to the screen.
     CPrivateProfile::SetValueString(ini, "Preview", "Top", "99999999999");
+    CPrivateProfile::SetValueString(ini, "Preview", "Left", std::to_string(std::lround(screen.width() * 1440.0 / w->logicalDpiX())));
     CPrivateProfile::SetValueString(ini, "Preview", "Width", "9223372036854775807");
+    CPrivateProfile::SetValueString(ini, "Preview", "Height", "NaN");
     auto huge = open(kReport);
-    EXPECT_LE(huge->width(), 16000);
-    EXPECT_LE(huge->y(), 16000);
+    EXPECT_LE(huge->width(), huge->screen()->availableGeometry().width());
+    EXPECT_LE(huge->height(), huge->screen()->availableGeometry().height());
+    EXPECT_EQ(huge->y(), std::max(0, (screen.height() - huge->height()) / 2));
+    EXPECT_EQ(huge->x(), std::max(0, (screen.width() - huge->width()) / 2));
 }
 
 // Records the enabled state of a widget at each change.

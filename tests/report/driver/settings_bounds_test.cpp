@@ -1,12 +1,11 @@
 // A hand-edited settings file with numbering margins far outside the dialog's range
-// writes the report as the nearest margin the dialog allows would.
+// writes the report as no settings would: without margins.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "report/heading_numbering.h"
 #include "report/print_driver.h"
 #include "report/report_state.h"
 #include "tests/report/report_test_support.h"
@@ -14,7 +13,7 @@
 namespace kelpo {
 namespace {
 
-TEST(SettingsBounds, HugeAndNegativeMarginsWriteTheReportWithinTheDialogsRange)
+TEST(SettingsBounds, HugeAndNegativeMarginsWriteTheReportAsNoSettingsWould)
 {
     test::LoadAndCalculate("key_toe_water_seismic");
     const std::string ini = (std::filesystem::temp_directory_path() / test::UniqueTempName("kelpo_huge_margins.ini")).string();
@@ -33,8 +32,8 @@ TEST(SettingsBounds, HugeAndNegativeMarginsWriteTheReportWithinTheDialogsRange)
             if (mark == std::string::npos)
                 continue;
             ++headings;
-            // Chapter headings stand at the largest margin; the method reads as none.
-            EXPECT_EQ(mark, static_cast<std::size_t>(kMaxRenbanMargin)) << line;
+            // Chapter headings stand at no margin; the method reads as none.
+            EXPECT_EQ(mark, 0u) << line;
             EXPECT_EQ(line.find_first_not_of(' ', mark + 3), mark + 3) << line;
             EXPECT_NE(line.substr(mark + 3, 1), "1") << line;
         }

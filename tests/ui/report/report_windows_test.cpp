@@ -525,24 +525,26 @@ TEST_F(ReportWindows, NumberingDialogSamplesFollowTheChoices)
     EXPECT_EQ(CPrivateProfile::GetValueString(ini, "Chapter", "Method"), "2");
 }
 
-TEST_F(ReportWindows, NumberingDialogShowsHandEditedValuesWithinItsRanges)
+// A hand-edited value outside the dialog's range is that of no settings at all.
+TEST_F(ReportWindows, NumberingDialogShowsHandEditedValuesOutsideItsRangesAsNone)
 {
     const std::string& ini = Globals().IniFilePath;
-    const std::pair<const char*, const char*> stored[] = {{"Method", "9"},          {"Init", "2147483647"},
-                                                          {"Style1", "-1"},         {"Margin1", "2147483647"},
-                                                          {"Margin2", "-2147483648"}, {"Margin3", "11"}};
+    const std::pair<const char*, const char*> stored[] = {
+        {"Method", "9"},           {"Init", "2147483647"}, {"Style1", "-1"}, {"Margin1", "2147483647"},
+        {"Margin2", "-2147483648"}, {"Margin3", "11"},      {"Margin4", "7"}};
     for (const auto& [k, v] : stored)
         CPrivateProfile::SetValueString(ini, "Chapter", k, v);
     frmInpRenban d;
     Attach(d);
     d.Load();
     EXPECT_EQ(d.SelectedMethod(), 0);
-    EXPECT_EQ(d.numInit->value(), 99.0);
+    EXPECT_EQ(d.numInit->value(), 0.0);
     EXPECT_EQ(d.cboStyle[0]->currentIndex(), -1);
-    EXPECT_EQ(d.numMargin[0]->value(), 10.0);
+    EXPECT_EQ(d.numMargin[0]->value(), 0.0);
     EXPECT_EQ(d.numMargin[1]->value(), 0.0);
-    EXPECT_EQ(d.numMargin[2]->value(), 10.0);
-    EXPECT_TRUE(d.txtMargin->toPlainText().startsWith(QStringLiteral("          ○○○\n○○○\n          ○○○\n")))
+    EXPECT_EQ(d.numMargin[2]->value(), 0.0);
+    EXPECT_EQ(d.numMargin[3]->value(), 7.0);
+    EXPECT_TRUE(d.txtMargin->toPlainText().startsWith(QStringLiteral("○○○\n○○○\n○○○\n       ○○○")))
         << d.txtMargin->toPlainText().toStdString();
 }
 
