@@ -369,9 +369,20 @@ void WordBuilder::Figure(std::size_t i, const std::vector<Cp932Char>& line)
     // other, so the document keeps the line and no picture.
     if (std::all_of(path.begin(), path.end(), [](char c) { return c == ' '; }))
         return;
+    const bool floating = xf == kFixField || yf == kFixField;
     const WordFigure figure = DrawLayoutImage(path, folders_.program_folder, metrics_, PrintableArea());
-    if (!figure.ok)
+    if (!figure.ok) {
+        // Of a layout that was read Preview keeps the frame's place though it draws
+        // nothing in it: the line is as high as the frame, and the lines after it are
+        // spaced as before.
+        if (!floating && figure.frame_height_mm > 0.0) {
+            para_.rule = WordLineRule::Exactly;
+            para_.spacing = MmToPoints(figure.frame_height_mm);
+            spacing_flag_ = true;
+            pending_spacing_ = current_;
+        }
         return;
+    }
     WordPicture picture;
     picture.source = WordPictureSource::Figure;
     picture.figure = figure.page;
@@ -379,7 +390,6 @@ void WordBuilder::Figure(std::size_t i, const std::vector<Cp932Char>& line)
     picture.pixel_height = figure.pixel_height;
     picture.width = figure.pixel_width / kFigureDpi * kPointsPerInch;
     picture.height = figure.pixel_height / kFigureDpi * kPointsPerInch;
-    const bool floating = xf == kFixField || yf == kFixField;
     // A floating figure stands one left margin right of the insertion point.
     AddPicture(std::move(picture), floating, floating ? MmToPoints(settings_.left_mm) : 0.0);
 }
@@ -499,6 +509,7 @@ WordFigure DrawLayoutImage(const std::string& layout_path, const std::string& st
     const auto pixels = [](double mm) {
         return std::isfinite(mm) && mm > 0.0 ? RoundHalfEvenToInt(mm / kMmPerInch * kFigureDpi) : 0;
     };
+    out.frame_height_mm = std::isfinite(height) && height > 0.0 ? height : 0.0;
     out.pixel_width = pixels(width);
     out.pixel_height = pixels(height);
     if (out.pixel_width < 1 || out.pixel_height < 1) {

@@ -49,6 +49,9 @@ struct WordFigure {
     Page page; // the frame as a page, figures drawn on it
     int pixel_width = 0;
     int pixel_height = 0;
+    // The height of the frame's part on the page, mm, once the layout file was read
+    // (whether or not its figures could be drawn); 0 before.
+    double frame_height_mm = 0.0;
 };
 
 // The most of the page a figure can cover, millimetres.
@@ -60,7 +63,8 @@ struct FigureArea {
 // Draws the layout and its figure files (style files from style_folder) on a page
 // of the frame's size, cut to the area when the frame is larger; the bitmap is
 // W / 25.4 × 96 by H / 25.4 × 96 pixels of that size. Pens are 1, 2 or 3 pixels
-// wide by the style's width code. Fails on any file that cannot be read whole.
+// wide by the style's width code. Fails on any file that cannot be read whole, and
+// then draws nothing.
 WordFigure DrawLayoutImage(const std::string& layout_path, const std::string& style_folder,
                            const TextMetrics& metrics, const FigureArea& area);
 
@@ -79,8 +83,8 @@ struct WordBuildResult {
 // line reaches the document but the first when it holds only the page-format code,
 // and a blank line that follows a line of enlarged text (it only made room for it).
 // A figure or picture line that Preview draws nothing for (no layout path, a file
-// that cannot be read, a size of 0) is kept as a line without a picture, as Preview
-// keeps it; only a print file that cannot be read or that passes the bounds of its
+// that cannot be read whole, a size of 0) is kept as a line without a picture, as
+// Preview keeps it, and as high as the frame when its layout was read; only a print file that cannot be read or that passes the bounds of its
 // work (print_bounds.h) fails the build, before anything is built.
 WordBuildResult WriteWordDocument(std::string_view print_bytes, const WordSettings& settings,
                                   const WordExportFolders& folders, const TextMetrics& metrics);

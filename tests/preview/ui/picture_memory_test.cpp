@@ -101,7 +101,7 @@ TEST(PictureMemory, TheLargestPicturesReadAreDrawnInBoundedMemory)
         const std::string picture = folder + "/picture.png";
         ASSERT_TRUE(test::WriteBlackPng(picture, c.side, c.side, c.bits, test::PngForm{true, false}));
         const std::string print = folder + "/picture.tmp";
-        ASSERT_TRUE(test::WriteCp932File(print, std::string("?BM;000;000;") + c.box + ";" + picture + "\r\n"));
+        ASSERT_TRUE(test::WriteCp932File(print, std::string("?BM;000;000;") + c.box + ";" + picture + "\n"));
 
         const std::string pdf = folder + "/picture.pdf";
         const ChildRun toPdf = RunChild({KELPO_BINARY_DIR "/print_to_pdf", print, pdf});

@@ -74,8 +74,8 @@ protected:
     {
         const std::string dir = fixture.folder();
         const std::string path = dir + "/" + name;
-        const std::string text = "前の行\r\n      ?FG;000;000;" + dir + "/" + layout + "\r\n?BM;000;000;040;020;" + dir +
-                                 "/" + picture + "\r\n後の行\r\n";
+        const std::string text = "前の行\n      ?FG;000;000;" + dir + "/" + layout + "\n?BM;000;000;040;020;" + dir + "/" +
+                                 picture + "\n後の行\n";
         EXPECT_TRUE(test::WriteCp932File(path, text));
         return path;
     }
@@ -102,7 +102,8 @@ TEST_F(UnreadablePictures, AFigureOrPictureThatCannotBeReadWholeIsDrawnInNeither
     EXPECT_EQ(wholeWord.document.pictures.size(), 2u);
 
     const std::string broken = printFile("broken.tmp", "broken.lay", "cut.png");
-    const Drawn drawn = DrawnOn(fixture.build(metrics, broken));
+    const Document document = fixture.build(metrics, broken);
+    const Drawn drawn = DrawnOn(document);
     EXPECT_EQ(drawn.lines, 0);
     EXPECT_EQ(drawn.pictures, 0);
     // The two lines of text and the header and footer: no text of the figure.
@@ -116,6 +117,22 @@ TEST_F(UnreadablePictures, AFigureOrPictureThatCannotBeReadWholeIsDrawnInNeither
             text += run.text;
     EXPECT_NE(text.find("前の行"), std::string::npos);
     EXPECT_NE(text.find("後の行"), std::string::npos);
+
+    // The figure's frame (50 mm) keeps its place in both, the picture's line is one line.
+    int before = -1;
+    int after = -1;
+    for (const PageItem& item : document.pages.at(0).items)
+        if (const auto* t = std::get_if<TextItem>(&item)) {
+            before = t->text.rfind("前", 0) == 0 ? t->y : before;
+            after = t->text.rfind("後", 0) == 0 ? t->y : after;
+        }
+    const int pitch = RoundHalfEvenToInt(metrics.Measure(test::BodyFont(10.0), "あ").height);
+    EXPECT_EQ(after - before, pitch + MmToTwips(50.0) + pitch);
+    ASSERT_GE(built.document.paragraphs.size(), 4u);
+    const WordParagraph& figureLine = built.document.paragraphs[1];
+    EXPECT_EQ(figureLine.rule, WordLineRule::Exactly);
+    EXPECT_DOUBLE_EQ(figureLine.spacing, MmToPoints(50.0));
+    EXPECT_DOUBLE_EQ(built.document.paragraphs[2].spacing, built.document.paragraphs[0].spacing);
 }
 
 } // namespace
