@@ -101,4 +101,11 @@ bool WriteBlackPng(const std::string& path, int width, int height, int bits, Png
     return static_cast<bool>(out);
 }
 
+std::string WriteBlackPngIn(const std::string& folder, int width, int height, int bits, PngForm form)
+{
+    const std::string path = folder + "/black" + std::to_string(width) + "x" + std::to_string(height) + "x" +
+                             std::to_string(bits) + (form.alpha ? "a" : "") + (form.interlaced ? "i" : "") + ".png";
+    return WriteBlackPng(path, width, height, bits, form) ? path : std::string();
+}
+
 } // namespace preview::test

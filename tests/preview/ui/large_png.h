@@ -16,4 +16,8 @@ struct PngForm {
 // false when it cannot.
 bool WriteBlackPng(const std::string& path, int width, int height, int bits, PngForm form = {});
 
+// The same into folder, under a name that tells its size, depth and form; the path
+// written, or "" when it cannot be written.
+std::string WriteBlackPngIn(const std::string& folder, int width, int height, int bits, PngForm form = {});
+
 } // namespace preview::test

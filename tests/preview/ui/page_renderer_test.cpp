@@ -195,13 +195,8 @@ TEST(PageRenderer, LargePicturesAreDrawnInTheirBoxes)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const Case& c : cases) {
-        const std::string path = dir.filePath(QStringLiteral("large%1x%2x%3%4.png")
-                                                  .arg(c.width)
-                                                  .arg(c.height)
-                                                  .arg(c.bits)
-                                                  .arg(c.form.interlaced ? "i" : ""))
-                                     .toStdString();
-        ASSERT_TRUE(test::WriteBlackPng(path, c.width, c.height, c.bits, c.form));
+        const std::string path = test::WriteBlackPngIn(dir.path().toStdString(), c.width, c.height, c.bits, c.form);
+        ASSERT_FALSE(path.empty());
         Page page = BlankPage();
         page.items.push_back(PictureItem{2000, 2000, 4000, 2000, path});
         const QRect ink = test::InkBox(RenderPageImage(page, kDpi));

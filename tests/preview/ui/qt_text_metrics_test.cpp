@@ -111,13 +111,8 @@ TEST(QtTextMetrics, PictureThatCannotBeReadWholeHasNoSize)
         {2049, 8192, 8, {false, true}, false},
     };
     for (const Case& c : cases) {
-        const std::string path = dir.filePath(QStringLiteral("p%1x%2x%3%4.png")
-                                                  .arg(c.width)
-                                                  .arg(c.height)
-                                                  .arg(c.bits)
-                                                  .arg(c.form.interlaced ? "i" : ""))
-                                     .toStdString();
-        ASSERT_TRUE(test::WriteBlackPng(path, c.width, c.height, c.bits, c.form));
+        const std::string path = test::WriteBlackPngIn(dir.path().toStdString(), c.width, c.height, c.bits, c.form);
+        ASSERT_FALSE(path.empty());
         const auto size = metrics.PictureSize(path);
         ASSERT_EQ(size.has_value(), c.read) << path;
         if (size) {
