@@ -24,13 +24,6 @@ std::string_view FreshValue(std::string_view section, std::string_view key)
     return {};
 }
 
-// The stored text of the key, or the fresh file's when the key cannot be read: the
-// file, its section or the key is missing, or the file passes its bound of bytes.
-std::string Text(const std::string& path, const char* section, const char* key)
-{
-    return kelpo::IniReadValue(path, section, key).value_or(std::string(FreshValue(section, key)));
-}
-
 // The number a key's text starts with, or the fresh file's when the key cannot be read.
 double Number(const std::string& path, const char* section, const char* key, double lowest, double highest)
 {
@@ -38,17 +31,11 @@ double Number(const std::string& path, const char* section, const char* key, dou
         .value_or(LeadingSettingNumber(FreshValue(section, key)).value_or(0.0));
 }
 
-// The whole number a key's text starts with, or the fresh file's when the key cannot be read.
-long Whole(const std::string& path, const char* section, const char* key, long lowest, long highest)
-{
-    return StoredSettingWhole(path, section, key, lowest, highest)
-        .value_or(static_cast<long>(LeadingSettingNumber(FreshValue(section, key)).value_or(0.0)));
-}
 
 // A flag: on for 1, off for 0, the fresh file's for anything else.
 bool Flag(const std::string& path, const char* section, const char* key)
 {
-    return Whole(path, section, key, 0, 1) == 1;
+    return SettingWhole(path, section, key, 0, 1) == 1;
 }
 
 double FontSize(const std::string& path, const char* section, const char* key)
@@ -62,8 +49,8 @@ HeaderFooterSettings ReadSlot(const std::string& path, const char* section)
     slot.on = Flag(path, section, "flg");
     slot.distance = MmToTwips(Number(path, section, "Margin(mm)", 0.0, kLargestHeaderDistanceMm));
     slot.part_on = {Flag(path, section, "flgL"), Flag(path, section, "flgC"), Flag(path, section, "flgR")};
-    slot.part_text = {Text(path, section, "strL"), Text(path, section, "strC"), Text(path, section, "strR")};
-    slot.font_name = Text(path, section, "FontName");
+    slot.part_text = {SettingText(path, section, "strL"), SettingText(path, section, "strC"), SettingText(path, section, "strR")};
+    slot.font_name = SettingText(path, section, "FontName");
     slot.font_size = FontSize(path, section, "FontSize");
     slot.bold = Flag(path, section, "FontBold");
     slot.italic = Flag(path, section, "FontItalic");
@@ -79,6 +66,17 @@ std::string Decimal(long value)
 }
 
 } // namespace
+
+std::string SettingText(const std::string& path, const char* section, const char* key)
+{
+    return kelpo::IniReadValue(path, section, key).value_or(std::string(FreshValue(section, key)));
+}
+
+long SettingWhole(const std::string& path, const char* section, const char* key, long lowest, long highest)
+{
+    return StoredSettingWhole(path, section, key, lowest, highest)
+        .value_or(static_cast<long>(LeadingSettingNumber(FreshValue(section, key)).value_or(0.0)));
+}
 
 std::optional<double> StoredSettingNumber(const std::string& path, const char* section, const char* key,
                                           double lowest, double highest)
@@ -125,12 +123,12 @@ int PaperCodeOf(std::string_view text)
 PageSettings LoadSettings(const std::string& path)
 {
     PageSettings s;
-    s.printer_device = Text(path, "Printer", "Device");
-    s.std_font_name = Text(path, "StdFont", "Name");
+    s.printer_device = SettingText(path, "Printer", "Device");
+    s.std_font_name = SettingText(path, "StdFont", "Name");
     s.size0 = FontSize(path, "StdFont", "Size0");
     s.size1 = FontSize(path, "StdFont", "Size1");
-    s.paper_code = PaperCodeOf(Text(path, "Page", "PaperSize"));
-    s.orientation = Text(path, "Page", "Orientation") == "Y" ? Orientation::Landscape : Orientation::Portrait;
+    s.paper_code = PaperCodeOf(SettingText(path, "Page", "PaperSize"));
+    s.orientation = SettingText(path, "Page", "Orientation") == "Y" ? Orientation::Landscape : Orientation::Portrait;
     // A margin lies between 0 and half the paper's shorter side, so that opposite
     // margins never cross whichever way the paper lies.
     const PaperSize paper = PaperSizeTwips(s.paper_code);
@@ -140,7 +138,7 @@ PageSettings LoadSettings(const std::string& path)
     s.margins.bottom = margin("Bottom(mm)");
     s.margins.left = margin("Left(mm)");
     s.margins.right = margin("Right(mm)");
-    s.page_counter = static_cast<int>(Whole(path, "Page", "PageInit", -kLargestFirstPage, kLargestFirstPage)) - 1;
+    s.page_counter = static_cast<int>(SettingWhole(path, "Page", "PageInit", -kLargestFirstPage, kLargestFirstPage)) - 1;
     s.header = ReadSlot(path, "Header");
     s.footer = ReadSlot(path, "Footer");
     return s;

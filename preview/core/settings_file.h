@@ -76,6 +76,13 @@ std::optional<double> StoredSettingNumber(const std::string& path, const char* s
 std::optional<long> StoredSettingWhole(const std::string& path, const char* section, const char* key, long lowest,
                                        long highest);
 
+// The stored text of the key, or the fresh file's (kDefaultSettings) when the key
+// cannot be read: the file, its section or the key missing, or the file past its bound.
+std::string SettingText(const std::string& path, const char* section, const char* key);
+// The whole number a key's text starts with when it lies in [lowest, highest], else the
+// fresh file's: the page-setup dialog opens on the values the viewer uses.
+long SettingWhole(const std::string& path, const char* section, const char* key, long lowest, long highest);
+
 // Writes the 46 default keys to the file at path, key by key; failures are
 // passed over (a missing folder leaves no file).
 void CreateINIFile(const std::string& path);

@@ -417,19 +417,19 @@ void frmPageSetup::placeWindow()
 
 void frmPageSetup::loadValues()
 {
+    // A key that is missing or cannot be read, or a number outside its field's range,
+    // shows the fresh file's value, the one the viewer then uses; without a settings
+    // file the fresh values stand.
     const std::string& ini = previewIniPath_;
-    const auto text = [&ini](const char* section, const char* key) {
-        return ini.empty() ? std::string() : CPrivateProfile::GetValueString(ini, section, key);
-    };
-    // A number that cannot be read, or one outside the range its field takes, reads 0
-    // and so as a missing one, as the viewer reads it.
+    const auto text = [&ini](const char* section, const char* key) { return SettingText(ini, section, key); };
     const auto whole = [&ini](const char* section, const char* key, long lowest, long highest) {
-        return ini.empty() ? 0L : StoredSettingWhole(ini, section, key, lowest, highest).value_or(0L);
+        return SettingWhole(ini, section, key, lowest, highest);
     };
     const auto flag = [&whole](const char* section, const char* key) { return whole(section, key, 0, 1); };
     const auto setText = [](QComboBox* box, const std::string& stored, const char* fallback) {
         box->setEditText(stored.empty() ? Q(fallback) : Q(stored));
     };
+    // A stored 0 counts as a missing number.
     const auto setNumber = [&whole](IntField* field, const char* section, const char* key, long fallback) {
         const long stored = whole(section, key, field->minimum(), field->maximum());
         field->setValue(stored != 0 ? stored : fallback);

@@ -109,48 +109,43 @@ void ExpectShown(const frmPageSetup& d, const Shown& e)
     EXPECT_EQ(d.cboHSSize->currentText(), e.size1);
 }
 
-TEST_F(PageSetup, AFileWithoutTheKeysOpensWithTheDialogsOwnDefaults)
+TEST_F(PageSetup, AFileWithoutTheKeysOpensWithTheFreshFilesValues)
 {
-    // No file at all, and a file holding only other sections, open alike.
-    for (bool withOtherKeys : {false, true}) {
-        if (withOtherKeys)
+    // No file at all, a file holding only other sections and the fresh file open alike,
+    // on the values the viewer then uses: a key that is missing takes the fresh file's.
+    enum class File { None, OtherKeys, Fresh };
+    for (File file : {File::None, File::OtherKeys, File::Fresh}) {
+        SCOPED_TRACE(static_cast<int>(file));
+        QFile::remove(QString::fromStdString(ini));
+        if (file == File::OtherKeys)
             put("Printer", "Device", "P1");
-        auto d = load();
-        const QString undefined = U("（未定義）");
+        if (file == File::Fresh)
+            CreateINIFile(ini);
+        auto d = load(QStringLiteral("Printer-A"));
         ExpectShown(*d, Shown{U("A4"), false, {25, 25, 25, 25}, 1,
-                              false, {false, false, false}, 15, {undefined, undefined, undefined},
-                              false, {false, false, false}, 15, {undefined, undefined, undefined},
+                              true, {true, false, true}, 15, {U("(日付)%d (時間)%t"), U("（未定義）"), U("(ﾌｧｲﾙ名)%f")},
+                              true, {false, true, false}, 15, {U("（未定義）"), U("- %p -"), U("（未定義）")},
                               U("ＭＳ 明朝"), U("10.0"), U("8.0")});
-        for (int k = 1; k <= 2; ++k) {
-            EXPECT_EQ(d->slot(k).name, U("ＭＳ 明朝"));
-            EXPECT_EQ(d->slot(k).size, U("10.0"));
+        EXPECT_EQ(d->slot(1).name, U("ＭＳ 明朝"));
+        EXPECT_EQ(d->slot(1).size, U("8.0"));
+        EXPECT_EQ(d->slot(2).name, U("Courier New"));
+        EXPECT_EQ(d->slot(2).size, U("8.0"));
+        for (int k = 1; k <= 2; ++k)
             EXPECT_EQ(d->slot(k).bold + d->slot(k).italic + d->slot(k).underline, 0);
-        }
         EXPECT_EQ(d->lstHeader->currentRow(), 0);
         EXPECT_EQ(d->cboFont->currentText(), U("ＭＳ 明朝"));
-        EXPECT_EQ(d->cboSize->currentText(), U("10.0"));
-        EXPECT_EQ(d->lblPrinter->text(), U("(未選択)"));
+        EXPECT_EQ(d->cboSize->currentText(), U("8.0"));
+        EXPECT_EQ(d->lblPrinter->text(), QStringLiteral("Printer-A"));
         EXPECT_EQ(d->TabStrip1->currentIndex(), 0);
         EXPECT_EQ(d->pages->currentWidget(), d->fraYoushi);
-        EXPECT_EQ(d->PicMuki[0]->isVisibleTo(d.get()) || d->picMukiStack->currentWidget() == d->PicMuki[0], true);
         EXPECT_EQ(d->picMukiStack->currentWidget(), d->PicMuki[0]);
     }
 }
 
-TEST_F(PageSetup, TheDefaultFileOpensWithItsValues)
+TEST_F(PageSetup, NoPrinterShowsTheUnchosenMark)
 {
-    CreateINIFile(ini);
-    auto d = load(QStringLiteral("Printer-A"));
-    ExpectShown(*d, Shown{U("A4"), false, {25, 25, 25, 25}, 1,
-                          true, {true, false, true}, 15, {U("(日付)%d (時間)%t"), U("（未定義）"), U("(ﾌｧｲﾙ名)%f")},
-                          true, {false, true, false}, 15, {U("（未定義）"), U("- %p -"), U("（未定義）")},
-                          U("ＭＳ 明朝"), U("10.0"), U("8.0")});
-    EXPECT_EQ(d->slot(1).name, U("ＭＳ 明朝"));
-    EXPECT_EQ(d->slot(1).size, U("8.0"));
-    EXPECT_EQ(d->slot(2).name, U("Courier New"));
-    EXPECT_EQ(d->slot(2).size, U("8.0"));
-    EXPECT_EQ(d->cboSize->currentText(), U("8.0"));
-    EXPECT_EQ(d->lblPrinter->text(), QStringLiteral("Printer-A"));
+    auto d = load();
+    EXPECT_EQ(d->lblPrinter->text(), U("(未選択)"));
 }
 
 TEST_F(PageSetup, StoredValuesThatCountAsMissingOrAreKeptAsTheyStand)
@@ -395,7 +390,8 @@ TEST_F(PageSetup, EnableRulesFollowTheCheckBoxesAtOpeningAndLater)
             }
         };
         for (const Group& g : groups) {
-            EXPECT_EQ(g.flag->isChecked(), c.flg == 1);
+            // A flag other than 0 or 1 takes the fresh file's, which shows both lines.
+            EXPECT_EQ(g.flag->isChecked(), c.flg != 0);
             check(g);
             // Every change of a box applies the rules again.
             g.flag->setChecked(!g.flag->isChecked());
