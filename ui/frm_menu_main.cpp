@@ -360,9 +360,14 @@ bool frmMenuMain::QueryClose()
         if (r == MsgResult::Yes && !FileSave())
             return false;
     }
+    WriteWindowPosition();
+    return true;
+}
+
+void frmMenuMain::WriteWindowPosition()
+{
     IniSetLong(SectionMenuMain, "Top", static_cast<long>(pos().y()) * TwipsPerPixel);
     IniSetLong(SectionMenuMain, "Left", static_cast<long>(pos().x()) * TwipsPerPixel);
-    return true;
 }
 
 void frmMenuMain::closeEvent(QCloseEvent* e)
