@@ -467,6 +467,7 @@ void frmPreview::printDocument()
     if (!printerDevice_.isEmpty())
         printer.setPrinterName(printerDevice_);
     QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     if (VSPrinter1->pageCount() > 0)
         dialog.setMinMax(1, VSPrinter1->pageCount());
     if (RunModal(dialog) != QDialog::Accepted)
