@@ -2,6 +2,7 @@
 #include "model/private_profile.h"
 #include "model/qt/graphical_session.h"
 #include "model/qt/termination_signals.h"
+#include "preview/core/print_bounds.h"
 #include "preview/core/settings_file.h"
 #include "tests/model/scratch_folder.h"
 
@@ -174,9 +175,9 @@ TEST(Programs, ASignalEndsPreviewWhileItsStartUpBoxIsOpen)
          }},
         {"past a bound",
          [](const std::string& f) {
-             // More lines than any report has.
+             // One line more than a print file may hold.
              std::string text;
-             for (int i = 0; i < 200001; ++i)
+             for (std::size_t i = 0; i <= preview::kMaxPrintLines; ++i)
                  text += "x\r\n";
              test::WriteBytes(f + "/long.tmp", text);
              return f + "/long.tmp";
