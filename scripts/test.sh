@@ -23,11 +23,17 @@ run_tests() {
   return "$rc"
 }
 
-# The normal test build carries no debug information, the sanitizer build only the
-# line tables its reports need (-g1), and the sanitizer build is optimised a little
-# (-O1): a clean run stays well within the hour on two cores.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-  -DKELPO_WERROR=ON
+# The README's commands in a user's order: the run command's build (on a fresh clone
+# the first build of build/), the install into a prefix, the installed desktop entries
+# and the three report tools. The normal build below goes on in the same folder.
+bash scripts/run-kelpo.sh --build-only
+run_tests bash tests/desktop/readme_commands_test.sh build
+
+# The normal test build (build_options.sh) carries no debug information, the sanitizer
+# build only the line tables its reports need (-g1), and the sanitizer build is
+# optimised a little (-O1): a clean run stays well within the hour on two cores.
+source scripts/build_options.sh
+cmake -S . -B build "${KELPO_BUILD_OPTIONS[@]}"
 cmake --build build -j"$jobs"
 run_tests ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 

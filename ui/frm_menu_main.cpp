@@ -4,6 +4,7 @@
 #include "model/folders.h"
 #include "model/globals.h"
 #include "model/input_groups.h"
+#include "model/qt/fixed_tool_bar.h"
 #include "model/qt/help_key.h"
 #include "model/qt/ui_services.h"
 #include "ui/dialog_frame.h"
@@ -84,8 +85,7 @@ frmMenuMain::frmMenuMain(QWidget* parent) : QMainWindow(parent)
     connect(mnuAbout, &QAction::triggered, this, &frmMenuMain::ShowAbout);
     InstallHelp(this, nullptr, [] { return QString::fromLatin1(HelpTopicMenuMain); });
 
-    tbrMenu = addToolBar(QStringLiteral("tbrMenu"));
-    tbrMenu->setMovable(false);
+    tbrMenu = AddFixedToolBar(*this, "tbrMenu");
     tbrMenu->setIconSize(QSize(20, 20));
     const char* tools[][2] = {{"New", "新規作成"},
                               {"Open", "ﾌｧｲﾙを開く..."},
@@ -357,9 +357,14 @@ bool frmMenuMain::QueryClose()
         if (r == MsgResult::Yes && !FileSave())
             return false;
     }
+    WriteWindowPosition();
+    return true;
+}
+
+void frmMenuMain::WriteWindowPosition()
+{
     IniSetLong(SectionMenuMain, "Top", static_cast<long>(pos().y()) * TwipsPerPixel);
     IniSetLong(SectionMenuMain, "Left", static_cast<long>(pos().x()) * TwipsPerPixel);
-    return true;
 }
 
 void frmMenuMain::closeEvent(QCloseEvent* e)

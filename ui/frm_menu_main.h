@@ -35,6 +35,9 @@ public:
     void cmdMenu_Click(int index);
     // The close handling; true when the window may close.
     bool QueryClose();
+    // Writes the window's position to [MenuMain], as a close does; the program calls it
+    // when a signal ends it without a close.
+    void WriteWindowPosition();
 
     // File commands.
     void FileNew();

@@ -29,5 +29,9 @@ int main(int argc, char** argv)
     kelpo::frmMenuMain window;
     window.ReportWriters = kelpo::DefaultChapterWriters();
     window.show();
-    return app.exec();
+    const int code = termination.Exec();
+    // A signal ends the program as a close does, without the question to save.
+    if (termination.Received() != 0)
+        window.WriteWindowPosition();
+    return code;
 }

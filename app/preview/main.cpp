@@ -26,6 +26,10 @@ int main(int argc, char** argv)
     // The application object has taken its own options out of the arguments.
     auto window = preview::StartPreview(preview::JoinArguments(argc, argv));
     if (!window)
-        return 0;
-    return app.exec();
+        return termination.ExitCodeOr(0);
+    const int code = termination.Exec();
+    // A signal ends the program as a close does: the printer and the window are kept.
+    if (termination.Received() != 0)
+        window->Form_Unload();
+    return code;
 }

@@ -66,13 +66,32 @@ int TerminationSignals::ExitCode(int signal)
     return 128 + signal;
 }
 
-void TerminationSignals::readSignal()
+int TerminationSignals::Exec()
 {
+    takeWaiting();
+    return received_ != 0 ? ExitCode(received_) : QCoreApplication::exec();
+}
+
+int TerminationSignals::ExitCodeOr(int code)
+{
+    takeWaiting();
+    return received_ != 0 ? ExitCode(received_) : code;
+}
+
+void TerminationSignals::takeWaiting()
+{
+    if (fds_[0] < 0)
+        return;
     unsigned char number = 0;
     while (::read(fds_[0], &number, 1) == 1) {
         if (received_ == 0)
             received_ = number;
     }
+}
+
+void TerminationSignals::readSignal()
+{
+    takeWaiting();
     if (received_ != 0)
         // Every running event loop ends, the modal ones of dialogs and message boxes
         // too, and none that is started later runs until the main loop has returned.

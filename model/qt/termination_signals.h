@@ -26,8 +26,19 @@ public:
     // The exit code of a program ended by signal: 128 + its number, as the shells give it.
     static int ExitCode(int signal);
 
+    // Runs the application's event loop and gives its exit code. When a signal has come
+    // already, the loop does not start and the signal's exit code is given at once: the
+    // signal ended the loop of a box shown before (at start-up), and a loop started after
+    // that would not end for it again.
+    int Exec();
+    // The exit code of a program that ends without its event loop: code, or the exit code
+    // of a signal that has come.
+    int ExitCodeOr(int code);
+
 private:
     void readSignal();
+    // Takes the signals waiting in the pipe; the first one is the one received.
+    void takeWaiting();
 
     int fds_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;

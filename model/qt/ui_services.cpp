@@ -2,6 +2,7 @@
 
 #include "model/qt/file_dialog.h"
 #include "model/qt/help_window.h"
+#include "model/qt/message_text.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -41,7 +42,7 @@ public:
     MsgResult messageBox(QWidget* parent, const QString& text, const QString& title,
                          MsgButtons buttons, MsgIcon icon) override
     {
-        QMessageBox box(toIcon(icon), title, text, toButtons(buttons), parent);
+        QMessageBox box(toIcon(icon), title, UnbrokenBrackets(text), toButtons(buttons), parent);
         switch (box.exec()) {
         case QMessageBox::Ok: return MsgResult::Ok;
         case QMessageBox::Yes: return MsgResult::Yes;

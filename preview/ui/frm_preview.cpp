@@ -17,6 +17,7 @@
 #include "preview/ui/stored_geometry.h"
 #include "preview/ui/version_info.h"
 #include "preview/ui/word_report.h"
+#include "model/qt/fixed_tool_bar.h"
 #include "model/qt/help_key.h"
 #include "model/qt/ui_services.h"
 
@@ -154,13 +155,8 @@ frmPreview::~frmPreview() = default;
 
 void frmPreview::createTools()
 {
-    SSActiveToolBars1 = addToolBar(QStringLiteral("SSActiveToolBars1"));
-    SSActiveToolBars1->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    SSActiveToolBars1->setMovable(false);
-    SSActiveToolBars1->setFloatable(false);
+    SSActiveToolBars1 = kelpo::AddFixedToolBar(*this, "SSActiveToolBars1");
     SSActiveToolBars1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    SSActiveToolBars1->toggleViewAction()->setEnabled(false);
-    setContextMenuPolicy(Qt::NoContextMenu);
 
     for (const ToolDesign& d : kTools) {
         if (d.separatorBefore)
@@ -454,6 +450,7 @@ void frmPreview::printDocument()
     if (!printerDevice_.isEmpty())
         printer.setPrinterName(printerDevice_);
     QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     if (VSPrinter1->pageCount() > 0)
         dialog.setMinMax(1, VSPrinter1->pageCount());
     if (RunModal(dialog) != QDialog::Accepted)

@@ -48,6 +48,9 @@ public:
 
     // Restores the geometry, sets up the view, shows the window and builds the document.
     void Form_Load();
+    // Writes the printer and the window's geometry to Preview.ini, once: when the window
+    // closes, or when a signal ends the program without a close.
+    void Form_Unload();
 
     // Runs a tool as a click on it would.
     void toolClick(const QString& id);
@@ -86,7 +89,6 @@ private:
     void fillContentsTree();
     void endOfDocument();
     void showContentsPane(bool show);
-    void Form_Unload();
     void printDocument();
     void exportPdf();
     void exportVdf();

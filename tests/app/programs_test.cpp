@@ -1,6 +1,9 @@
 #include "model/cp932.h"
+#include "model/private_profile.h"
 #include "model/qt/graphical_session.h"
 #include "model/qt/termination_signals.h"
+#include "preview/core/print_bounds.h"
+#include "preview/core/settings_file.h"
 #include "tests/model/scratch_folder.h"
 
 #include <QProcess>
@@ -11,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <fcntl.h>
@@ -83,34 +87,126 @@ bool AppearsIn(const std::string& folder, const std::string& prefix)
     return false;
 }
 
+// The settings files the programs keep their windows in, within the test's folder.
+std::string KelpoIni(const std::string& folder)
+{
+    return folder + "/data/Morvenda/Kelpo/Kelpo.INI";
+}
+std::string PreviewIni(const std::string& folder)
+{
+    return folder + "/Preview.ini";
+}
+
+// A stored window place that is no whole number of pixels (15 twips each on the
+// offscreen screen): the window stands at the pixel below, and only a write of the
+// place it has gives the multiple of 15 back.
+void StoreWindowPlaces(const std::string& folder)
+{
+    const std::string kelpo = KelpoIni(folder);
+    fs::create_directories(fs::path(kelpo).parent_path());
+    for (const auto& [key, value] : {std::pair{"Top", "1507"}, std::pair{"Left", "2257"}})
+        ASSERT_TRUE(CPrivateProfile::SetValueString(kelpo, "MenuMain", key, value));
+    preview::CreateINIFile(PreviewIni(folder));
+    for (const auto& [key, value] : {std::pair{"Top", "1507"}, std::pair{"Left", "2257"}, std::pair{"Width", "9007"},
+                                     std::pair{"Height", "7507"}})
+        ASSERT_TRUE(CPrivateProfile::SetValueString(PreviewIni(folder), "Preview", key, value));
+}
+
 TEST(Programs, ASignalEndsThemAsANormalCloseDoes)
 {
-    struct Case {
-        const char* program;
-        int signal;
-    } const cases[] = {{"Kelpo", SIGTERM}, {"Kelpo", SIGHUP}, {"Kelpo", SIGINT}, {"Preview", SIGTERM}, {"Preview", SIGHUP}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.program) + " " + std::to_string(c.signal));
-        test::ScratchFolder folder;
-        const std::string tmp = folder.Path() + "/tmp";
-        const bool kelpo = std::string(c.program) == "Kelpo";
-        QProcess p;
-        p.setProcessEnvironment(Environment(folder.Path(), true));
-        p.start(QString::fromStdString(Program(c.program)), kelpo ? QStringList() : PreviewArguments(folder.Path()));
-        ASSERT_TRUE(p.waitForStarted(20000));
-        if (kelpo) {
+    for (const char* program : {"Kelpo", "Preview"}) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(program) + " " + std::to_string(signal));
+            test::ScratchFolder folder;
+            const std::string tmp = folder.Path() + "/tmp";
+            const bool kelpo = std::string(program) == "Kelpo";
+            StoreWindowPlaces(folder.Path());
+            QProcess p;
+            p.setProcessEnvironment(Environment(folder.Path(), true));
+            p.start(QString::fromStdString(Program(program)), kelpo ? QStringList() : PreviewArguments(folder.Path()));
+            ASSERT_TRUE(p.waitForStarted(20000));
             // Its run folder is there once it has started.
-            ASSERT_TRUE(AppearsIn(tmp, "~MTrun-"));
-        } else {
-            ASSERT_TRUE(AppearsIn(folder.Path(), "Preview.ini"));
+            if (kelpo) {
+                ASSERT_TRUE(AppearsIn(tmp, "~MTrun-"));
+            }
+            // The window is up and the event loop runs.
+            EXPECT_FALSE(p.waitForFinished(1500)) << p.readAllStandardError().toStdString();
+            ::kill(static_cast<pid_t>(p.processId()), signal);
+            ASSERT_TRUE(p.waitForFinished(20000));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
+            EXPECT_EQ(p.exitCode(), TerminationSignals::ExitCode(signal));
+            EXPECT_TRUE(fs::is_empty(tmp));
+            // The window's place was written as a close writes it.
+            if (kelpo) {
+                EXPECT_EQ(CPrivateProfile::GetValueString(KelpoIni(folder.Path()), "MenuMain", "Top"), "1500");
+                EXPECT_EQ(CPrivateProfile::GetValueString(KelpoIni(folder.Path()), "MenuMain", "Left"), "2250");
+            } else {
+                const std::string ini = PreviewIni(folder.Path());
+                EXPECT_EQ(CPrivateProfile::GetValueString(ini, "Preview", "Top"), "1500");
+                EXPECT_EQ(CPrivateProfile::GetValueString(ini, "Preview", "Left"), "2250");
+                EXPECT_EQ(CPrivateProfile::GetValueString(ini, "Preview", "Width"), "9000");
+                EXPECT_EQ(CPrivateProfile::GetValueString(ini, "Preview", "Height"), "7500");
+            }
         }
-        // The window is up and the event loop runs.
-        EXPECT_FALSE(p.waitForFinished(1500)) << p.readAllStandardError().toStdString();
-        ::kill(static_cast<pid_t>(p.processId()), c.signal);
-        ASSERT_TRUE(p.waitForFinished(20000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
-        EXPECT_EQ(p.exitCode(), TerminationSignals::ExitCode(c.signal));
-        EXPECT_TRUE(fs::is_empty(tmp));
+    }
+}
+
+// Preview shows a box before its event loop runs: how to start it when no file is
+// given, and the reason when the given print file is refused. The first signal ends the
+// program there too.
+TEST(Programs, ASignalEndsPreviewWhileItsStartUpBoxIsOpen)
+{
+    struct Case {
+        const char* what;
+        // Makes the file Preview is given in folder; empty: none.
+        std::function<std::string(const std::string&)> file;
+    } const cases[] = {
+        {"no file", [](const std::string&) { return std::string(); }},
+        {"missing", [](const std::string& f) { return f + "/missing.tmp"; }},
+        {"folder",
+         [](const std::string& f) {
+             fs::create_directory(f + "/folder.tmp");
+             return f + "/folder.tmp";
+         }},
+        {"named pipe",
+         [](const std::string& f) {
+             ::mkfifo((f + "/pipe.tmp").c_str(), 0600);
+             return f + "/pipe.tmp";
+         }},
+        {"past a bound",
+         [](const std::string& f) {
+             // One line more than a print file may hold.
+             std::string text;
+             for (std::size_t i = 0; i <= preview::kMaxPrintLines; ++i)
+                 text += "x\r\n";
+             test::WriteBytes(f + "/long.tmp", text);
+             return f + "/long.tmp";
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(signal));
+            test::ScratchFolder folder;
+            const std::string file = c.file(folder.Path());
+            QStringList arguments;
+            if (!file.empty())
+                arguments << QStringLiteral("/INI=\"%1\"").arg(QString::fromStdString(folder.Path()))
+                          << QString::fromStdString(file);
+            QProcess p;
+            p.setProcessEnvironment(Environment(folder.Path(), true));
+            p.start(QString::fromStdString(Program("Preview")), arguments);
+            ASSERT_TRUE(p.waitForStarted(20000));
+            // The box waits for an answer.
+            EXPECT_FALSE(p.waitForFinished(2000)) << p.readAllStandardError().toStdString();
+            ::kill(static_cast<pid_t>(p.processId()), signal);
+            ASSERT_TRUE(p.waitForFinished(20000));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), TerminationSignals::ExitCode(signal));
+            // With a file, the window stood behind the box: its place is kept.
+            if (!file.empty()) {
+                EXPECT_NE(CPrivateProfile::GetValueString(PreviewIni(folder.Path()), "Preview", "Width"), "");
+            }
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #include "model/qt/file_dialog.h"
-#include "model/qt/japanese_qt_texts.h"
 #include "model/qt/ui_services.h"
+#include "tests/support/scoped_japanese_qt_texts.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -11,13 +11,13 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
-#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QTreeView>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace kelpo {
 namespace {
@@ -165,19 +165,15 @@ protected:
     void SetUp() override
     {
         QtFileDialog::SetUp();
-        before = QLocale();
-        ASSERT_TRUE(InstallJapaneseQtTexts(*qApp));
+        japanese = std::make_unique<test::ScopedJapaneseQtTexts>();
+        ASSERT_TRUE(japanese->Installed());
     }
     void TearDown() override
     {
-        for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-        QLocale::setDefault(before);
+        japanese.reset();
         QtFileDialog::TearDown();
     }
-    QLocale before;
+    std::unique_ptr<test::ScopedJapaneseQtTexts> japanese;
 };
 
 TEST_F(QtFileDialog, IsSetUpAsAsked)

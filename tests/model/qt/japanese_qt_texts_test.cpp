@@ -1,4 +1,5 @@
 #include "model/qt/japanese_qt_texts.h"
+#include "tests/support/scoped_japanese_qt_texts.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -15,14 +16,7 @@ namespace {
 class JapaneseQtTexts : public ::testing::Test {
 protected:
     void SetUp() override { before = QLocale(); }
-    void TearDown() override
-    {
-        for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-        QLocale::setDefault(before);
-    }
+    void TearDown() override { test::RemoveQtTranslations(before); }
     QLocale before;
 };
 

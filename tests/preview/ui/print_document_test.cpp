@@ -72,15 +72,21 @@ TEST(PrintDocument, PrintToolPrintsThroughThePrintDialog)
     w.Form_Load();
 
     int shown = 0;
+    bool currentPage = false;
     ScopedModalRunner runner([&](QDialog& dialog) {
         auto* print = qobject_cast<QPrintDialog*>(&dialog);
         if (!print)
             return static_cast<int>(QDialog::Rejected);
         ++shown;
+        // Every page, a range or the shown page alone.
+        EXPECT_TRUE(print->testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_TRUE(print->testOption(QAbstractPrintDialog::PrintCurrentPage));
         if (shown == 1)
             return static_cast<int>(QDialog::Rejected);
         print->printer()->setOutputFormat(QPrinter::PdfFormat);
         print->printer()->setOutputFileName(out);
+        if (currentPage)
+            print->printer()->setPrintRange(QPrinter::CurrentPage);
         return static_cast<int>(QDialog::Accepted);
     });
     w.toolClick("ID_Print"); // cancelled: nothing printed
@@ -88,6 +94,10 @@ TEST(PrintDocument, PrintToolPrintsThroughThePrintDialog)
     w.toolClick("ID_Print");
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(PageWidths(out).size(), 3u);
+    currentPage = true;
+    w.toolClick("ID_Forward");
+    w.toolClick("ID_Print");
+    EXPECT_EQ(PageWidths(out).size(), 1u);
     EXPECT_TRUE(ui.services.messages.empty());
 }
 

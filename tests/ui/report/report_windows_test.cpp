@@ -448,6 +448,26 @@ TEST_F(ReportWindows, SummaryFilesOfEveryPressStayUntilTheWindowCloses)
     EXPECT_NE(CPrivateProfile::GetValueString(Globals().IniFilePath, "ResOutAnt", "Left"), "");
 }
 
+// As its help page says: the next window opens where the last one was, at its own size.
+TEST_F(ReportWindows, TheResultWindowKeepsItsPlaceAndNotItsSize)
+{
+    QSize designed;
+    {
+        frmResOutAnt w(fake.Table());
+        w.Load();
+        designed = w.size();
+        w.move(120, 90);
+        w.resize(designed + QSize(200, 100));
+        w.reject();
+    }
+    frmResOutAnt w(fake.Table());
+    w.Load();
+    EXPECT_EQ(w.pos(), QPoint(120, 90));
+    EXPECT_EQ(w.size(), designed);
+    EXPECT_EQ(CPrivateProfile::GetValueString(Globals().IniFilePath, "ResOutAnt", "Width"), "");
+    w.reject();
+}
+
 TEST_F(ReportWindows, AFailedSummaryIsToldAndNotShown)
 {
     fake.failing = {"WriteIchiran"};
