@@ -161,17 +161,47 @@ TEST_F(SummaryCases, ReactionVerdictNeedsBothEdges)
     EXPECT_EQ(line.substr(line.size() - 3), "OUT") << line;
 }
 
-// The eccentricity is compared by its magnitude: a resultant on the heel side prints
-// ｜e｜.
-TEST_F(SummaryCases, ResultantOnTheHeelSidePassesOverturning)
+// The overturning check compares nothing for a resultant on the heel side (it
+// passes) or off the base (it fails): the column says where the resultant lies and
+// holds no eccentricity, signed or not. An eccentricity past ea that the rounded
+// margin passes reads "≒", with the note under the table.
+TEST_F(SummaryCases, TheOverturningColumnSaysWhatTheVerdictDecides)
 {
-    Load("given_pressure_loads");
-    clsAntei& a = *Globals().ResAntei(1);
-    a.E = -0.125;
-    a.HanteiFt = true;
-    const std::string text = Write();
-    EXPECT_NE(text.find("│ 0.125≦"), std::string::npos) << text;
-    EXPECT_EQ(text.find("-0.125"), std::string::npos) << text;
+    struct Case {
+        const char* Name;
+        double E;
+        double X1; // from the toe, with B = 4.0
+        bool Passed;
+        const char* Column;
+        bool Note;
+        const char* Absent; // a number the row must not print, or nullptr
+    };
+    const Case cases[] = {
+        {"heel side", -0.125, 2.125, true, "│合力がかかと側 OK │", false, "0.125"},
+        {"beyond the toe", 2.21, -0.21, false, "│合力が底版の外 OUT│", false, "2.210"},
+        {"beyond the heel", -2.03, 4.03, false, "│合力が底版の外 OUT│", false, "2.030"},
+        {"past ea by rounding", 0.669, 1.331, true, "│ 0.669≒ 0.667 OK │", true, nullptr},
+        {"within ea", 0.5, 1.5, true, "│ 0.500≦ 0.667 OK │", false, nullptr},
+        {"past ea", 0.7, 1.3, false, "│ 0.700＞ 0.667 OUT│", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Load("given_pressure_loads");
+        const test::ReportRun run; // a run of its own: loading the wall forgets the files of the last
+        clsAntei& a = *Globals().ResAntei(1);
+        a.B = 4.0;
+        a.Ea = 4.0 / 6;
+        a.E = c.E;
+        a.X1 = c.X1;
+        a.X2 = a.B - c.X1;
+        a.HanteiFt = c.Passed;
+        const std::string text = Write();
+        EXPECT_NE(text.find(c.Column), std::string::npos) << text;
+        if (c.Absent) {
+            EXPECT_EQ(text.find(c.Absent), std::string::npos) << c.Absent << "\n" << text;
+        }
+        EXPECT_EQ(text.find("≒：ｅがｅaを超えるが") != std::string::npos, c.Note) << text;
+    }
 }
 
 // The tension column holds ｜σct｜, so that "＞ σcat" with OUT reads true.
