@@ -46,12 +46,13 @@ void WriteShearCheck(SectionWriter& w, const StressRow& s, const ShearLines& lin
     } else {
         w.Filled(lines.WithoutCheck, {s.Tc});
         w.Filled(lines.Denominator, {depth});
+        w.Blank(1);
         w.Filled(lines.Magnitude, {s.Tc, std::fabs(s.Tc), s.Tca}, {s.TcMark.Sign, s.TcMark.Word});
     }
     if (s.TcMark.ByTolerance())
         w.Fixed(noteLine);
 }
 
-long ShearCheckLines(const StressRow& s) { return 3 + (s.Tc >= 0 ? 0 : 1) + (s.TcMark.ByTolerance() ? 1 : 0); }
+long ShearCheckLines(const StressRow& s) { return 3 + (s.Tc >= 0 ? 0 : 2) + (s.TcMark.ByTolerance() ? 1 : 0); }
 
 } // namespace kelpo

@@ -30,9 +30,9 @@ void WriteEdgeStresses(SectionWriter& w, const StressRow& s, const EdgeLines& pl
 long EdgeStressLines(const StressRow& s, long gap);
 
 // The shear check under its fraction τc = S × 10³ / (1000 × h): a positive τc is
-// compared on the fraction's line; a negative one ends the fraction, and the line
-// after the denominator compares its magnitude. Then the note line of a pass by the
-// tolerance.
+// compared on the fraction's line; a negative one ends the fraction, and a line of its
+// own after the denominator compares its magnitude. Then the note line of a pass by
+// the tolerance.
 struct ShearLines {
     long Numerator = 0;    // 1 value: S
     long WithCheck = 0;    // τc, τca; sign, verdict
