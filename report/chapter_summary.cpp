@@ -151,19 +151,25 @@ SummaryRows GatherSummaryRows()
     return rows;
 }
 
+bool AnyByTolerance(const std::vector<SummaryRow>& rows)
+{
+    for (const SummaryRow& row : rows)
+        if (row.ByTolerance)
+            return true;
+    return false;
+}
+
 // Rows on line `rowLine` (or their own), separated by line `rowLine` + 1, closed by
 // line `rowLine` + 2; then the note line when a row passes a check by the tolerance.
 void PrintRows(SectionWriter& w, const std::vector<SummaryRow>& rows, long rowLine, long noteLine = 0)
 {
-    bool note = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         w.Filled(rows[i].Line != 0 ? rows[i].Line : rowLine, rows[i].Values, rows[i].Texts);
         if (i + 1 < rows.size())
             w.Fixed(rowLine + 1);
-        note = note || rows[i].ByTolerance;
     }
     w.Fixed(rowLine + 2);
-    if (note && noteLine > 0)
+    if (noteLine > 0 && AnyByTolerance(rows))
         w.Fixed(noteLine);
 }
 
@@ -222,10 +228,7 @@ bool WriteIchiran()
         if (!rows.ToeSlab.empty()) {
             const long n = static_cast<long>(rows.ToeSlab.size());
             SectionWriter w("結果一覧_つま先版");
-            bool note = false;
-            for (const SummaryRow& row : rows.ToeSlab)
-                note = note || row.ByTolerance;
-            w.CheckPageBreak(2 * n + 10 + (note ? 1 : 0), 2);
+            w.CheckPageBreak(2 * n + 10 + (AnyByTolerance(rows.ToeSlab) ? 1 : 0), 2);
             WriteStressSummary(w, rows.ToeSlab);
         }
     });

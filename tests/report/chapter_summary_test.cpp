@@ -215,6 +215,48 @@ TEST_F(SummaryCases, TensionIsPrintedAsItsMagnitude)
     EXPECT_NE(text.find("│   0.457＞  0.30 OUT"), std::string::npos) << text;
 }
 
+// The stress columns compare what the verdicts compare: the larger edge stress with
+// σca, the tension of the other edge by its magnitude with σcat (or say that none
+// arises), the shear stress by its magnitude; a pass by the tolerance reads "≒" with
+// the note under the table. Each case sets the stem's forces (N/A, M/Z and S/A in
+// N/mm²) and calculates its check again.
+TEST_F(SummaryCases, TheStressColumnsSayWhatTheVerdictsCompare)
+{
+    struct Case {
+        const char* Name;
+        double A, Z, Tc;
+        const char* Row; // the stem's normal row, from its first column
+        bool Note;
+    };
+    const Case cases[] = {
+        {"bent back, the front face stretched", 0.1, -0.3, 0.05, "│   0.400≦  5.50 OK │   0.200≦  0.30 OK │   0.050≦ 0.390 OK", false},
+        {"both faces compressed", 0.1, -0.05, 0.05, "│   0.150≦  5.50 OK │  引張応力なし   OK │   0.050≦ 0.390 OK", false},
+        {"no face compressed", -0.1, 0.05, 0.05, "│  圧縮応力なし   OK │   0.150≦  0.30 OK │   0.050≦ 0.390 OK", false},
+        {"a negative shear force", 0.1, 0.3, -0.05, "│   0.400≦  5.50 OK │   0.200≦  0.30 OK │   0.050≦ 0.390 OK", false},
+        {"a tension within the tolerance", 0, 0.3004, 0.05, "│   0.300≦  5.50 OK │   0.300≒  0.30 OK │   0.050≦ 0.390 OK", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Load("given_pressure_loads");
+        const test::ReportRun run; // a run of its own: loading the wall forgets the files of the last
+        CStress& s = *Globals().ResTate(1)->Stress();
+        ASSERT_DOUBLE_EQ(s.Sca, 5.5);
+        ASSERT_DOUBLE_EQ(s.Scat, 0.3);
+        s.N = c.A * s.B * s.h / 1e3;
+        s.M = c.Z * s.h * s.h * s.B / 6 / 1e6;
+        s.S = c.Tc * s.B * s.h / 1e3;
+        s.Calc();
+        const std::string text = Write();
+        const std::size_t stem = text.find("たて壁の応力度照査");
+        ASSERT_NE(stem, std::string::npos);
+        const std::size_t row = text.find("常時", stem);
+        ASSERT_NE(row, std::string::npos);
+        const std::string line = text.substr(row, text.find("\r\n", row) - row);
+        EXPECT_NE(line.find(c.Row), std::string::npos) << line;
+        EXPECT_EQ(text.find("≒：許容値を超えるが") != std::string::npos, c.Note) << text;
+    }
+}
+
 TEST_F(SummaryCases, MissingKeySectionStopsAfterTheStabilitySection)
 {
     Load("key_toe_water_seismic");
