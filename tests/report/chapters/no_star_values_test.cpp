@@ -3,8 +3,9 @@
 // that no verdict stands beside a value nobody can read. Besides the generated walls
 // as they come: the same walls on a strong ground (an allowable bearing of ten
 // thousand kN/m2 and more), with the resultant of the first load case moved to
-// within a millimetre of the toe by two external horizontal loads, and with the
-// vertical sum of the normal case lifted to under 0.01 kN/m by an upward load.
+// within a millimetre of the toe by two external horizontal loads, with the vertical
+// sum of the normal case lifted to under 0.01 kN/m by an upward load, and the walls
+// near the limits of the checks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -143,6 +144,19 @@ INSTANTIATE_TEST_SUITE_P(Distances, NoStarValuesAtTheToe,
                          ::testing::Values(ToeDistance{"FractionOfAMillimetre", 0.0002, 0},
                                            ToeDistance{"OneMillimetre", 0.0009, 0.001}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The walls near the limits of the checks: heavy loads at the heel, loads pushing the
+// stem back, upward loads and the like put resultants far from the middle.
+constexpr int kLimitWalls = 80;
+
+TEST(NoStarValuesNearTheLimits, EveryValueOfTheWholeReportFitsItsField)
+{
+    for (std::uint32_t seed : test_walls::CalculatedLimitWallSeeds(kLimitWalls)) {
+        ResetGlobals();
+        ASSERT_TRUE(test_walls::MakeAndCalculateLimit(seed)) << test_walls::LimitWallName(seed);
+        ExpectNoStars(test_walls::LimitWallName(seed));
+    }
+}
 
 // An upward load leaves the normal case a vertical sum of 0 to 0.01 kN/m. Under 0.001
 // it counts as zero: the wall is lifted off the ground, and the calculation refuses
