@@ -11,6 +11,8 @@
 #include "calc/stability/stress.h"
 #include "calc/stability/tokki.h"
 #include "model/globals.h"
+#include "report/chapters/overturning_reading.h"
+#include "report/chapters/stress_row.h"
 #include "report/required_object.h"
 #include "report/print_writer.h"
 #include "report/report_state.h"
@@ -28,39 +30,78 @@ struct SummaryRow {
     std::vector<double> Values;
     std::vector<std::string> Texts;
     long Line = 0;
+    bool ByTolerance = false; // a check passes by the calculation's tolerance ("≒")
 };
 
-// The stability row of a resultant that no ground reaction holds: no reactions to
-// compare, one line that says so.
+// The table lines of the stability summary: the row, its forms for a resultant
+// that no ground reaction holds (no eccentricity to compare, no reactions) and for
+// one on the heel side (it does not overturn about the toe), and the note on a pass
+// by the rounding of the margin.
+constexpr long kStabilityRowLine = 9;
 constexpr long kOffBaseStabilityLine = 14;
+constexpr long kHeelSideStabilityLine = 15;
+constexpr long kStabilityNoteLine = 16;
 
 SummaryRow StabilityRow(const clsAntei& a)
 {
-    const Verdict ft = UpperLimitVerdict(a.HanteiFt);
+    const OverturningReading reading = ReadOverturning(a);
+    const Verdict ft = UpperLimitVerdict(a.HanteiFt, a.E, a.Ea);
     const Verdict fk = LowerLimitVerdict(a.HanteiFk);
     const Verdict p1 = UpperLimitVerdict(a.HanteiP1);
     const Verdict p2 = UpperLimitVerdict(a.HanteiP2);
     const Verdict p = UpperLimitVerdict(a.HanteiP1 && a.HanteiP2);
-    if (!a.ResultantOnBase())
-        return {{std::fabs(a.E), a.Ea, a.Fk, a.Fak}, {a.Title, ft.Sign, ft.Word, fk.Sign, fk.Word, p.Word},
-                kOffBaseStabilityLine};
+    if (reading == OverturningReading::OffBase)
+        return {{a.Fk, a.Fak}, {a.Title, ft.Word, fk.Sign, fk.Word, p.Word}, kOffBaseStabilityLine};
+    if (reading == OverturningReading::HeelSide)
+        return {{a.Fk, a.Fak, a.p1, a.p2, a.Pa},
+                {a.Title, ft.Word, fk.Sign, fk.Word, p1.Sign, p2.Sign, p.Word},
+                kHeelSideStabilityLine};
     return {{std::fabs(a.E), a.Ea, a.Fk, a.Fak, a.p1, a.p2, a.Pa},
-            {a.Title, ft.Sign, ft.Word, fk.Sign, fk.Word, p1.Sign, p2.Sign, p.Word}};
+            {a.Title, ft.Sign, ft.Word, fk.Sign, fk.Word, p1.Sign, p2.Sign, p.Word},
+            kStabilityRowLine,
+            ft.ByTolerance()};
 }
 
 SummaryRow KeySlidingRow(const std::string& title, const CTokki& k)
 {
-    const Verdict fk = LowerLimitVerdict(k.HanteiFk);
+    const Verdict fk = LowerLimitVerdict(k.HanteiFk, k.Fk, k.Fka);
     return {{k.Fk, k.Fka}, {title, fk.Sign, fk.Word}};
 }
 
-SummaryRow StressRow(const std::string& label, const CStress& s)
+// The table lines of a stress summary, from its row line: the row; its forms for a
+// section without a stretched edge and without a compressed one, each saying so in
+// that column; and the note on a pass by the tolerance.
+struct StressTableLines {
+    long Row;
+    long NoTension() const { return Row + 3; }
+    long NoCompression() const { return Row + 4; }
+    long Note() const { return Row + 5; }
+};
+constexpr StressTableLines kKeyStressTable{17};
+constexpr StressTableLines kStressTable{7};
+
+SummaryRow StressSummaryRow(const std::string& label, const CStress& stress, const StressTableLines& table)
 {
-    const Verdict sc = UpperLimitVerdict(s.HanteiSc);
-    const Verdict sct = UpperLimitVerdict(s.HanteiSct);
-    const Verdict tc = UpperLimitVerdict(s.HanteiTc);
-    return {{s.Sc, s.Sca, std::fabs(s.Sct), s.Scat, s.Tc, s.Tca},
-            {label, sc.Sign, sc.Word, sct.Sign, sct.Word, tc.Sign, tc.Word}};
+    const StressRow s = CopyStressRow(stress);
+    const double shear = std::fabs(s.Tc);
+    const Verdict& sc = s.ScMark;
+    const Verdict& sct = s.SctMark;
+    const Verdict& tc = s.TcMark;
+    const bool byTolerance = sc.ByTolerance() || sct.ByTolerance() || tc.ByTolerance();
+    if (s.NoTension())
+        return {{s.Sc(), s.Sca, shear, s.Tca},
+                {label, sc.Sign, sc.Word, sct.Word, tc.Sign, tc.Word},
+                table.NoTension(),
+                byTolerance};
+    if (s.NoCompression())
+        return {{-s.Sct(), s.Scat, shear, s.Tca},
+                {label, sc.Word, sct.Sign, sct.Word, tc.Sign, tc.Word},
+                table.NoCompression(),
+                byTolerance};
+    return {{s.Sc(), s.Sca, -s.Sct(), s.Scat, shear, s.Tca},
+            {label, sc.Sign, sc.Word, sct.Sign, sct.Word, tc.Sign, tc.Word},
+            table.Row,
+            byTolerance};
 }
 
 // Every row of the summary, prepared before anything is written.
@@ -93,24 +134,34 @@ SummaryRows GatherSummaryRows()
         if (withKey) {
             CTokki& key = Required(g.ResTokki(i), "ResTokki");
             rows.KeySliding.push_back(KeySlidingRow(antei.Title, key));
-            rows.KeyStress.push_back(StressRow(antei.Title, *key.Stress()));
+            rows.KeyStress.push_back(StressSummaryRow(antei.Title, *key.Stress(), kKeyStressTable));
         }
         if (withToeSlab)
-            rows.ToeSlab.push_back(StressRow(antei.Title, Required(g.ResMaeStress(i), "ResMaeStress")));
+            rows.ToeSlab.push_back(
+                StressSummaryRow(antei.Title, Required(g.ResMaeStress(i), "ResMaeStress"), kStressTable));
     }
     if (withStem) {
         if (g.TateCount < 1 || g.TateCount > 2)
             throw ReportFailure("結果一覧にするたて壁の照査がありません。");
         for (long j = 1; j <= g.TateCount; ++j) {
             CTate& tate = Required(g.ResTate(j), "ResTate");
-            rows.Stem.push_back(StressRow(tate.Title, *tate.Stress()));
+            rows.Stem.push_back(StressSummaryRow(tate.Title, *tate.Stress(), kStressTable));
         }
     }
     return rows;
 }
 
-// Rows on line `rowLine`, separated by line `rowLine` + 1, closed by line `rowLine` + 2.
-void PrintRows(SectionWriter& w, const std::vector<SummaryRow>& rows, long rowLine)
+bool AnyByTolerance(const std::vector<SummaryRow>& rows)
+{
+    for (const SummaryRow& row : rows)
+        if (row.ByTolerance)
+            return true;
+    return false;
+}
+
+// Rows on line `rowLine` (or their own), separated by line `rowLine` + 1, closed by
+// line `rowLine` + 2; then the note line when a row passes a check by the tolerance.
+void PrintRows(SectionWriter& w, const std::vector<SummaryRow>& rows, long rowLine, long noteLine = 0)
 {
     for (size_t i = 0; i < rows.size(); ++i) {
         w.Filled(rows[i].Line != 0 ? rows[i].Line : rowLine, rows[i].Values, rows[i].Texts);
@@ -118,6 +169,8 @@ void PrintRows(SectionWriter& w, const std::vector<SummaryRow>& rows, long rowLi
             w.Fixed(rowLine + 1);
     }
     w.Fixed(rowLine + 2);
+    if (noteLine > 0 && AnyByTolerance(rows))
+        w.Fixed(noteLine);
 }
 
 void WriteStabilitySummary(const SummaryRows& rows)
@@ -130,7 +183,7 @@ void WriteStabilitySummary(const SummaryRows& rows)
     // and a note after the table points to the check with it.
     for (long k = 2; k <= 8; ++k)
         w.Fixed(k == 5 && rows.WithKey ? 12 : k);
-    PrintRows(w, rows.Stability, 9);
+    PrintRows(w, rows.Stability, kStabilityRowLine, kStabilityNoteLine);
     if (rows.WithKey)
         w.Fixed(13);
 }
@@ -147,7 +200,7 @@ void WriteKeySummary(const SummaryRows& rows)
     w.Blank(1);
     for (long k = 11; k <= 16; ++k)
         w.Fixed(k);
-    PrintRows(w, rows.KeyStress, 17);
+    PrintRows(w, rows.KeyStress, kKeyStressTable.Row, kKeyStressTable.Note());
 }
 
 // The stem and toe-slab sections: head lines 1 to 6, then the stress rows.
@@ -155,7 +208,7 @@ void WriteStressSummary(SectionWriter& w, const std::vector<SummaryRow>& rows)
 {
     for (long k = 1; k <= 6; ++k)
         w.Fixed(k);
-    PrintRows(w, rows, 7);
+    PrintRows(w, rows, kStressTable.Row, kStressTable.Note());
 }
 
 } // namespace
@@ -175,7 +228,7 @@ bool WriteIchiran()
         if (!rows.ToeSlab.empty()) {
             const long n = static_cast<long>(rows.ToeSlab.size());
             SectionWriter w("結果一覧_つま先版");
-            w.CheckPageBreak(2 * n + 10, 2);
+            w.CheckPageBreak(2 * n + 10 + (AnyByTolerance(rows.ToeSlab) ? 1 : 0), 2);
             WriteStressSummary(w, rows.ToeSlab);
         }
     });

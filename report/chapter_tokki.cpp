@@ -10,6 +10,8 @@
 #include "calc/stability/stress.h"
 #include "calc/stability/tokki.h"
 #include "model/globals.h"
+#include "report/chapters/stress_check_lines.h"
+#include "report/chapters/stress_row.h"
 #include "report/required_object.h"
 #include "report/print_writer.h"
 #include "report/report_state.h"
@@ -86,10 +88,20 @@ void WriteResistance(SectionWriter& w, const CTokki& k)
     w.Filled(30, {k.R1, k.Fai, k.R2, k.Myu, k.C, k.L1, k.Hk});
 }
 
+// The edges of the key's root: the force the key takes pushes its front face (toward
+// the toe) toward the heel, so a positive moment stretches the front face and
+// compresses the back face (+M/Z). Without axial force one edge is always compressed
+// and the other stretched, unless the moment is zero.
+constexpr EdgeLines kBackFace{19, 31, 0, 0};
+constexpr EdgeLines kFrontFace{32, 20, 0, 33};
+constexpr long kFacesLegend = 34;
+constexpr ShearLines kShearLines{21, 22, 35, 23, 36};
+constexpr long kToleranceNote = 37;
+
 void WriteTokkiCheck(const TokkiCase& c, bool withTitle, double keyWidth)
 {
     const CTokki& k = c.Key;
-    const CStress& s = c.Stress;
+    const StressRow stress = CopyStressRow(c.Stress);
     const double depth = keyWidth * kMillimetresPerMetre;
     SectionWriter w("突起_照査結果");
     w.Begin(PageStart::NewPage);
@@ -108,11 +120,11 @@ void WriteTokkiCheck(const TokkiCase& c, bool withTitle, double keyWidth)
     w.Blank(1);
     if (k.Ho() > kSlidingForceOnKey) {
         w.Filled(10, {k.Hk});
-        FilledCheck(w, 11, k.Fk, k.Fka, LowerLimitVerdict(k.HanteiFk));
+        FilledCheck(w, 11, k.Fk, k.Fka, LowerLimitVerdict(k.HanteiFk, k.Fk, k.Fka));
         w.Filled(12, {k.Ho()});
     } else {
         // No horizontal force: no fraction, one line with the factor taken as 99.99.
-        FilledCheck(w, 24, k.Fk, k.Fka, LowerLimitVerdict(k.HanteiFk));
+        FilledCheck(w, 24, k.Fk, k.Fka, LowerLimitVerdict(k.HanteiFk, k.Fk, k.Fka));
     }
     w.Blank(2);
     w.Fixed(13);
@@ -125,15 +137,11 @@ void WriteTokkiCheck(const TokkiCase& c, bool withTitle, double keyWidth)
     w.Fixed(17);
     w.Filled(18, {depth});
     w.Blank(1);
-    FilledCheck(w, 19, s.Sc, s.Sca, UpperLimitVerdict(s.HanteiSc));
+    w.Fixed(kFacesLegend);
     w.Blank(1);
-    // The signed tension edge stress, then its magnitude against the allowable.
-    const Verdict tension = UpperLimitVerdict(s.HanteiSct);
-    w.Filled(20, {s.Sct, std::fabs(s.Sct), s.Scat}, {tension.Sign, tension.Word});
+    WriteEdgeStresses(w, stress, kBackFace, kFrontFace, 1, kToleranceNote);
     w.Blank(1);
-    w.Filled(21, {k.Ht});
-    FilledCheck(w, 22, s.Tc, s.Tca, UpperLimitVerdict(s.HanteiTc));
-    w.Filled(23, {depth});
+    WriteShearCheck(w, stress, kShearLines, k.Ht, depth, kToleranceNote);
 }
 
 } // namespace

@@ -443,6 +443,16 @@ Verdict LowerLimitVerdict(bool passed)
     return passed ? Verdict{"≧", "OK"} : Verdict{"＜", "OUT"};
 }
 
+Verdict UpperLimitVerdict(bool passed, double value, double limit)
+{
+    return passed && value > limit ? Verdict{kWithinToleranceSign, "OK"} : UpperLimitVerdict(passed);
+}
+
+Verdict LowerLimitVerdict(bool passed, double value, double limit)
+{
+    return passed && value < limit ? Verdict{kWithinToleranceSign, "OK"} : LowerLimitVerdict(passed);
+}
+
 std::string RowLabel(long k)
 {
     static constexpr const char* kLabels[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",

@@ -101,15 +101,24 @@ bool RunChapterEntry(long linesPerPage, const std::function<void()>& sections);
 // page's line count after the header, LinesPerPage. The first page may take 0.
 std::vector<long> PagedTableRows(long n, long pageLineCountAfterHeader, long linesPerPage);
 
+// The sign of a check passed beyond its limit, within the check's tolerance.
+inline constexpr const char* kWithinToleranceSign = "≒";
+
 // Verdict marks of a check.
 struct Verdict {
     std::string Sign;
     std::string Word;
+    bool ByTolerance() const { return Sign == kWithinToleranceSign; }
 };
 // A value against an upper limit: "≦" "OK" or "＞" "OUT".
 Verdict UpperLimitVerdict(bool passed);
 // A value against a lower limit: "≧" "OK" or "＜" "OUT".
 Verdict LowerLimitVerdict(bool passed);
+// The same for a check that lets a value pass a little beyond its limit (by the
+// check's tolerance or rounding): such a pass is marked "≒" "OK", so that the sign
+// stays true of the numbers it stands between.
+Verdict UpperLimitVerdict(bool passed, double value, double limit);
+Verdict LowerLimitVerdict(bool passed, double value, double limit);
 
 // The circled row labels "①" to "⑳" (k 1 to 20; "" outside).
 std::string RowLabel(long k);

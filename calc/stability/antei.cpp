@@ -29,7 +29,7 @@ void clsAntei::CalcAntei()
             Mx += item->Mx;
             My += item->My;
         }
-        if (V < 0) {
+        if (V < kLeastVerticalSum) {
             Error = ErrUpwardResultant;
             return;
         }

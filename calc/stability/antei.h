@@ -17,10 +17,14 @@ inline constexpr double kSlidingForce = 0.01;
 // triangle would be narrower stands at the edge of the base.
 inline constexpr double kLeastContactWidth = 0.001;
 
+// The least vertical sum (kN/m) that presses the wall onto the ground: a smaller one
+// counts as zero, the lifted wall that no ground reaction holds.
+inline constexpr double kLeastVerticalSum = 0.001;
+
 class clsAntei {
 public:
     // Failure codes of CalcAntei besides the common ones of calc_error.h.
-    static constexpr long ErrUpwardResultant = 1001; // the vertical sum is upward: no ground reaction
+    static constexpr long ErrUpwardResultant = 1001; // the vertical sum is upward or zero: no ground reaction
 
     long Error = 0;
     long Stat = 1;  // 1 normal, 2 seismic
@@ -63,8 +67,9 @@ public:
 
     // Computes every result from the load items. A resultant at or beyond an edge of
     // the base, or so near it that the contact is narrower than kLeastContactWidth,
-    // fails the eccentricity and both bearing checks with margins 0. A zero or upward
-    // vertical sum leaves Error set and the results from X1 on unchanged.
+    // fails the eccentricity and both bearing checks with margins 0. An upward vertical
+    // sum, or one below kLeastVerticalSum, leaves Error set and the results from X1 on
+    // unchanged.
     void CalcAntei();
 
     // Whether the resultant (E, X1, X2 of CalcAntei) stands on the base: inside both

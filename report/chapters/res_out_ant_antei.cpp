@@ -8,6 +8,7 @@
 #include "calc/stability/antei.h"
 #include "report/chapter_entries.h"
 #include "report/chapters/load_summary.h"
+#include "report/chapters/overturning_reading.h"
 #include "report/chapters/result_objects.h"
 #include "report/print_writer.h"
 #include "report/report_state.h"
@@ -27,6 +28,9 @@ struct AnteiCase {
     double C = 0;
     double Fk = 0;
     double Fak = 0;
+    OverturningReading Overturning = OverturningReading::Compared;
+    double Margin = 0;   // ea / e to two decimals, as the overturning verdict takes it
+    double Required = 0; // the margin the verdict requires
     Verdict Ft;
     Verdict FkMark;
     double Pp = 0;
@@ -72,7 +76,10 @@ AnteiCase CollectCase(long c)
     out.C = a.C;
     out.Fk = a.Fk;
     out.Fak = a.Fak;
-    out.Ft = UpperLimitVerdict(a.HanteiFt);
+    out.Overturning = ReadOverturning(a);
+    out.Margin = a.Ft;
+    out.Required = a.Fat;
+    out.Ft = UpperLimitVerdict(a.HanteiFt, a.E, a.Ea);
     out.FkMark = LowerLimitVerdict(a.HanteiFk);
     out.Pp = a.Pp;
     out.Keijyo = a.Keijyo;
@@ -87,14 +94,32 @@ AnteiCase CollectCase(long c)
     return out;
 }
 
+// The overturning check says what the verdict decides: on the toe side |e| against
+// ea; for e past ea that the rounded margin still passes, the margin against the
+// required factor; a resultant on the heel side or off the base in a sentence.
 void WriteOverturnCheck(const AnteiCase& cs)
 {
+    const bool byRounding = cs.Overturning == OverturningReading::ByRounding;
     SectionWriter w("安定計算_転倒照査");
-    w.Begin(PageStart::Continue, 1, 4 + kResultantPositionLines);
+    w.Begin(PageStart::Continue, 1, (byRounding ? 5 : 4) + kResultantPositionLines);
     w.Fixed(1);
     w.Blank(1);
-    // The signed eccentricity, then its magnitude against the allowable.
-    w.Filled(2, {cs.E, std::fabs(cs.E), cs.EaDivisor, cs.Ea}, {cs.Ft.Sign, cs.Ft.Word});
+    switch (cs.Overturning) {
+    case OverturningReading::Compared:
+        // The signed eccentricity, then its magnitude against the allowable.
+        w.Filled(2, {cs.E, std::fabs(cs.E), cs.EaDivisor, cs.Ea}, {cs.Ft.Sign, cs.Ft.Word});
+        break;
+    case OverturningReading::ByRounding:
+        w.Filled(10, {cs.E, std::fabs(cs.E), cs.EaDivisor, cs.Ea});
+        w.Filled(11, {cs.Ea, std::fabs(cs.E), cs.Margin, cs.Required}, {cs.Ft.Word});
+        break;
+    case OverturningReading::HeelSide:
+        w.Filled(12, {cs.E}, {cs.Ft.Word});
+        break;
+    case OverturningReading::OffBase:
+        w.Filled(13, {cs.E, cs.B / 2}, {cs.Ft.Word});
+        break;
+    }
     w.Blank(1);
     WriteResultantPosition(w, 3, cs.B, cs.X1, cs.E, cs.Summary);
 }

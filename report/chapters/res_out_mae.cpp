@@ -1,7 +1,6 @@
 // The toe-slab chapter: for every load case the design loads and the load
 // distribution on the toe slab, the piece table with the shear force and the
 // bending moment at the stem face, and the stress check of the section there.
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "model/pressure.h"
 #include "report/chapter_entries.h"
 #include "report/chapters/pressure_piece_rows.h"
+#include "report/chapters/stress_check_lines.h"
 #include "report/chapters/stress_row.h"
 #include "report/required_object.h"
 #include "report/figures/zu_mae_ld.h"
@@ -82,6 +82,14 @@ void WriteMaeForce(const MaeCase& t, long k, long caseCount)
     PrintPagedTable(w, static_cast<long>(t.Pieces.size()), paged);
 }
 
+// The edges of the toe slab at the stem face: the upper face takes +M/Z (an upward
+// net load compresses it), the lower face −M/Z. Without axial force one edge is
+// always compressed and the other stretched, unless the moment is zero.
+constexpr EdgeLines kUpperFace{6, 12, 0, 0};
+constexpr EdgeLines kLowerFace{13, 7, 0, 14};
+constexpr ShearLines kShearLines{9, 10, 15, 11, 16};
+constexpr long kToleranceNote = 17;
+
 void WriteMaeStress(const MaeCase& t)
 {
     SectionWriter w("つま先版_応力度");
@@ -94,15 +102,11 @@ void WriteMaeStress(const MaeCase& t)
     w.Fixed(4);
     w.Filled(5, {t.Depth});
     w.Blank(1);
-    w.Filled(6, {t.Stress.Sc, t.Stress.Sca}, {t.Stress.ScMark.Sign, t.Stress.ScMark.Word});
-    w.Blank(1);
-    w.Filled(7, {t.Stress.Sct, std::fabs(t.Stress.Sct), t.Stress.Scat}, {t.Stress.SctMark.Sign, t.Stress.SctMark.Word});
+    WriteEdgeStresses(w, t.Stress, kUpperFace, kLowerFace, 1, kToleranceNote);
     w.Blank(2);
     w.Fixed(8);
     w.Blank(1);
-    w.Filled(9, {t.Shear});
-    w.Filled(10, {t.Stress.Tc, t.Stress.Tca}, {t.Stress.TcMark.Sign, t.Stress.TcMark.Word});
-    w.Filled(11, {t.Depth});
+    WriteShearCheck(w, t.Stress, kShearLines, t.Shear, t.Depth, kToleranceNote);
 }
 
 } // namespace

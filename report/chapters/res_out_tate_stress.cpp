@@ -1,7 +1,6 @@
 // たて壁の設計: the check of the stem base per condition: the load summary
 // ("たて壁_応力度(1)"), the section forces ("たて壁_応力度(2)") and the concrete stress
 // check ("たて壁_応力度(3)").
-#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "report/chapter_entries.h"
 #include "report/chapters/load_summary.h"
 #include "report/chapters/result_objects.h"
+#include "report/chapters/stress_check_lines.h"
 #include "report/chapters/stress_row.h"
 #include "report/print_writer.h"
 #include "report/report_state.h"
@@ -70,30 +70,32 @@ void WriteTateForces(const TateCase& cs)
     WriteResultantPosition(w, 5, cs.B, cs.X, cs.E, cs.Summary);
 }
 
-// The lines of the stem's stress check, from its heading to the shear check.
-constexpr long kStemStressCheckLines = 16;
+// The edges of the stem base: the front face takes N/A + M/Z (a positive
+// eccentricity lies toward the front), the back face N/A − M/Z.
+constexpr EdgeLines kFrontFace{5, 11, 15, 13};
+constexpr EdgeLines kBackFace{12, 6, 16, 14};
+constexpr ShearLines kShearLines{8, 9, 17, 10, 18};
+constexpr long kToleranceNote = 19;
 
 void WriteTateStressCheck(const TateCase& cs)
 {
     const double depth = cs.B * kMmPerM; // section depth h (mm)
+    const StressRow& s = cs.Stress;
     SectionWriter w("たて壁_応力度(3)");
-    w.Begin(PageStart::Continue, 2, kStemStressCheckLines);
+    // The heading and the bending formula, the edges, and the shear check with its
+    // heading, each part after blank lines.
+    w.Begin(PageStart::Continue, 2, 6 + EdgeStressLines(s, 1) + 4 + ShearCheckLines(s));
     w.Fixed(1);
     w.Blank(1);
     w.Filled(2, {cs.Vo(), cs.Mo});
     w.Fixed(3);
     w.Filled(4, {depth, depth});
     w.Blank(1);
-    const StressRow& s = cs.Stress;
-    w.Filled(5, {s.Sc, s.Sca}, {s.ScMark.Sign, s.ScMark.Word});
-    w.Blank(1);
-    w.Filled(6, {s.Sct, std::fabs(s.Sct), s.Scat}, {s.SctMark.Sign, s.SctMark.Word});
+    WriteEdgeStresses(w, s, kFrontFace, kBackFace, 1, kToleranceNote);
     w.Blank(2);
     w.Fixed(7);
     w.Blank(1);
-    w.Filled(8, {cs.Ho()});
-    w.Filled(9, {s.Tc, s.Tca}, {s.TcMark.Sign, s.TcMark.Word});
-    w.Filled(10, {depth});
+    WriteShearCheck(w, s, kShearLines, cs.Ho(), depth, kToleranceNote);
 }
 
 } // namespace

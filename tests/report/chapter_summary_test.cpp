@@ -161,17 +161,47 @@ TEST_F(SummaryCases, ReactionVerdictNeedsBothEdges)
     EXPECT_EQ(line.substr(line.size() - 3), "OUT") << line;
 }
 
-// The eccentricity is compared by its magnitude: a resultant on the heel side prints
-// ｜e｜.
-TEST_F(SummaryCases, ResultantOnTheHeelSidePassesOverturning)
+// The overturning check compares nothing for a resultant on the heel side (it
+// passes) or off the base (it fails): the column says where the resultant lies and
+// holds no eccentricity, signed or not. An eccentricity past ea that the rounded
+// margin passes reads "≒", with the note under the table.
+TEST_F(SummaryCases, TheOverturningColumnSaysWhatTheVerdictDecides)
 {
-    Load("given_pressure_loads");
-    clsAntei& a = *Globals().ResAntei(1);
-    a.E = -0.125;
-    a.HanteiFt = true;
-    const std::string text = Write();
-    EXPECT_NE(text.find("│ 0.125≦"), std::string::npos) << text;
-    EXPECT_EQ(text.find("-0.125"), std::string::npos) << text;
+    struct Case {
+        const char* Name;
+        double E;
+        double X1; // from the toe, with B = 4.0
+        bool Passed;
+        const char* Column;
+        bool Note;
+        const char* Absent; // a number the row must not print, or nullptr
+    };
+    const Case cases[] = {
+        {"heel side", -0.125, 2.125, true, "│合力がかかと側 OK │", false, "0.125"},
+        {"beyond the toe", 2.21, -0.21, false, "│合力が底版の外 OUT│", false, "2.210"},
+        {"beyond the heel", -2.03, 4.03, false, "│合力が底版の外 OUT│", false, "2.030"},
+        {"past ea by rounding", 0.669, 1.331, true, "│ 0.669≒ 0.667 OK │", true, nullptr},
+        {"within ea", 0.5, 1.5, true, "│ 0.500≦ 0.667 OK │", false, nullptr},
+        {"past ea", 0.7, 1.3, false, "│ 0.700＞ 0.667 OUT│", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Load("given_pressure_loads");
+        const test::ReportRun run; // a run of its own: loading the wall forgets the files of the last
+        clsAntei& a = *Globals().ResAntei(1);
+        a.B = 4.0;
+        a.Ea = 4.0 / 6;
+        a.E = c.E;
+        a.X1 = c.X1;
+        a.X2 = a.B - c.X1;
+        a.HanteiFt = c.Passed;
+        const std::string text = Write();
+        EXPECT_NE(text.find(c.Column), std::string::npos) << text;
+        if (c.Absent) {
+            EXPECT_EQ(text.find(c.Absent), std::string::npos) << c.Absent << "\n" << text;
+        }
+        EXPECT_EQ(text.find("≒：ｅがｅaを超えるが") != std::string::npos, c.Note) << text;
+    }
 }
 
 // The tension column holds ｜σct｜, so that "＞ σcat" with OUT reads true.
@@ -183,6 +213,48 @@ TEST_F(SummaryCases, TensionIsPrintedAsItsMagnitude)
     s.HanteiSct = false;
     const std::string text = Write();
     EXPECT_NE(text.find("│   0.457＞  0.30 OUT"), std::string::npos) << text;
+}
+
+// The stress columns compare what the verdicts compare: the larger edge stress with
+// σca, the tension of the other edge by its magnitude with σcat (or say that none
+// arises), the shear stress by its magnitude; a pass by the tolerance reads "≒" with
+// the note under the table. Each case sets the stem's forces (N/A, M/Z and S/A in
+// N/mm²) and calculates its check again.
+TEST_F(SummaryCases, TheStressColumnsSayWhatTheVerdictsCompare)
+{
+    struct Case {
+        const char* Name;
+        double A, Z, Tc;
+        const char* Row; // the stem's normal row, from its first column
+        bool Note;
+    };
+    const Case cases[] = {
+        {"bent back, the front face stretched", 0.1, -0.3, 0.05, "│   0.400≦  5.50 OK │   0.200≦  0.30 OK │   0.050≦ 0.390 OK", false},
+        {"both faces compressed", 0.1, -0.05, 0.05, "│   0.150≦  5.50 OK │  引張応力なし   OK │   0.050≦ 0.390 OK", false},
+        {"no face compressed", -0.1, 0.05, 0.05, "│  圧縮応力なし   OK │   0.150≦  0.30 OK │   0.050≦ 0.390 OK", false},
+        {"a negative shear force", 0.1, 0.3, -0.05, "│   0.400≦  5.50 OK │   0.200≦  0.30 OK │   0.050≦ 0.390 OK", false},
+        {"a tension within the tolerance", 0, 0.3004, 0.05, "│   0.300≦  5.50 OK │   0.300≒  0.30 OK │   0.050≦ 0.390 OK", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Load("given_pressure_loads");
+        const test::ReportRun run; // a run of its own: loading the wall forgets the files of the last
+        CStress& s = *Globals().ResTate(1)->Stress();
+        ASSERT_DOUBLE_EQ(s.Sca, 5.5);
+        ASSERT_DOUBLE_EQ(s.Scat, 0.3);
+        s.N = c.A * s.B * s.h / 1e3;
+        s.M = c.Z * s.h * s.h * s.B / 6 / 1e6;
+        s.S = c.Tc * s.B * s.h / 1e3;
+        s.Calc();
+        const std::string text = Write();
+        const std::size_t stem = text.find("たて壁の応力度照査");
+        ASSERT_NE(stem, std::string::npos);
+        const std::size_t row = text.find("常時", stem);
+        ASSERT_NE(row, std::string::npos);
+        const std::string line = text.substr(row, text.find("\r\n", row) - row);
+        EXPECT_NE(line.find(c.Row), std::string::npos) << line;
+        EXPECT_EQ(text.find("≒：許容値を超えるが") != std::string::npos, c.Note) << text;
+    }
 }
 
 TEST_F(SummaryCases, MissingKeySectionStopsAfterTheStabilitySection)

@@ -64,12 +64,13 @@ TEST_F(TokkiCases, OneLoadCaseHasNoTitleLine)
     const std::vector<long> lines = check.Lines("突起_照査結果");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), 2);
-    EXPECT_EQ(lines.size(), 28u);
-    // The case page starts with line 2 straight after the form feed, its margin cut
-    // to 3 by the widest line of the section (the tension check with ｜σct｜).
+    EXPECT_EQ(lines.size(), 29u);
+    // The case page starts with line 2 straight after the form feed, at the margin of
+    // the body: the widest line of the section (the tension check with ｜σct｜, 85
+    // columns) leaves it whole.
     const std::size_t feed = text.find('\x0C');
     ASSERT_NE(feed, std::string::npos);
-    EXPECT_EQ(text.substr(feed + 1, 6), "   滑");
+    EXPECT_EQ(text.substr(feed + 1, 7), "    滑");
     EXPECT_EQ(test::FormFeeds(text), 1);
 }
 
@@ -82,7 +83,7 @@ TEST_F(TokkiCases, SeveralLoadCasesTitleEachPage)
     ASSERT_TRUE(answer);
     std::vector<long> firstLines;
     const std::vector<long> lines = check.Lines("突起_照査結果");
-    EXPECT_EQ(lines.size(), 4u * 29u);
+    EXPECT_EQ(lines.size(), 4u * 30u);
     for (long i = 1; i <= 4; ++i) {
         const std::string title = Globals().ResAntei(static_cast<int>(i))->Title;
         EXPECT_NE(text.find("\x0C    (" + std::to_string(i) + ") " + title), std::string::npos) << title;

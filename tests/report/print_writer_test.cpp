@@ -310,5 +310,30 @@ TEST(Verdicts, MarksOfUpperAndLowerLimitChecks)
     EXPECT_EQ(RowLabel(21), "");
 }
 
+// A pass beyond the limit by the check's tolerance reads "≒", never "≦" or "≧"
+// between numbers it is false of; a failure reads as before whatever the numbers.
+TEST(Verdicts, APassWithinTheToleranceIsMarkedNearlyEqual)
+{
+    struct Case {
+        bool Upper;
+        bool Passed;
+        double Value, Limit;
+        const char* Sign;
+        const char* Word;
+    };
+    const Case cases[] = {
+        {true, true, 0.700, 0.700, "≦", "OK"},   {true, true, 0.6995, 0.700, "≦", "OK"},
+        {true, true, 0.7008, 0.700, "≒", "OK"},  {true, false, 0.702, 0.700, "＞", "OUT"},
+        {false, true, 1.50, 1.50, "≧", "OK"},    {false, true, 1.4995, 1.50, "≒", "OK"},
+        {false, false, 1.49, 1.50, "＜", "OUT"}, {false, true, 1.51, 1.50, "≧", "OK"},
+    };
+    for (const Case& c : cases) {
+        const Verdict v = c.Upper ? UpperLimitVerdict(c.Passed, c.Value, c.Limit)
+                                  : LowerLimitVerdict(c.Passed, c.Value, c.Limit);
+        EXPECT_EQ(v.Sign, c.Sign) << c.Value << " against " << c.Limit;
+        EXPECT_EQ(v.Word, c.Word) << c.Value << " against " << c.Limit;
+    }
+}
+
 } // namespace
 } // namespace kelpo

@@ -178,6 +178,25 @@ TEST(Antei, UpwardResultantIsAnError)
     EXPECT_FALSE(a.HanteiP2);
 }
 
+// A vertical sum under 0.001 kN/m counts as zero: the wall is lifted, as by an upward
+// sum, and its resultant is not placed (9.3e-5 kN/m would put it kilometres away).
+TEST(Antei, AVerticalSumUnderAThousandthIsTheLiftedWall)
+{
+    const struct {
+        double V;
+        long Error;
+    } cases[] = {{0, clsAntei::ErrUpwardResultant},
+                 {9.3e-5, clsAntei::ErrUpwardResultant},
+                 {0.000999, clsAntei::ErrUpwardResultant},
+                 {0.001, 0},
+                 {0.0015, 0}};
+    for (const auto& c : cases) {
+        const clsAntei a = MakeCase(c.V, 0, c.V * 1.0, 0); // the resultant 1 m from the toe
+        EXPECT_EQ(a.Error, c.Error) << c.V;
+        EXPECT_EQ(a.X1, c.Error == 0 ? 1 : 0) << c.V;
+    }
+}
+
 TEST(Antei, ZeroRequiredFactorIsAnError)
 {
     clsAntei a;

@@ -235,8 +235,11 @@ TEST(AntAntei, VerdictMarksFollowTheFlagsAlone)
     a.HanteiP2 = false;
     const test::EntryRun run = test::RunRecorded(WriteAntAntei);
     ASSERT_TRUE(run.Answer);
-    const std::string e = test::LineWith(run.Text, "ea = B");
-    EXPECT_NE(e.find("≦"), std::string::npos) << e;
+    // e lies past ea, so a passing flag is a pass by the rounded margin ea / e: the
+    // check prints that comparison with the flag's verdict.
+    ASSERT_GT(a.E, a.Ea);
+    const std::string e = test::LineWith(run.Text, "ea / ｜e｜");
+    EXPECT_NE(e.find("≧"), std::string::npos) << e;
     EXPECT_NE(e.find("OK"), std::string::npos) << e;
     const std::string fs = test::LineWith(run.Text, "Fa =");
     EXPECT_NE(fs.find("＜"), std::string::npos) << fs;

@@ -2,8 +2,10 @@
 // and the summary) prints every value readably: none fills its field with "*", so
 // that no verdict stands beside a value nobody can read. Besides the generated walls
 // as they come: the same walls on a strong ground (an allowable bearing of ten
-// thousand kN/m2 and more), and with the resultant of the first load case moved to
-// within a millimetre of the toe by two external horizontal loads.
+// thousand kN/m2 and more), with the resultant of the first load case moved to
+// within a millimetre of the toe by two external horizontal loads, with the vertical
+// sum of the normal case lifted to under 0.01 kN/m by an upward load, and the walls
+// near the limits of the checks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +22,7 @@
 #include "tests/report/report_overflows.h"
 #include "tests/report/report_test_support.h"
 #include "tests/walls/generated_walls.h"
+#include "tests/walls/limit_walls.h"
 
 namespace kelpo {
 namespace {
@@ -141,6 +144,52 @@ INSTANTIATE_TEST_SUITE_P(Distances, NoStarValuesAtTheToe,
                          ::testing::Values(ToeDistance{"FractionOfAMillimetre", 0.0002, 0},
                                            ToeDistance{"OneMillimetre", 0.0009, 0.001}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The walls near the limits of the checks: heavy loads at the heel, loads pushing the
+// stem back, upward loads and the like put resultants far from the middle.
+constexpr int kLimitWalls = 80;
+
+TEST(NoStarValuesNearTheLimits, EveryValueOfTheWholeReportFitsItsField)
+{
+    for (std::uint32_t seed : test_walls::CalculatedLimitWallSeeds(kLimitWalls)) {
+        ResetGlobals();
+        ASSERT_TRUE(test_walls::MakeAndCalculateLimit(seed)) << test_walls::LimitWallName(seed);
+        ExpectNoStars(test_walls::LimitWallName(seed));
+    }
+}
+
+// An upward load leaves the normal case a vertical sum of 0 to 0.01 kN/m. Under 0.001
+// it counts as zero: the wall is lifted off the ground, and the calculation refuses
+// it with the reason it gives for an upward sum, so no report prints the resultant's
+// position a thousand kilometres away. From 0.001 on the wall is calculated, and its
+// report prints every value readably.
+TEST(NoStarValuesWhenTheVerticalLoadVanishes, UnderAThousandthTheWallIsLiftedAboveItIsReported)
+{
+    constexpr int kEach = 10;
+    int lifted = 0;
+    int reported = 0;
+    for (std::uint32_t seed = 1; (lifted < kEach || reported < kEach) && seed < 400 * kEach; ++seed) {
+        ResetGlobals();
+        const double left = test_walls::MakeLiftedWall(seed);
+        if (left < 0)
+            continue;
+        CalcFailure failure;
+        const bool calculated = CalcMain(&failure);
+        const std::string name = test_walls::WallName(seed) + " lifted to " + std::to_string(left) + " kN/m";
+        if (left < kLeastVerticalSum) {
+            EXPECT_FALSE(calculated) << name;
+            EXPECT_NE(failure.Reason.find("鉛直力の合計が上向きで、地盤反力が求まりません。"), std::string::npos)
+                << name << ": " << failure.Reason;
+            ++lifted;
+        } else if (calculated && reported < kEach) {
+            ASSERT_LT(Globals().ResAntei[1]->V, 0.01) << name;
+            ExpectNoStars(name);
+            ++reported;
+        }
+    }
+    EXPECT_EQ(lifted, kEach);
+    EXPECT_EQ(reported, kEach);
+}
 
 } // namespace
 } // namespace kelpo

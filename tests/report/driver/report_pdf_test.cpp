@@ -117,7 +117,9 @@ TEST_P(ReportPdf, ChecksOfEveryLoadCaseReadAsTheResultStoreHoldsThem)
     for (long i = 1; i <= g.AnteiCount; ++i) {
         const clsAntei& a = *g.ResAntei[static_cast<int>(i)];
         e.push_back(Fixed(a.E, 3));
-        ea.push_back(Fixed(a.Ea, 3));
+        // A resultant on the heel side or off the base is not compared with ea.
+        if (a.ResultantOnBase() && a.E >= 0)
+            ea.push_back(Fixed(a.Ea, 3));
         fk.push_back(Fixed(a.Fk, 2));
         fsa.push_back(Fixed(a.Fak, 2));
         // A reaction spread as a triangle prints only the edge that bears.
@@ -126,7 +128,7 @@ TEST_P(ReportPdf, ChecksOfEveryLoadCaseReadAsTheResultStoreHoldsThem)
         if (a.Keijyo != 1)
             p2.push_back(Fixed(a.p2, 2));
     }
-    EXPECT_EQ(Captures(text, std::regex(R"(e =\s+(-?[0-9.]+) \(m\).*ea = B)")), e);
+    EXPECT_EQ(Captures(text, std::regex(R"((?:^|\s)e =\s+(-?[0-9.]+) \(m\))")), e);
     EXPECT_EQ(Captures(text, std::regex(R"(ea = B /\s+[0-9.]+ =\s+([0-9.]+) \(m\))")), ea);
     EXPECT_EQ(Captures(text, std::regex(R"(=\s+(-?[0-9.]+)\s+\S+\s+Fa =)")), fk);
     EXPECT_EQ(Captures(text, std::regex(R"(Fa =\s+([0-9.]+))")), fsa);

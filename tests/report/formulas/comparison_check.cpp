@@ -1,5 +1,6 @@
 #include "tests/report/formulas/comparison_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -102,6 +103,22 @@ std::optional<double> RightOperand(const std::vector<Token>& t, std::size_t sign
     return SymbolValue(t, t[k].Text);
 }
 
+// A line that compares something with σcat and states a positive σct ("σct ＝ 0.068").
+bool ComparesCompressionWithTension(const std::vector<Token>& t)
+{
+    bool withAllowable = false;
+    bool compression = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].K != Kind::Sym)
+            continue;
+        withAllowable = withAllowable || t[i].Text == "σcat";
+        if (t[i].Text == "σct" && i + 1 < t.size() && t[i + 1].K == Kind::Eq)
+            if (auto n = NumberAt(t, i + 2))
+                compression = compression || SignedValue(t, *n) > 0;
+    }
+    return withAllowable && compression;
+}
+
 void ReadMagnitudes(const std::vector<Token>& t, long line, ReportComparisons& out)
 {
     // ｜ X ｜ ＝ value, with X ＝ value before it.
@@ -127,6 +144,10 @@ void ReadMagnitudes(const std::vector<Token>& t, long line, ReportComparisons& o
 
 bool PrintedComparison::Holds() const
 {
+    if (Sign == "≒") {
+        const double beyond = std::fabs(Left) - std::fabs(Right);
+        return beyond >= 0 && beyond <= std::max(0.001, 0.005 * std::fabs(Right)) + 0.001 + 1e-9;
+    }
     if (Sign == "≦" || Sign == "≤")
         return Left <= Right;
     if (Sign == "≧" || Sign == "≥")
@@ -136,7 +157,10 @@ bool PrintedComparison::Holds() const
     return Left > Right;
 }
 
-bool PrintedComparison::Passes() const { return Sign == "≦" || Sign == "≧" || Sign == "≤" || Sign == "≥"; }
+bool PrintedComparison::Passes() const
+{
+    return Sign == "≦" || Sign == "≧" || Sign == "≤" || Sign == "≥" || Sign == "≒";
+}
 
 ReportComparisons ReadComparisons(const std::vector<std::string>& lines)
 {
@@ -144,6 +168,7 @@ ReportComparisons ReadComparisons(const std::vector<std::string>& lines)
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const long line = static_cast<long>(l);
         const std::vector<Token> t = LineTokens(lines[l], line);
+        const std::size_t before = out.Comparisons.size();
         for (std::size_t i = 0; i < t.size(); ++i) {
             if (t[i].K != Kind::Cmp)
                 continue;
@@ -169,6 +194,8 @@ ReportComparisons ReadComparisons(const std::vector<std::string>& lines)
             }
             out.Comparisons.push_back(c);
         }
+        if (out.Comparisons.size() > before && ComparesCompressionWithTension(t))
+            out.CompressionAgainstTension.push_back(line);
         ReadMagnitudes(t, line, out);
     }
     return out;

@@ -1,6 +1,7 @@
 // Reads the printed comparisons of a report the way a checking engineer reads them:
-// a comparison sign (≦ ≧ ＜ ＞ < >) with a printed number before it (a unit between
-// them is passed over) is a comparison; what it compares against is
+// a comparison sign (≦ ≧ ＜ ＞ < >, or ≒ for a pass by a check's tolerance) with a
+// printed number before it (a unit between them is passed over) is a comparison;
+// what it compares against is
 // - a number straight after the sign ("0.152≦ 0.583 OK"),
 // - a symbol with its value: the last number of the "＝" chain after it
 //   ("≦ ea = B / 6.0 = 0.583 (m)"), or a number straight after it ("qa  300"),
@@ -10,7 +11,8 @@
 // between symbols ("σc ≦ σca", "｜e｜ ≧ B / 2") is a definition, not a comparison.
 //
 // It also reads every magnitude printed beside its signed value ("σct ＝ -0.570
-// N/mm²　｜σct｜ ＝ 0.570").
+// N/mm²　｜σct｜ ＝ 0.570"), and every line that compares a positive σct (a
+// compression) with the allowable tensile stress σcat.
 #pragma once
 
 #include <string>
@@ -25,8 +27,13 @@ struct PrintedComparison {
     double Right = 0;
     std::string Verdict;  // "OK", "OUT", or empty when the line prints none after the sign
     int VerdictToken = -1; // the verdict's place on its line: comparisons sharing it share a verdict
-    bool Holds() const;   // the sign is true of the printed numbers
-    bool Passes() const;  // the sign is one of a passed check: ≦ or ≧
+    // The sign is true of the printed numbers. "≒" marks a value past its limit that
+    // the check passes by its tolerance: it holds when the value lies at or beyond the
+    // limit by no more than the larger tolerance of the checks (0.001 on a stress;
+    // half a percent of ea, the margin ea / e rounded to 1.00), with a unit of the
+    // last printed digit for the rounding.
+    bool Holds() const;
+    bool Passes() const;  // the sign is one of a passed check: ≦, ≧ or ≒
 };
 
 struct PrintedMagnitude {
@@ -40,6 +47,7 @@ struct ReportComparisons {
     std::vector<PrintedComparison> Comparisons;
     std::vector<PrintedMagnitude> Magnitudes;
     std::vector<long> Unread; // lines with a sign after a number whose other side was not read
+    std::vector<long> CompressionAgainstTension; // lines comparing a positive σct with σcat
 };
 
 // Reads the comparisons of report lines (UTF-8, without line ends, control codes kept).

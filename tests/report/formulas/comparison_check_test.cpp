@@ -43,6 +43,27 @@ TEST(ComparisonReader, TakesTheOperandsOfEveryFormThatIsPrinted)
         {"a unit in parentheses with a power",
          "  p1 = ──────── =   130.53 (kN/m?SU2?S0)  ≦  qa =   450  OK",
          {{130.53, "≦", 450, "OK", true}}},
+        {"an edge stress named by its face",
+         "    前面  σct =   -0.076 (N/mm?SU2?S0)　｜σct｜ =    0.076 ≦ σcat =   0.30 (N/mm?SU2?S0) OK ",
+         {{0.076, "≦", 0.30, "OK", true}}},
+        {"a stress past its allowable within the tolerance",
+         "    背面  σc  =    0.701 (N/mm?SU2?S0)  ≒  σca  =   0.70 (N/mm?SU2?S0)  OK",
+         {{0.701, "≒", 0.70, "OK", true}}},
+        {"an eccentricity past ea within the rounding of the margin",
+         "  常時            │ 1.775≒ 1.773 OK │ 1.72≧ 1.50 OK │ 288.67≦qa,   0.00≦qa  375 OK",
+         {{1.775, "≒", 1.773, "OK", true},
+          {1.72, "≧", 1.50, "OK", true},
+          {288.67, "≦", 375, "OK", true},
+          {0.00, "≦", 375, "OK", true}}},
+        {"the margin against the required factor",
+         "  ea / ｜e｜ =   1.773 /   1.775 =  1.00 ≧  1.00（小数第二位に丸める） OK",
+         {{1.00, "≧", 1.00, "OK", true}}},
+        {"a nearly-equal sign beyond every tolerance",
+         "    背面  σc  =    0.712 (N/mm?SU2?S0)  ≒  σca  =   0.70 (N/mm?SU2?S0)  OK",
+         {{0.712, "≒", 0.70, "OK", false}}},
+        {"a nearly-equal sign below its limit",
+         "  │ 0.660≒ 0.667 OK │",
+         {{0.660, "≒", 0.667, "OK", false}}},
         {"a summary row: numbers against numbers and against qa printed once",
          "  常時･浮力無視   │ 0.152≦ 0.583 OK │ 1.82≧ 1.50 OK │  99.47≦qa,  58.35＞qa   60 OUT",
          {{0.152, "≦", 0.583, "OK", true},
@@ -86,10 +107,26 @@ TEST(ComparisonReader, SignsBetweenSymbolsAreDefinitionsNotComparisons)
         "　Ｈk ＝ Ｒ1・tanφ ＋ Ｒ2・μ ＋ Ｃ・Ｌ1　　　　Ｆs ＝ Ｈk／Ｈo ≧ Ｆa",
         "  合力の作用位置が底版の外にあり（｜e｜ ≧ B / 2），地盤反力では支持できない。  OUT",
         "　引張応力度　　　｜σct｜ ≦ σcat",
+        "  e =   1.376 (m)　合力が底版の外にある（｜e｜ ≧ B / 2 =   1.375 (m)） OUT",
+        "    背面  σct =    0.068 (N/mm?SU2?S0)　σct ≧ 0 のため，引張応力は生じない。  OK",
+        "    前面  σc  =   -0.050 (N/mm?SU2?S0)　σc ＜ 0 のため，圧縮応力は生じない。  OK",
     };
     const ReportComparisons found = ReadComparisons(lines);
     EXPECT_TRUE(found.Comparisons.empty());
     EXPECT_TRUE(found.Unread.empty());
+}
+
+// A positive σct is a compression: a line that compares it with σcat is taken, and
+// so is nothing else.
+TEST(ComparisonReader, FindsACompressionComparedWithTheTensionAllowable)
+{
+    const ReportComparisons found = ReadComparisons({
+        "  σct ＝    0.068 N/mm?SU2?S0（負は引張）｜σct｜ ＝    0.068 ≦ σcat ＝    0.30 N/mm?SU2?S0 OK",
+        "  前面  σct =   -0.076 (N/mm?SU2?S0)　｜σct｜ =    0.076 ≦ σcat =   0.30 (N/mm?SU2?S0) OK",
+        "  背面  σct =    0.068 (N/mm?SU2?S0)　σct ≧ 0 のため，引張応力は生じない。  OK",
+        "  引張応力度  σct =    0.594 (N/mm)　｜σct｜ =    0.594 ≦ σcat =   0.30 (N/mm) OK",
+    });
+    EXPECT_EQ(found.CompressionAgainstTension, (std::vector<long>{0, 3}));
 }
 
 TEST(ComparisonReader, ANumberComparedWithWhatCannotBeReadIsReported)

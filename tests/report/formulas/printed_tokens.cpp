@@ -94,7 +94,8 @@ bool IsOpen(char32_t c) { return c == U'(' || c == U'（' || c == U'{' || c == U
 bool IsClose(char32_t c) { return c == U')' || c == U'）' || c == U'}' || c == U'｝' || c == U']'; }
 bool IsComparison(char32_t c)
 {
-    return c == U'≦' || c == U'≧' || c == U'＜' || c == U'＞' || c == U'<' || c == U'>' || c == U'≤' || c == U'≥';
+    return c == U'≦' || c == U'≧' || c == U'＜' || c == U'＞' || c == U'<' || c == U'>' || c == U'≤' || c == U'≥' ||
+           c == U'≒';
 }
 bool IsEquals(char32_t c) { return c == U'=' || c == U'＝'; }
 constexpr char32_t kBar = U'─';
