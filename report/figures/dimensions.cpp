@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "report/figures/arrow_heads.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
-#include "report/figures/figure_file.h"
-#include "report/figures/text_overlaps.h"
+#include "report/figures/text_measure.h"
 
 namespace kelpo {
 

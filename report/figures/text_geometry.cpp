@@ -148,6 +148,19 @@ bool SegmentEntersPolygon(double x1, double y1, double x2, double y2, const std:
     return true;
 }
 
+bool SegmentsCross(const FigPointEntry& a1, const FigPointEntry& a2, const FigPointEntry& b1,
+                   const FigPointEntry& b2)
+{
+    auto side = [](const FigPointEntry& p, const FigPointEntry& q, const FigPointEntry& r) {
+        return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+    };
+    const double d1 = side(a1, a2, b1);
+    const double d2 = side(a1, a2, b2);
+    const double d3 = side(b1, b2, a1);
+    const double d4 = side(b1, b2, a2);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
 double PointToBox(const TextBox& b, double x, double y)
 {
     const FigPointEntry near = NearestOnBox(b, x, y);

@@ -64,6 +64,11 @@ bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon
 bool SegmentEntersPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon,
                           double depth = kTouchDepth);
 
+// Whether the segments from a1 to a2 and from b1 to b2 cross each other at a point
+// inside both (not at an end of either, nor along a common line).
+bool SegmentsCross(const FigPointEntry& a1, const FigPointEntry& a2, const FigPointEntry& b1,
+                   const FigPointEntry& b2);
+
 // Shortest distance from (x, y) to the box (mm); 0 inside it.
 double PointToBox(const TextBox& b, double x, double y);
 

@@ -7,14 +7,17 @@
 #include "model/calc_ld.h"
 #include "model/globals.h"
 #include "model/input_groups.h"
+#include "report/figures/arrow_heads.h"
 #include "report/figures/dimensions.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_builder.h"
 #include "report/figures/figure_error.h"
+#include "report/figures/figure_extents.h"
 #include "report/figures/figure_file.h"
 #include "report/figures/frame_fit.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_measure.h"
 #include "report/figures/text_overlaps.h"
 
 namespace kelpo {

@@ -9,9 +9,11 @@
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_builder.h"
 #include "report/figures/figure_error.h"
+#include "report/figures/figure_extents.h"
 #include "report/figures/figure_file.h"
 #include "report/figures/frame_fit.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_measure.h"
 #include "report/figures/text_overlaps.h"
 
 namespace kelpo {

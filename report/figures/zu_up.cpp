@@ -13,6 +13,8 @@
 #include "report/figures/figure_file.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_measure.h"
+#include "report/figures/text_overlaps.h"
 
 namespace kelpo {
 

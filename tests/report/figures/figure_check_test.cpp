@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/report/figures/figure_test_support.h"
+#include "report/figures/arrow_heads.h"
 
 namespace kelpo::test {
 namespace {

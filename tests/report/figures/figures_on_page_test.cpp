@@ -33,6 +33,7 @@
 #include "tests/report/figures/print_file_figures.h"
 #include "tests/report/report_test_support.h"
 #include "tests/walls/generated_walls.h"
+#include "report/figures/arrow_heads.h"
 
 namespace kelpo {
 namespace {

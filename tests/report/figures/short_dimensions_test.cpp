@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "report/figures/arrow_heads.h"
 #include "report/figures/dimensions.h"
 #include "report/figures/drawing_buffers.h"
-#include "report/figures/figure_file.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_measure.h"
 #include "report/figures/text_overlaps.h"
 #include "tests/report/figures/figure_test_support.h"
 

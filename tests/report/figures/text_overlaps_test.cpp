@@ -1,3 +1,4 @@
+#include "report/figures/text_measure.h"
 #include "report/figures/text_overlaps.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 
 #include "report/figures/dimensions.h"
 #include "report/figures/drawing_buffers.h"
-#include "report/figures/figure_file.h"
 #include "tests/report/figures/figure_test_support.h"
 
 namespace kelpo {

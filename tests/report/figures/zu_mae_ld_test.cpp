@@ -1,3 +1,5 @@
+#include "report/figures/arrow_heads.h"
+#include "report/figures/figure_extents.h"
 #include "report/figures/zu_mae_ld.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,8 @@
 
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
-#include "report/figures/figure_file.h"
+#include "report/figures/figure_extents.h"
+#include "report/figures/text_measure.h"
 #include "report/figures/text_overlaps.h"
 #include "tests/report/figures/figure_test_support.h"
 

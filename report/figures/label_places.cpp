@@ -1,0 +1,213 @@
+#include "report/figures/label_places.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "report/figures/piece_leaders.h"
+#include "report/figures/text_measure.h"
+#include "report/figures/text_overlaps.h"
+
+namespace kelpo {
+
+namespace {
+
+// Around each corner of its piece, a piece's number looks for a place this far (mm).
+constexpr double kCornerSearchRadius = 25.0;
+
+const std::vector<FigPointEntry>& SearchSteps()
+{
+    static const std::vector<FigPointEntry> steps = [] {
+        std::vector<FigPointEntry> s;
+        auto ring = [&s](double step, double from, double to) {
+            const int n = static_cast<int>(std::ceil(to / step));
+            for (int i = -n; i <= n; ++i) {
+                for (int j = -n; j <= n; ++j) {
+                    const double dx = i * step;
+                    const double dy = j * step;
+                    const double r = std::hypot(dx, dy);
+                    if (r > from && r <= to)
+                        s.push_back({dx, dy});
+                }
+            }
+        };
+        ring(0.25, 0.0, 2.0);
+        ring(0.5, 2.0, 6.0);
+        ring(1.0, 6.0, 14.0);
+        ring(2.0, 14.0, kSearchRadius);
+        std::stable_sort(s.begin(), s.end(), [](const FigPointEntry& a, const FigPointEntry& b) {
+            return std::hypot(a.X, a.Y) < std::hypot(b.X, b.Y);
+        });
+        return s;
+    }();
+    return steps;
+}
+
+// The leader of text `self` standing at `box`, where one may be drawn: a piece's
+// number is led into its piece, from the place inside (`pieceStarts`, or in from
+// the edge nearest the box) that gives the shortest leader free by the rules; any
+// other text to its point or the nearest point of its ordinate.
+std::optional<std::pair<FigPointEntry, FigPointEntry>> LeaderTo(const SettlingDrawing& drawing, long self,
+                                                                const TextBox& box, Rules rules,
+                                                                const std::vector<FigPointEntry>& pieceStarts,
+                                                                int piecesAllowed)
+{
+    const FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
+    const Lead lead = LeadOf(e);
+    auto length = [](const std::pair<FigPointEntry, FigPointEntry>& l) {
+        return std::hypot(l.second.X - l.first.X, l.second.Y - l.first.Y);
+    };
+    auto usable = [&](const std::pair<FigPointEntry, FigPointEntry>& l) {
+        const auto& [from, to] = l;
+        return length(l) >= kShortestLeader &&
+               (length(l) >= kLeaderBesideHead || !drawing.AtArrowTip(from.X, from.Y)) &&
+               drawing.LeaderFree(self, from.X, from.Y, to.X, to.Y, rules, piecesAllowed);
+    };
+    std::vector<std::pair<FigPointEntry, FigPointEntry>> leaders;
+    if (pieceStarts.empty()) {
+        leaders.push_back(NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box));
+    } else {
+        const FigPointEntry first = PieceLeaderStart(e.Home, lead.End, box);
+        leaders.emplace_back(first, NearestOnBox(box, first.X, first.Y));
+        for (const FigPointEntry& from : pieceStarts)
+            leaders.emplace_back(from, NearestOnBox(box, from.X, from.Y));
+        std::stable_sort(leaders.begin() + 1, leaders.end(),
+                         [&](const auto& l, const auto& m) { return length(l) < length(m); });
+    }
+    for (const auto& l : leaders) {
+        if (usable(l))
+            return l;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bool byEdges)
+{
+    FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
+    const TextBox own = TextBoxAt(e, e.X, e.Y);
+    const Lead lead = LeadOf(e);
+    auto leadDistance = [&lead](const TextBox& b) { return LeadToBox(lead, b); };
+    const double ownDistance = e.Led ? leadDistance(own) : 0.0;
+    const bool piece = e.Led && e.Home.size() >= 3;
+    if (byEdges && !piece)
+        return false; // only a piece's number has other starts
+    const PieceStarts starts = piece ? PieceLeaderStarts(e.Home, lead.End) : PieceStarts{};
+    const std::vector<FigPointEntry>& pieceStarts = byEdges ? starts.ByEdges : starts.Inside;
+    // A piece bordered all round by others has no way out that crosses none: its
+    // number's leader may cross one.
+    const bool enclosed = piece && drawing.Enclosed(self, e.Home);
+    // The box of the text moved to `at`, and its leader where it needs one: from its
+    // point or ordinate to the box; nothing where the place is not free.
+    struct Spot {
+        TextBox Box;
+        std::optional<std::pair<FigPointEntry, FigPointEntry>> Leader;
+    };
+    const bool intoCornerPiece = rules == Rules::IntoCornerPiece;
+    if (intoCornerPiece && (!e.Led || piece))
+        return false; // only a text that names a point steps into the piece it is a corner of
+    auto spotAt = [&](const FigPointEntry& at) -> std::optional<Spot> {
+        const double dx = at.X - e.X;
+        const double dy = at.Y - e.Y;
+        const TextBox box{own.Left + dx, own.Bottom + dy, own.Right + dx, own.Top + dy};
+        // Its own place is the figure's, whatever piece it lies in; a text that moves
+        // goes into no other text's piece.
+        const bool moved = dx != 0.0 || dy != 0.0;
+        // A text that moves keeps clear of the other texts' points, where their
+        // leaders would start.
+        if (!drawing.Free(box, rules) || drawing.CoversLeadPoint(box, self, moved ? kLineClearance : 0.0) ||
+            (moved &&
+             drawing.EntersOtherHome(box, self, intoCornerPiece ? std::optional{lead.End} : std::nullopt)))
+            return std::nullopt;
+        // A piece's number inside its piece is by it; another text nearer another
+        // text's point than its own needs a leader to its own.
+        const bool inPiece = piece && BoxInsidePolygon(box, e.Home);
+        const bool byOwn = !e.Led || inPiece || drawing.ByOwnPoint(box, self, lead);
+        if ((rules == Rules::All || intoCornerPiece) && !byOwn)
+            return std::nullopt;
+        Spot spot{box, std::nullopt};
+        if (e.Led && !inPiece) {
+            const double d = leadDistance(box);
+            // Within kShortestLeader of its own lead, and nearest to it, a text
+            // reads as its own without one.
+            if (!byOwn || (d > ownDistance + kLeaderSlack && d >= kShortestLeader)) {
+                spot.Leader = LeaderTo(drawing, self, box, rules, pieceStarts, enclosed ? 1 : 0);
+                if (!spot.Leader)
+                    return std::nullopt;
+            }
+        }
+        return spot;
+    };
+    auto take = [&](const FigPointEntry& at, const Spot& spot) {
+        e.X = at.X;
+        e.Y = at.Y;
+        drawing.Keep(spot.Box);
+        if (spot.Leader)
+            drawing.AddLeader(spot.Leader->first.X, spot.Leader->first.Y, spot.Leader->second.X,
+                              spot.Leader->second.Y);
+    };
+    std::vector<FigPointEntry> anchors{{e.X, e.Y}};
+    anchors.insert(anchors.end(), e.OtherAnchors.begin(), e.OtherAnchors.end());
+    for (const FigPointEntry& at : anchors) {
+        if (const auto spot = spotAt(at)) {
+            take(at, *spot);
+            return true;
+        }
+    }
+    if (!search)
+        return false;
+    // Each line a leader crosses costs as much as standing this much (mm) farther.
+    // A piece's number led out of its piece costs its leader's length and
+    // kPieceLeaderCost, so that a short move needing no leader comes first; it also
+    // looks around the piece's corners, for a way out that crosses no other piece.
+    constexpr double kCrossingCost = 4.0;
+    constexpr double kPieceLeaderCost = 2.0;
+    std::optional<std::pair<FigPointEntry, Spot>> best;
+    double bestCost = INFINITY;
+    auto consider = [&](const FigPointEntry& at, double distance) {
+        const auto spot = spotAt(at);
+        if (!spot)
+            return;
+        double cost = distance;
+        if (spot->Leader) {
+            const auto& [from, to] = *spot->Leader;
+            cost = (piece ? kPieceLeaderCost + std::hypot(to.X - from.X, to.Y - from.Y) : distance) +
+                   kCrossingCost * drawing.LinesCrossed(from, to);
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            best.emplace(at, *spot);
+        }
+    };
+    for (const FigPointEntry& d : SearchSteps()) {
+        const double distance = std::hypot(d.X, d.Y);
+        if (!piece && distance >= bestCost)
+            break; // the steps come nearest first
+        consider({e.X + d.X, e.Y + d.Y}, distance);
+    }
+    if (piece) {
+        // The box centred on a point around the corner.
+        const double halfW = (own.Right - own.Left) / 2.0;
+        const double halfH = (own.Top - own.Bottom) / 2.0;
+        const double toAnchorX = e.X - own.Left - halfW;
+        const double toAnchorY = e.Y - own.Bottom - halfH;
+        for (const FigPointEntry& corner : e.Home) {
+            for (const FigPointEntry& d : SearchSteps()) {
+                const double distance = std::hypot(d.X, d.Y);
+                if (distance > kCornerSearchRadius)
+                    break;
+                const FigPointEntry at{corner.X + d.X + toAnchorX, corner.Y + d.Y + toAnchorY};
+                consider(at, std::hypot(at.X - e.X, at.Y - e.Y));
+            }
+        }
+    }
+    if (!best)
+        return false;
+    take(best->first, best->second);
+    return true;
+}
+
+} // namespace kelpo
