@@ -17,10 +17,16 @@ namespace {
 // Around each corner of its piece, a piece's number looks for a place this far (mm).
 constexpr double kCornerSearchRadius = 25.0;
 
-const std::vector<FigPointEntry>& SearchSteps()
+// A step of the search, and its length.
+struct Step {
+    double X, Y;
+    double Length;
+};
+
+const std::vector<Step>& SearchSteps()
 {
-    static const std::vector<FigPointEntry> steps = [] {
-        std::vector<FigPointEntry> s;
+    static const std::vector<Step> steps = [] {
+        std::vector<Step> s;
         auto ring = [&s](double step, double from, double to) {
             const int n = static_cast<int>(std::ceil(to / step));
             for (int i = -n; i <= n; ++i) {
@@ -29,7 +35,7 @@ const std::vector<FigPointEntry>& SearchSteps()
                     const double dy = j * step;
                     const double r = std::hypot(dx, dy);
                     if (r > from && r <= to)
-                        s.push_back({dx, dy});
+                        s.push_back({dx, dy, r});
                 }
             }
         };
@@ -37,9 +43,8 @@ const std::vector<FigPointEntry>& SearchSteps()
         ring(0.5, 2.0, 6.0);
         ring(1.0, 6.0, 14.0);
         ring(2.0, 14.0, kSearchRadius);
-        std::stable_sort(s.begin(), s.end(), [](const FigPointEntry& a, const FigPointEntry& b) {
-            return std::hypot(a.X, a.Y) < std::hypot(b.X, b.Y);
-        });
+        std::stable_sort(s.begin(), s.end(),
+                         [](const Step& a, const Step& b) { return a.Length < b.Length; });
         return s;
     }();
     return steps;
@@ -85,7 +90,7 @@ std::optional<std::pair<FigPointEntry, FigPointEntry>> LeaderTo(const SettlingDr
 
 } // namespace
 
-bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bool byEdges)
+bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bool byEdges, PlaceMemo* memo)
 {
     FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
     const TextBox own = TextBoxAt(e, e.X, e.Y);
@@ -109,7 +114,11 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
     const bool intoCornerPiece = rules == Rules::IntoCornerPiece;
     if (intoCornerPiece && (!e.Led || piece))
         return false; // only a text that names a point steps into the piece it is a corner of
-    auto spotAt = [&](const FigPointEntry& at) -> std::optional<Spot> {
+    // What the earlier searches found of the places: all but the last rules keep the
+    // lines' clearance, and all but IntoCornerPiece keep out of every other piece.
+    const bool sameFree = memo != nullptr && rules != Rules::Uncrossed;
+    const bool sameOthers = sameFree && !intoCornerPiece;
+    auto spotAt = [&](const FigPointEntry& at, std::size_t place) -> std::optional<Spot> {
         const double dx = at.X - e.X;
         const double dy = at.Y - e.Y;
         const TextBox box{own.Left + dx, own.Bottom + dy, own.Right + dx, own.Top + dy};
@@ -118,14 +127,38 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
         const bool moved = dx != 0.0 || dy != 0.0;
         // A text that moves keeps clear of the other texts' points, where their
         // leaders would start.
-        if (!drawing.Free(box, rules) || drawing.CoversLeadPoint(box, self, moved ? kLineClearance : 0.0) ||
-            (moved &&
-             drawing.EntersOtherHome(box, self, intoCornerPiece ? std::optional{lead.End} : std::nullopt)))
+        PlaceMemo::Found* found = sameFree ? &memo->At(place) : nullptr;
+        if (found != nullptr && (found->LineOrText == PlaceMemo::Is::Yes ||
+                                 (sameOthers && found->PointOrPiece == PlaceMemo::Is::Yes)))
             return std::nullopt;
+        if (found == nullptr || found->LineOrText == PlaceMemo::Is::Unknown) {
+            const bool free = drawing.Free(box, rules);
+            if (found != nullptr)
+                found->LineOrText = free ? PlaceMemo::Is::No : PlaceMemo::Is::Yes;
+            if (!free)
+                return std::nullopt;
+        }
+        if (!sameOthers || found->PointOrPiece == PlaceMemo::Is::Unknown) {
+            const bool blocked =
+                drawing.CoversLeadPoint(box, self, moved ? kLineClearance : 0.0) ||
+                (moved && drawing.EntersOtherHome(box, self,
+                                                  intoCornerPiece ? std::optional{lead.End} : std::nullopt));
+            if (sameOthers)
+                found->PointOrPiece = blocked ? PlaceMemo::Is::Yes : PlaceMemo::Is::No;
+            if (blocked)
+                return std::nullopt;
+        }
         // A piece's number inside its piece is by it; another text nearer another
         // text's point than its own needs a leader to its own.
         const bool inPiece = piece && BoxInsidePolygon(box, e.Home);
-        const bool byOwn = !e.Led || inPiece || drawing.ByOwnPoint(box, self, lead);
+        bool byOwn = !e.Led || inPiece;
+        if (!byOwn && found != nullptr && found->ByOwn != PlaceMemo::Is::Unknown) {
+            byOwn = found->ByOwn == PlaceMemo::Is::Yes;
+        } else if (!byOwn) {
+            byOwn = drawing.ByOwnPoint(box, self, lead);
+            if (found != nullptr)
+                found->ByOwn = byOwn ? PlaceMemo::Is::Yes : PlaceMemo::Is::No;
+        }
         if ((rules == Rules::All || intoCornerPiece) && !byOwn)
             return std::nullopt;
         Spot spot{box, std::nullopt};
@@ -134,7 +167,15 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
             // Within kShortestLeader of its own lead, and nearest to it, a text
             // reads as its own without one.
             if (!byOwn || (d > ownDistance + kLeaderSlack && d >= kShortestLeader)) {
-                spot.Leader = LeaderTo(drawing, self, box, rules, pieceStarts, enclosed ? 1 : 0);
+                // The leaders of the stricter rules, from inside the piece, are the same.
+                const bool sameLeader = sameOthers && rules != Rules::Clear && !byEdges;
+                if (const auto* known = sameLeader ? memo->KnownLeader(place) : nullptr) {
+                    spot.Leader = *known;
+                } else {
+                    spot.Leader = LeaderTo(drawing, self, box, rules, pieceStarts, enclosed ? 1 : 0);
+                    if (sameLeader)
+                        memo->KeepLeader(place, spot.Leader);
+                }
                 if (!spot.Leader)
                     return std::nullopt;
             }
@@ -151,8 +192,14 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
     };
     std::vector<FigPointEntry> anchors{{e.X, e.Y}};
     anchors.insert(anchors.end(), e.OtherAnchors.begin(), e.OtherAnchors.end());
-    for (const FigPointEntry& at : anchors) {
-        if (const auto spot = spotAt(at)) {
+    // The places are counted: the anchors, the steps around the text, the steps
+    // around each corner of its piece.
+    const std::size_t steps = SearchSteps().size();
+    if (memo != nullptr)
+        memo->Size(anchors.size() + steps * (1 + e.Home.size()));
+    for (std::size_t k = 0; k < anchors.size(); ++k) {
+        const FigPointEntry& at = anchors[k];
+        if (const auto spot = spotAt(at, k)) {
             take(at, *spot);
             return true;
         }
@@ -167,8 +214,10 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
     constexpr double kPieceLeaderCost = 2.0;
     std::optional<std::pair<FigPointEntry, Spot>> best;
     double bestCost = INFINITY;
-    auto consider = [&](const FigPointEntry& at, double distance) {
-        const auto spot = spotAt(at);
+    std::size_t bestOrder = 0;
+    // The place of least cost, the first in the order of the search among equals.
+    auto consider = [&](const FigPointEntry& at, double distance, std::size_t place, std::size_t order) {
+        const auto spot = spotAt(at, place);
         if (!spot)
             return;
         double cost = distance;
@@ -177,30 +226,84 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
             cost = (piece ? kPieceLeaderCost + std::hypot(to.X - from.X, to.Y - from.Y) : distance) +
                    kCrossingCost * drawing.LinesCrossed(from, to);
         }
-        if (cost < bestCost) {
+        if (cost < bestCost || (cost == bestCost && order < bestOrder)) {
             bestCost = cost;
+            bestOrder = order;
             best.emplace(at, *spot);
         }
     };
-    for (const FigPointEntry& d : SearchSteps()) {
-        const double distance = std::hypot(d.X, d.Y);
-        if (!piece && distance >= bestCost)
-            break; // the steps come nearest first
-        consider({e.X + d.X, e.Y + d.Y}, distance);
-    }
-    if (piece) {
+    if (!piece) {
+        for (std::size_t k = 0; k < steps; ++k) {
+            const Step& d = SearchSteps()[k];
+            if (d.Length >= bestCost)
+                break; // the steps come nearest first
+            consider({e.X + d.X, e.Y + d.Y}, d.Length, anchors.size() + k, k);
+        }
+    } else {
+        // A piece's number searches the steps around its own place, then those around
+        // each corner of its piece. No place costs less than its distance without a
+        // leader, nor than kPieceLeaderCost and a leader from the bounds of the piece
+        // and its point with one: the places are tried by that least cost, and none
+        // whose least cost exceeds the best found (by a hair, for the rounding of the
+        // two measures).
+        TextBox pieceBounds{lead.End.X, lead.End.Y, lead.End.X, lead.End.Y};
+        for (const FigPointEntry& c : e.Home)
+            pieceBounds = {std::min(pieceBounds.Left, c.X), std::min(pieceBounds.Bottom, c.Y),
+                           std::max(pieceBounds.Right, c.X), std::max(pieceBounds.Top, c.Y)};
+        struct Candidate {
+            FigPointEntry At;
+            double Least;
+            std::size_t Place;
+            std::size_t Order;
+            bool Corner; // around a corner: its distance is measured when it is tried
+        };
+        // The places by their least cost, in buckets this wide (mm), each in the order
+        // of the search.
+        constexpr double kBucket = 0.25;
+        std::vector<std::vector<Candidate>> buckets;
+        std::size_t order = 0;
+        auto add = [&](const FigPointEntry& at, double distance, std::size_t place, bool corner) {
+            const double dx = at.X - e.X;
+            const double dy = at.Y - e.Y;
+            const TextBox box{own.Left + dx, own.Bottom + dy, own.Right + dx, own.Top + dy};
+            const double bx = std::max({0.0, pieceBounds.Left - box.Right, box.Left - pieceBounds.Right});
+            const double by = std::max({0.0, pieceBounds.Bottom - box.Top, box.Bottom - pieceBounds.Top});
+            const double leader = std::max(kShortestLeader, std::sqrt(bx * bx + by * by));
+            const double least = std::min(distance, kPieceLeaderCost + leader);
+            const auto bucket = static_cast<std::size_t>(least / kBucket);
+            if (buckets.size() <= bucket)
+                buckets.resize(bucket + 1);
+            buckets[bucket].push_back({at, least, place, order++, corner});
+        };
+        for (std::size_t k = 0; k < steps; ++k) {
+            const Step& d = SearchSteps()[k];
+            add({e.X + d.X, e.Y + d.Y}, d.Length, anchors.size() + k, false);
+        }
         // The box centred on a point around the corner.
         const double halfW = (own.Right - own.Left) / 2.0;
         const double halfH = (own.Top - own.Bottom) / 2.0;
         const double toAnchorX = e.X - own.Left - halfW;
         const double toAnchorY = e.Y - own.Bottom - halfH;
-        for (const FigPointEntry& corner : e.Home) {
-            for (const FigPointEntry& d : SearchSteps()) {
-                const double distance = std::hypot(d.X, d.Y);
-                if (distance > kCornerSearchRadius)
+        for (std::size_t c = 0; c < e.Home.size(); ++c) {
+            const FigPointEntry& corner = e.Home[c];
+            for (std::size_t k = 0; k < steps; ++k) {
+                const Step& d = SearchSteps()[k];
+                if (d.Length > kCornerSearchRadius)
                     break;
                 const FigPointEntry at{corner.X + d.X + toAnchorX, corner.Y + d.Y + toAnchorY};
-                consider(at, std::hypot(at.X - e.X, at.Y - e.Y));
+                const double dx = at.X - e.X;
+                const double dy = at.Y - e.Y;
+                add(at, std::sqrt(dx * dx + dy * dy), anchors.size() + steps * (1 + c) + k, true);
+            }
+        }
+        for (std::size_t b = 0; b < buckets.size() && static_cast<double>(b) * kBucket <= bestCost + 1e-9;
+             ++b) {
+            for (const Candidate& c : buckets[b]) {
+                if (c.Least > bestCost + 1e-9)
+                    continue;
+                const double distance = c.Corner ? std::hypot(c.At.X - e.X, c.At.Y - e.Y)
+                                                 : SearchSteps()[c.Place - anchors.size()].Length;
+                consider(c.At, distance, c.Place, c.Order);
             }
         }
     }

@@ -75,11 +75,21 @@ bool SettlingDrawing::Free(const TextBox& box, Rules rules) const
     const bool clearance = rules != Rules::Uncrossed;
     const TextBox clear = clearance ? Widened(box, kLineClearance) : box;
     const double touch = clearance ? 0.0 : kTouchDepth;
-    const bool crossed = lineCells_.Any(clear, [&](int i) {
+    auto crosses = [&](int i) {
         const Line& l = lines_[static_cast<std::size_t>(i)];
         return !(l.Right <= clear.Left || l.Left >= clear.Right || l.Top <= clear.Bottom ||
                  l.Bottom >= clear.Top) &&
                LineCrossesBox(l.X1, l.Y1, l.X2, l.Y2, clear, touch);
+    };
+    // The places a text tries lie close together: the line that kept it from the last
+    // is asked first.
+    if (lastNear_ >= 0 && crosses(lastNear_))
+        return false;
+    const bool crossed = lineCells_.Any(clear, [&](int i) {
+        if (!crosses(i))
+            return false;
+        lastNear_ = i;
+        return true;
     });
     if (crossed)
         return false;
@@ -109,9 +119,8 @@ bool SettlingDrawing::LeaderFree(long self, double x1, double y1, double x2, dou
     const FigPointEntry ownPoint{e.LeadX, e.LeadY};
     const bool nearPoint = leadCells_.Any(Widened(reach, kLeaderPointClearance), [&](int i) {
         const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
-        const bool ownCorner = HasCornerAt(piece, p.X, p.Y);
-        return p.Owner != self && !ownCorner && std::hypot(p.X - ownPoint.X, p.Y - ownPoint.Y) >= kOnePlace &&
-               PointToSegment(p.X, p.Y, l) < kLeaderPointClearance;
+        return p.Owner != self && PointToSegment(p.X, p.Y, l) < kLeaderPointClearance &&
+               std::hypot(p.X - ownPoint.X, p.Y - ownPoint.Y) >= kOnePlace && !HasCornerAt(piece, p.X, p.Y);
     });
     if (nearPoint)
         return false;
@@ -139,14 +148,11 @@ bool SettlingDrawing::Enclosed(long self, const std::vector<FigPointEntry>& piec
 int SettlingDrawing::LinesCrossed(const FigPointEntry& start, const FigPointEntry& end) const
 {
     const Line leader = MakeLine(start.X, start.Y, end.X, end.Y);
-    int n = 0;
-    lineCells_.Any({leader.Left, leader.Bottom, leader.Right, leader.Top}, [&](int i) {
+    return lineCells_.SumOverCells({leader.Left, leader.Bottom, leader.Right, leader.Top}, [&](int i) {
         const Line& l = lines_[static_cast<std::size_t>(i)];
-        n +=
-            SegmentsCross({leader.X1, leader.Y1}, {leader.X2, leader.Y2}, {l.X1, l.Y1}, {l.X2, l.Y2}) ? 1 : 0;
-        return false;
+        return SegmentsCross({leader.X1, leader.Y1}, {leader.X2, leader.Y2}, {l.X1, l.Y1}, {l.X2, l.Y2}) ? 1
+                                                                                                         : 0;
     });
-    return n;
 }
 
 void SettlingDrawing::Keep(const TextBox& box)
@@ -157,10 +163,10 @@ void SettlingDrawing::Keep(const TextBox& box)
 
 void SettlingDrawing::Reserve(long owner, const Lead& lead)
 {
-    leadPoints_.push_back({owner, lead.End.X, lead.End.Y, lead});
-    leadCells_.Insert(static_cast<int>(leadPoints_.size() - 1),
-                      {std::min(lead.End.X, lead.Foot.X), std::min(lead.End.Y, lead.Foot.Y),
-                       std::max(lead.End.X, lead.Foot.X), std::max(lead.End.Y, lead.Foot.Y)});
+    const TextBox bounds{std::min(lead.End.X, lead.Foot.X), std::min(lead.End.Y, lead.Foot.Y),
+                         std::max(lead.End.X, lead.Foot.X), std::max(lead.End.Y, lead.Foot.Y)};
+    leadPoints_.push_back({owner, lead.End.X, lead.End.Y, lead, bounds});
+    leadCells_.Insert(static_cast<int>(leadPoints_.size() - 1), bounds);
 }
 
 bool SettlingDrawing::ByOwnPoint(const TextBox& box, long self, const Lead& lead) const
@@ -169,8 +175,15 @@ bool SettlingDrawing::ByOwnPoint(const TextBox& box, long self, const Lead& lead
     const auto ownNearest = NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box);
     const double own =
         std::hypot(ownNearest.first.X - ownNearest.second.X, ownNearest.first.Y - ownNearest.second.Y);
+    // A point or ordinate whose bounds stand that far from the box stands no nearer
+    // (less a hair for the rounding of the two measures).
+    const double reach = own + kNearerBy + 1e-9;
     return !leadCells_.Any(Widened(box, own + kNearerBy), [&](int i) {
         const LeadPoint& p = leadPoints_[static_cast<std::size_t>(i)];
+        const double dx = std::max({0.0, p.Bounds.Left - box.Right, box.Left - p.Bounds.Right});
+        const double dy = std::max({0.0, p.Bounds.Bottom - box.Top, box.Bottom - p.Bounds.Top});
+        if (dx * dx + dy * dy >= reach * reach)
+            return false;
         if (p.Owner == self || std::hypot(p.X - lead.End.X, p.Y - lead.End.Y) < kOnePlace ||
             Figs().TextTable[static_cast<int>(p.Owner)].Text == Figs().TextTable[static_cast<int>(self)].Text)
             return false;
@@ -221,8 +234,8 @@ bool SettlingDrawing::EntersOtherHome(const TextBox& box, long self,
 {
     return homeCells_.Any(box, [&](int i) {
         const Home& h = homes_[static_cast<std::size_t>(i)];
-        const bool cornerPiece = corner && HasCornerAt(*h.Polygon, corner->X, corner->Y);
-        return h.Owner != self && !cornerPiece && BoxMeetsPolygon(box, *h.Polygon);
+        return h.Owner != self && BoxMeetsPolygon(box, *h.Polygon) &&
+               !(corner && HasCornerAt(*h.Polygon, corner->X, corner->Y));
     });
 }
 

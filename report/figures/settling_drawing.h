@@ -100,6 +100,7 @@ private:
         long Owner;
         double X, Y; // the point, or the ordinate's end
         Lead Whole;
+        TextBox Bounds; // of the point or ordinate
     };
     struct Home {
         long Owner;
@@ -112,6 +113,7 @@ private:
 
     std::optional<TextRoom> room_;
     std::vector<Line> lines_;
+    mutable int lastNear_ = -1; // the line that came near the box last asked about
     std::vector<FigPointEntry> tips_;
     std::vector<TextBox> kept_;
     std::vector<LeadPoint> leadPoints_;

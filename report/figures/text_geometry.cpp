@@ -1,8 +1,10 @@
 #include "report/figures/text_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace kelpo {
@@ -72,10 +74,10 @@ namespace {
 
 // Whether no normal of an edge of either convex shape separates them; shadows that
 // only meet at an end do not overlap. A shape of two points is a segment.
-bool ConvexShapesMeet(const std::vector<FigPointEntry>& a, const std::vector<FigPointEntry>& b)
+bool ConvexShapesMeet(std::span<const FigPointEntry> a, std::span<const FigPointEntry> b)
 {
     // The shadow of the points on the axis (ax, ay).
-    auto shadow = [](const std::vector<FigPointEntry>& points, double ax, double ay) {
+    auto shadow = [](std::span<const FigPointEntry> points, double ax, double ay) {
         std::pair<double, double> range{INFINITY, -INFINITY};
         for (const FigPointEntry& p : points) {
             const double v = p.X * ax + p.Y * ay;
@@ -88,8 +90,7 @@ bool ConvexShapesMeet(const std::vector<FigPointEntry>& a, const std::vector<Fig
         const auto second = shadow(b, ax, ay);
         return first.second <= second.first || second.second <= first.first;
     };
-    for (const std::vector<FigPointEntry>* shape : {&a, &b}) {
-        const std::vector<FigPointEntry>& s = *shape;
+    for (const std::span<const FigPointEntry> s : {a, b}) {
         for (std::size_t i = 0; i < s.size(); ++i) {
             const FigPointEntry& p = s[i];
             const FigPointEntry& q = s[(i + 1) % s.size()];
@@ -110,16 +111,40 @@ bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon
 {
     if (polygon.size() < 3)
         return false;
-    const std::vector<FigPointEntry> corners{{b.Left + kTouchDepth, b.Bottom + kTouchDepth},
-                                             {b.Right - kTouchDepth, b.Bottom + kTouchDepth},
-                                             {b.Right - kTouchDepth, b.Top - kTouchDepth},
-                                             {b.Left + kTouchDepth, b.Top - kTouchDepth}};
+    // The box's own edges are among the normals: where the bounds of the two lie apart
+    // across one of them, they do not meet.
+    const double left = b.Left + kTouchDepth;
+    const double right = b.Right - kTouchDepth;
+    const double bottom = b.Bottom + kTouchDepth;
+    const double top = b.Top - kTouchDepth;
+    if (right - left >= 1e-9 && top - bottom >= 1e-9) {
+        const auto [lowX, highX] = std::minmax_element(
+            polygon.begin(), polygon.end(), [](const auto& p, const auto& q) { return p.X < q.X; });
+        const auto [lowY, highY] = std::minmax_element(
+            polygon.begin(), polygon.end(), [](const auto& p, const auto& q) { return p.Y < q.Y; });
+        if (right <= lowX->X || highX->X <= left || top <= lowY->Y || highY->Y <= bottom)
+            return false;
+    }
+    const std::array<FigPointEntry, 4> corners{{{b.Left + kTouchDepth, b.Bottom + kTouchDepth},
+                                                {b.Right - kTouchDepth, b.Bottom + kTouchDepth},
+                                                {b.Right - kTouchDepth, b.Top - kTouchDepth},
+                                                {b.Left + kTouchDepth, b.Top - kTouchDepth}}};
     return ConvexShapesMeet(corners, polygon);
 }
 
-bool SegmentEntersPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon,
-                          double depth)
+bool SegmentEntersPolygon(double x1, double y1, double x2, double y2,
+                          const std::vector<FigPointEntry>& polygon, double depth)
 {
+    // A segment beside the polygon's bounds does not reach into it.
+    if (polygon.empty())
+        return false;
+    const auto [lowX, highX] = std::minmax_element(polygon.begin(), polygon.end(),
+                                                   [](const auto& p, const auto& q) { return p.X < q.X; });
+    const auto [lowY, highY] = std::minmax_element(polygon.begin(), polygon.end(),
+                                                   [](const auto& p, const auto& q) { return p.Y < q.Y; });
+    if (std::max(x1, x2) <= lowX->X || std::min(x1, x2) >= highX->X || std::max(y1, y2) <= lowY->Y ||
+        std::min(y1, y2) >= highY->Y)
+        return false;
     const auto turn = PolygonWinding(polygon);
     if (!turn)
         return false;
@@ -180,7 +205,9 @@ std::pair<FigPointEntry, FigPointEntry> NearestSegmentAndBox(double x1, double y
     std::pair<FigPointEntry, FigPointEntry> best;
     double least = INFINITY;
     auto consider = [&](const FigPointEntry& onSegment, const FigPointEntry& onBox) {
-        const double d = std::hypot(onSegment.X - onBox.X, onSegment.Y - onBox.Y);
+        const double dx = onSegment.X - onBox.X;
+        const double dy = onSegment.Y - onBox.Y;
+        const double d = dx * dx + dy * dy; // the square orders them as the distance does
         if (d < least) {
             least = d;
             best = {onSegment, onBox};
@@ -279,7 +306,9 @@ bool PieceEnclosed(const std::vector<FigPointEntry>& piece,
                 };
                 if (off(a) > kOnLine || off(b) > kOnLine)
                     continue;
-                auto along = [&](const FigPointEntry& p) { return (dx * (p.X - a.X) + dy * (p.Y - a.Y)) / (length * length); };
+                auto along = [&](const FigPointEntry& p) {
+                    return (dx * (p.X - a.X) + dy * (p.Y - a.Y)) / (length * length);
+                };
                 const double from = std::max(0.0, std::min(along(c), along(d)));
                 const double to = std::min(1.0, std::max(along(c), along(d)));
                 if (to > from)

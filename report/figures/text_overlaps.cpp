@@ -83,10 +83,13 @@ void Resolve(std::optional<TextRoom> room)
             moving.push_back(i);
     }
     for (const long i : moving) {
-        if (!PlaceText(settling, i, true, Rules::All) && !PlaceText(settling, i, true, Rules::AnyNearness) &&
-            !PlaceText(settling, i, true, Rules::AnyNearness, true) &&
-            !PlaceText(settling, i, true, Rules::IntoCornerPiece) &&
-            !PlaceText(settling, i, true, Rules::Clear) && !PlaceText(settling, i, true, Rules::Uncrossed))
+        PlaceMemo memo;
+        if (!PlaceText(settling, i, true, Rules::All, false, &memo) &&
+            !PlaceText(settling, i, true, Rules::AnyNearness, false, &memo) &&
+            !PlaceText(settling, i, true, Rules::AnyNearness, true, &memo) &&
+            !PlaceText(settling, i, true, Rules::IntoCornerPiece, false, &memo) &&
+            !PlaceText(settling, i, true, Rules::Clear, false, &memo) &&
+            !PlaceText(settling, i, true, Rules::Uncrossed, false, &memo))
             settling.Keep(TextBoxOf(i));
     }
     for (long i = 1; i <= n; ++i) {
