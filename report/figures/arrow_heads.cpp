@@ -1,6 +1,8 @@
 #include "report/figures/arrow_heads.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "report/figures/text_geometry.h"
 
@@ -32,6 +34,149 @@ std::vector<std::pair<FigPointEntry, FigPointEntry>> ArrowHeadStrokes(const FigA
     for (const auto& c : back)
         strokes.emplace_back(tip, FigPointEntry{tip.X + c[0], tip.Y + c[1]});
     return strokes;
+}
+
+namespace {
+
+// Segments this near (mm) meet; directions less than this apart (the sine of 3 degrees)
+// are parallel.
+constexpr double kMeet = 0.05;
+constexpr double kParallel = 0.0523;
+
+double Distance(const FigPointEntry& p, const FigPointEntry& q)
+{
+    return std::hypot(p.X - q.X, p.Y - q.Y);
+}
+
+double PointToSegment(const FigPointEntry& p, const FigPointEntry& a, const FigPointEntry& b)
+{
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    const double t =
+        length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+// The shortest distance between two segments.
+double SegmentToSegment(const FigPointEntry& a1, const FigPointEntry& a2, const FigPointEntry& b1,
+                        const FigPointEntry& b2)
+{
+    if (SegmentsCross(a1, a2, b1, b2))
+        return 0.0;
+    return std::min({PointToSegment(a1, b1, b2), PointToSegment(a2, b1, b2), PointToSegment(b1, a1, a2),
+                     PointToSegment(b2, a1, a2)});
+}
+
+// The unit direction from the tip into the head.
+std::optional<FigPointEntry> HeadAxis(const FigArrowEntry& a)
+{
+    const auto strokes = ArrowHeadStrokes(a);
+    if (strokes.size() != 2)
+        return std::nullopt;
+    const FigPointEntry& tip = strokes[0].first;
+    const double x = strokes[0].second.X + strokes[1].second.X - 2.0 * tip.X;
+    const double y = strokes[0].second.Y + strokes[1].second.Y - 2.0 * tip.Y;
+    const double l = std::hypot(x, y);
+    return FigPointEntry{x / l, y / l};
+}
+
+} // namespace
+
+ArrowShaft ShaftOf(const FigArrowEntry& a)
+{
+    ArrowShaft shaft;
+    const auto axis = HeadAxis(a);
+    if (!axis)
+        return shaft;
+    const FigPointEntry tip = PointAt(a.Point);
+    const DrawingBuffers& f = Figs();
+    for (;;) {
+        long next = 0;
+        double nextEnd = 0.0;
+        for (long i = 1; i <= f.SegmentCount; ++i) {
+            if (std::find(shaft.Members.begin(), shaft.Members.end(), i) != shaft.Members.end())
+                continue;
+            const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
+            const FigPointEntry& p = PointAt(s.P1);
+            const FigPointEntry& q = PointAt(s.P2);
+            const double length = Distance(p, q);
+            if (length <= 0.0)
+                continue;
+            // Along the axis, both ends on the axis through the tip.
+            if (std::fabs(((q.X - p.X) * axis->Y - (q.Y - p.Y) * axis->X) / length) > kParallel)
+                continue;
+            auto off = [&](const FigPointEntry& e) {
+                return std::fabs((e.X - tip.X) * axis->Y - (e.Y - tip.Y) * axis->X);
+            };
+            if (off(p) > kMeet || off(q) > kMeet)
+                continue;
+            const double pa = (p.X - tip.X) * axis->X + (p.Y - tip.Y) * axis->Y;
+            const double pb = (q.X - tip.X) * axis->X + (q.Y - tip.Y) * axis->Y;
+            // It begins where the shaft so far ends and reaches on.
+            if (std::min(pa, pb) > shaft.Length + kMeet || std::max(pa, pb) <= shaft.Length + 1e-9 ||
+                std::min(pa, pb) < -kMeet)
+                continue;
+            if (next == 0 || std::max(pa, pb) > nextEnd) {
+                next = i;
+                nextEnd = std::max(pa, pb);
+            }
+        }
+        if (next == 0)
+            return shaft;
+        shaft.Length = nextEnd;
+        shaft.Members.push_back(next);
+        const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(next)];
+        for (const long e : {s.P1, s.P2}) {
+            if (Distance(PointAt(e), tip) > kMeet)
+                shaft.Ends.push_back(PointAt(e));
+        }
+    }
+}
+
+bool HeadFitsArrow(const FigArrowEntry& a)
+{
+    const auto strokes = ArrowHeadStrokes(a);
+    if (strokes.empty())
+        return true;
+    const ArrowShaft shaft = ShaftOf(a);
+    if (shaft.Members.empty())
+        return true; // a mark of its own, on no line
+    if (shaft.Length < kArrowHeadLength + kHeadClear)
+        return false;
+    const FigPointEntry tip = PointAt(a.Point);
+    const DrawingBuffers& f = Figs();
+    for (long i = 1; i <= f.SegmentCount; ++i) {
+        if (std::find(shaft.Members.begin(), shaft.Members.end(), i) != shaft.Members.end())
+            continue;
+        const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
+        const FigPointEntry& p = PointAt(s.P1);
+        const FigPointEntry& q = PointAt(s.P2);
+        if (PointToSegment(tip, p, q) <= kMeet)
+            continue; // through the tip: the base line, an extension line
+        const bool atEnd = std::any_of(shaft.Ends.begin(), shaft.Ends.end(), [&](const FigPointEntry& e) {
+            return PointToSegment(e, p, q) <= kMeet;
+        });
+        if (!atEnd)
+            continue;
+        for (const auto& [from, to] : strokes) {
+            if (SegmentToSegment(from, to, p, q) < kHeadClear)
+                return false;
+        }
+    }
+    return true;
+}
+
+void DropHeadsThatDoNotFit()
+{
+    DrawingBuffers& f = Figs();
+    long kept = 0;
+    for (long i = 1; i <= f.ArrowCount; ++i) {
+        const FigArrowEntry a = f.ArrowTable[static_cast<int>(i)];
+        if (HeadFitsArrow(a))
+            f.ArrowTable[static_cast<int>(++kept)] = a;
+    }
+    f.ArrowCount = kept;
 }
 
 bool ArrowHeadsCross(const FigArrowEntry& a, const FigArrowEntry& b)

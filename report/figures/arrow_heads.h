@@ -28,4 +28,29 @@ std::vector<std::pair<FigPointEntry, FigPointEntry>> ArrowHeadStrokes(const FigA
 // Whether the heads of two arrows with different tips cross each other.
 bool ArrowHeadsCross(const FigArrowEntry& a, const FigArrowEntry& b);
 
+// A head keeps this far (mm, centre to centre) from the lines at its arrow's far end,
+// and its arrow is this much longer than the head.
+inline constexpr double kHeadClear = 0.2;
+
+// The arrow's shaft in the drawing buffers: the segments along the head's axis from its
+// tip into the head's direction, each continuing the one before. Its length (mm), and the
+// members' ends but the tip.
+struct ArrowShaft {
+    double Length = 0.0;
+    std::vector<long> Members; // segment numbers
+    std::vector<FigPointEntry> Ends;
+};
+ArrowShaft ShaftOf(const FigArrowEntry& a);
+
+// Whether the arrow's head fits its arrow, so that the arrow reads: the shaft is longer
+// than the head by kHeadClear, and the head keeps kHeadClear from every other segment
+// that meets the shaft's far ends (the load line, the edge of a band), lest it reach past
+// its arrow. An arrow kind without a head fits, and so does an arrow without a shaft
+// (a mark on its own, on no line).
+bool HeadFitsArrow(const FigArrowEntry& a);
+
+// Takes out of the arrow table every arrow whose head does not fit (the lines at its
+// far end drawn after it), keeping the others in their order.
+void DropHeadsThatDoNotFit();
+
 } // namespace kelpo

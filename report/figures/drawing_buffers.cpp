@@ -127,6 +127,11 @@ void SetHomeRegion(long number, std::vector<FigPointEntry> polygon)
     TextAt(number).Home = std::move(polygon);
 }
 
+void SetOwnLines(long number, std::vector<long> segments)
+{
+    TextAt(number).OwnLines = std::move(segments);
+}
+
 const FigPointEntry& PointAt(long number)
 {
     if (number < 1 || number > kMaxFigPoints)

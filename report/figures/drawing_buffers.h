@@ -82,6 +82,9 @@ struct FigTextEntry {
     // The piece of the drawing the text labels (a convex polygon), empty for none: no
     // other text moves into it.
     std::vector<FigPointEntry> Home;
+    // Segments that end by the text at its own place (a dimension's extension lines):
+    // there they may come nearer to it than other lines, though never through it.
+    std::vector<long> OwnLines;
 };
 
 struct FigRectEntry {
@@ -204,6 +207,9 @@ void SetLeadOrdinate(long number, double x, double y, double footX, double footY
 
 // The piece text `number` labels, a convex polygon: no other text moves into it.
 void SetHomeRegion(long number, std::vector<FigPointEntry> polygon);
+
+// The segments that end by text `number` at its own place (FigTextEntry::OwnLines).
+void SetOwnLines(long number, std::vector<long> segments);
 
 // The point of that number (1 to 600, whatever PointCount); FigureError outside.
 const FigPointEntry& PointAt(long number);

@@ -132,7 +132,8 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
                                  (sameOthers && found->PointOrPiece == PlaceMemo::Is::Yes)))
             return std::nullopt;
         if (found == nullptr || found->LineOrText == PlaceMemo::Is::Unknown) {
-            const bool free = drawing.Free(box, rules);
+            static const std::vector<long> kNoLines;
+            const bool free = drawing.Free(box, rules, moved ? kNoLines : e.OwnLines);
             if (found != nullptr)
                 found->LineOrText = free ? PlaceMemo::Is::No : PlaceMemo::Is::Yes;
             if (!free)
@@ -141,6 +142,7 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
         if (!sameOthers || found->PointOrPiece == PlaceMemo::Is::Unknown) {
             const bool blocked =
                 drawing.CoversLeadPoint(box, self, moved ? kLineClearance : 0.0) ||
+                (moved && drawing.RunsIntoValue(box, self)) ||
                 (moved && drawing.EntersOtherHome(box, self,
                                                   intoCornerPiece ? std::optional{lead.End} : std::nullopt));
             if (sameOthers)
@@ -185,7 +187,7 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
     auto take = [&](const FigPointEntry& at, const Spot& spot) {
         e.X = at.X;
         e.Y = at.Y;
-        drawing.Keep(spot.Box);
+        drawing.Keep(spot.Box, self);
         if (spot.Leader)
             drawing.AddLeader(spot.Leader->first.X, spot.Leader->first.Y, spot.Leader->second.X,
                               spot.Leader->second.Y);

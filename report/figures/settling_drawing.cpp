@@ -14,12 +14,41 @@ namespace {
 // for the rounding of the coordinates in the file.
 constexpr double kLeaderPointClearance = 0.5 + 0.03;
 
+// A leader that runs beside a line, parallel to it (within 5 degrees, the sine of that)
+// and this near (mm, centre to centre, yet apart), over this far, would print as a double
+// line with it.
+constexpr double kBesideGap = 0.9;
+constexpr double kBesideRun = 2.5;
+constexpr double kBesideSlope = 0.0872;
+constexpr double kApart = 0.02;
+
 // Labelled points nearer each other than this (mm) are one place on the page: their
 // labels are told apart by their order, not their distance (half a millimetre, the
 // least gap between texts, less a little for the rounding of the coordinates).
 constexpr double kOnePlace = 0.5 - 0.03;
 
 } // namespace
+
+// Whether the text reads as a number: digits with a sign before and a decimal point
+// between them at most.
+bool ReadsAsNumber(const std::string& text)
+{
+    std::size_t i = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && digits && !point) {
+            point = true;
+            digits = false;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
 
 Lead LeadOf(const FigTextEntry& e)
 {
@@ -67,7 +96,7 @@ SettlingDrawing::SettlingDrawing(std::optional<TextRoom> room, const TextBox& ar
         AddLine(l);
 }
 
-bool SettlingDrawing::Free(const TextBox& box, Rules rules) const
+bool SettlingDrawing::Free(const TextBox& box, Rules rules, const std::vector<long>& ownLines) const
 {
     if (room_ && (box.Left < room_->Left || box.Right > room_->Right || box.Bottom < room_->Bottom ||
                   box.Top > room_->Top))
@@ -75,11 +104,17 @@ bool SettlingDrawing::Free(const TextBox& box, Rules rules) const
     const bool clearance = rules != Rules::Uncrossed;
     const TextBox clear = clearance ? Widened(box, kLineClearance) : box;
     const double touch = clearance ? 0.0 : kTouchDepth;
+    const TextBox ownClear = clearance ? Widened(box, kOwnLineGap) : box;
     auto crosses = [&](int i) {
         const Line& l = lines_[static_cast<std::size_t>(i)];
-        return !(l.Right <= clear.Left || l.Left >= clear.Right || l.Top <= clear.Bottom ||
-                 l.Bottom >= clear.Top) &&
-               LineCrossesBox(l.X1, l.Y1, l.X2, l.Y2, clear, touch);
+        // An own line comes near where one of its ends lies by the box, as a reader
+        // takes it for the text's own.
+        const bool own =
+            std::find(ownLines.begin(), ownLines.end(), static_cast<long>(i) + 1) != ownLines.end() &&
+            std::min(PointToBox(box, l.X1, l.Y1), PointToBox(box, l.X2, l.Y2)) <= kOwnLineEnd;
+        const TextBox& c = own ? ownClear : clear;
+        return !(l.Right <= c.Left || l.Left >= c.Right || l.Top <= c.Bottom || l.Bottom >= c.Top) &&
+               LineCrossesBox(l.X1, l.Y1, l.X2, l.Y2, c, touch);
     };
     // The places a text tries lie close together: the line that kept it from the last
     // is asked first.
@@ -109,6 +144,18 @@ bool SettlingDrawing::LeaderFree(long self, double x1, double y1, double x2, dou
     });
     if (nearText)
         return false;
+    // It runs beside no line, lest the two print as a double line.
+    if (std::hypot(x2 - x1, y2 - y1) > kBesideRun) {
+        const bool beside =
+            lineCells_.Any(Widened({l.Left, l.Bottom, l.Right, l.Top}, kBesideGap), [&](int i) {
+                const Line& m = lines_[static_cast<std::size_t>(i)];
+                return ParallelRun({x1, y1}, {x2, y2}, {m.X1, m.Y1}, {m.X2, m.Y2}, kApart, kBesideGap,
+                                   kBesideSlope)
+                           .Length > kBesideRun;
+            });
+        if (beside)
+            return false;
+    }
     if (rules == Rules::Clear || rules == Rules::Uncrossed)
         return true;
     // It passes no other text's point, lest it seem to lead there (a piece's number
@@ -155,10 +202,41 @@ int SettlingDrawing::LinesCrossed(const FigPointEntry& start, const FigPointEntr
     });
 }
 
-void SettlingDrawing::Keep(const TextBox& box)
+void SettlingDrawing::Keep(const TextBox& box, long self)
 {
     kept_.push_back(box);
     keptCells_.Insert(static_cast<int>(kept_.size() - 1), box);
+    const FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
+    keptKinds_.push_back(!ReadsAsNumber(e.Text)         ? KeptText::Other
+                         : e.Direction == kTextVertical ? KeptText::VerticalValue
+                                                        : KeptText::Value);
+}
+
+bool SettlingDrawing::RunsIntoValue(const TextBox& box, long self) const
+{
+    const FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
+    if (!ReadsAsNumber(e.Text))
+        return false;
+    const bool vertical = e.Direction == kTextVertical;
+    // Along the line, and the foot and height across it: a vertical text reads upwards
+    // with its foot on the right.
+    auto along = [vertical](const TextBox& b) {
+        return vertical ? std::pair{b.Bottom, b.Top} : std::pair{b.Left, b.Right};
+    };
+    auto foot = [vertical](const TextBox& b) { return vertical ? b.Right : b.Bottom; };
+    auto height = [vertical](const TextBox& b) { return vertical ? b.Right - b.Left : b.Top - b.Bottom; };
+    const double h = height(box);
+    const KeptText kind = vertical ? KeptText::VerticalValue : KeptText::Value;
+    return keptCells_.Any(Widened(box, kValuesApart * h), [&](int k) {
+        const TextBox& other = kept_[static_cast<std::size_t>(k)];
+        if (keptKinds_[static_cast<std::size_t>(k)] != kind || std::fabs(height(other) - h) > 0.05 * h ||
+            std::fabs(foot(other) - foot(box)) > 0.1 * h)
+            return false;
+        const auto [from, to] = along(box);
+        const auto [otherFrom, otherTo] = along(other);
+        const double gap = std::max(otherFrom - to, from - otherTo);
+        return gap < kValuesApart * h;
+    });
 }
 
 void SettlingDrawing::Reserve(long owner, const Lead& lead)

@@ -15,6 +15,15 @@
 
 namespace kelpo {
 
+// Values on one line stand at least this many times their height apart where one has
+// moved from its own place.
+inline constexpr double kValuesApart = 1.5;
+
+// A text's own lines at its own place, those with an end this near its box (mm), need
+// only keep kOwnLineGap from it.
+inline constexpr double kOwnLineEnd = 0.45;
+inline constexpr double kOwnLineGap = 0.1;
+
 // Grid cells of this size (mm) hold the lines, texts, lead points and pieces.
 inline constexpr double kSettlingCell = 4.0;
 
@@ -46,8 +55,10 @@ public:
     SettlingDrawing(std::optional<TextRoom> room, const TextBox& area);
 
     // Whether a text with this box may stand here: within the room, no line nearer
-    // than kLineClearance and apart from every text kept so far.
-    bool Free(const TextBox& box, Rules rules = Rules::All) const;
+    // than kLineClearance and apart from every text kept so far. The segments
+    // `ownLines` (numbers of the segment table) with an end by the box need only keep
+    // kOwnLineGap from it.
+    bool Free(const TextBox& box, Rules rules = Rules::All, const std::vector<long>& ownLines = {}) const;
 
     // Whether a leader from (x1, y1) to (x2, y2) keeps kLineClearance from every text
     // kept so far, and, for a text that labels a piece, passes through no other piece.
@@ -60,7 +71,14 @@ public:
     // The number of lines of the drawing that a leader from `start` to `end` crosses.
     int LinesCrossed(const FigPointEntry& start, const FigPointEntry& end) const;
 
-    void Keep(const TextBox& box);
+    // Keeps text `self` at this box: later texts keep clear of it.
+    void Keep(const TextBox& box, long self);
+
+    // Whether a value (a text that reads as a number) at this box, moved from its own
+    // place, would stand on one line with a value kept so far (one direction, one size,
+    // their feet together) and nearer to it than kValuesApart times their height: a reader
+    // would take the two for one number.
+    bool RunsIntoValue(const TextBox& box, long self) const;
 
     // The point a text names: no other text covers it, for that text's leader may
     // have to reach it.
@@ -116,6 +134,8 @@ private:
     mutable int lastNear_ = -1; // the line that came near the box last asked about
     std::vector<FigPointEntry> tips_;
     std::vector<TextBox> kept_;
+    enum class KeptText : unsigned char { Other, Value, VerticalValue };
+    std::vector<KeptText> keptKinds_; // of the kept texts, whether they read as numbers
     std::vector<LeadPoint> leadPoints_;
     std::vector<Home> homes_;
     CellIndex lineCells_;

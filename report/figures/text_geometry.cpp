@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace kelpo {
 
@@ -184,6 +185,57 @@ bool SegmentsCross(const FigPointEntry& a1, const FigPointEntry& a2, const FigPo
     const double d3 = side(b1, b2, a1);
     const double d4 = side(b1, b2, a2);
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+ParallelStretch ParallelRun(const FigPointEntry& a1, const FigPointEntry& a2, const FigPointEntry& b1,
+                            const FigPointEntry& b2, double least, double most, double slope)
+{
+    const double la = std::hypot(a2.X - a1.X, a2.Y - a1.Y);
+    const double lb = std::hypot(b2.X - b1.X, b2.Y - b1.Y);
+    if (la <= 0 || lb <= 0)
+        return {};
+    // Along the first and across it.
+    const double ux = (a2.X - a1.X) / la;
+    const double uy = (a2.Y - a1.Y) / la;
+    if (std::fabs(ux * (b2.Y - b1.Y) / lb - uy * (b2.X - b1.X) / lb) > slope)
+        return {};
+    const double t0 = (b1.X - a1.X) * ux + (b1.Y - a1.Y) * uy;
+    const double t1 = (b2.X - a1.X) * ux + (b2.Y - a1.Y) * uy;
+    const double d0 = -(b1.X - a1.X) * uy + (b1.Y - a1.Y) * ux;
+    const double d1 = -(b2.X - a1.X) * uy + (b2.Y - a1.Y) * ux;
+    if (std::fabs(t1 - t0) < 1e-9)
+        return {};
+    const double lo = std::max(0.0, std::min(t0, t1));
+    const double hi = std::min(la, std::max(t0, t1));
+    if (hi <= lo)
+        return {};
+    // The spacing changes linearly along the first: cut where it passes the limits.
+    const double k = (d1 - d0) / (t1 - t0);
+    auto spacing = [&](double t) { return d0 + k * (t - t0); };
+    std::vector<double> cuts{lo, hi};
+    if (std::fabs(k) > 1e-12) {
+        for (const double level : {most, -most, least, -least}) {
+            const double t = t0 + (level - d0) / k;
+            if (lo < t && t < hi)
+                cuts.push_back(t);
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    ParallelStretch best;
+    double start = -1.0;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double middle = std::fabs(spacing((cuts[i] + cuts[i + 1]) / 2));
+        if (!(least < middle && middle <= most)) {
+            start = -1.0;
+            continue;
+        }
+        if (start < 0)
+            start = cuts[i];
+        if (cuts[i + 1] - start > best.Length)
+            best = {cuts[i + 1] - start,
+                    std::min(std::fabs(spacing(start)), std::fabs(spacing(cuts[i + 1])))};
+    }
+    return best;
 }
 
 double PointToBox(const TextBox& b, double x, double y)

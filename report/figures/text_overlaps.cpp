@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "report/figures/arrow_heads.h"
 #include "report/figures/cell_index.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_extents.h"
@@ -32,6 +33,8 @@ TextBox SettlingArea(const std::vector<TextBox>& texts)
 
 void Resolve(std::optional<TextRoom> room)
 {
+    // The texts settle among the heads that are drawn.
+    DropHeadsThatDoNotFit();
     DrawingBuffers& f = Figs();
     const long n = f.TextCount;
     auto text = [&f](long i) -> const FigTextEntry& { return f.TextTable[static_cast<int>(i)]; };
@@ -62,7 +65,7 @@ void Resolve(std::optional<TextRoom> room)
         const TextBox& box = boxes[at(i)];
         bool clean = e.Settled || e.Text.empty();
         if (!clean) {
-            clean = settling.Free(box) && !settling.CoversLeadPoint(box, i) &&
+            clean = settling.Free(box, Rules::All, e.OwnLines) && !settling.CoversLeadPoint(box, i) &&
                     (!e.Led || settling.ByOwnPoint(box, i, LeadOf(e))) &&
                     !own.Any(Widened(box, kTextClearance), [&](int j) {
                         return j != i && BoxDistance(box, boxes[at(j)]) < kTextClearance;
@@ -72,7 +75,7 @@ void Resolve(std::optional<TextRoom> room)
     }
     for (long i = 1; i <= n; ++i) {
         if (stays[at(i)] && !text(i).Text.empty())
-            settling.Keep(boxes[at(i)]);
+            settling.Keep(boxes[at(i)], i);
     }
     // The texts that must move: first each to its own place or one its figure offers,
     // where free; then the rest to the nearest free place. A text with no free place
@@ -90,7 +93,7 @@ void Resolve(std::optional<TextRoom> room)
             !PlaceText(settling, i, true, Rules::IntoCornerPiece, false, &memo) &&
             !PlaceText(settling, i, true, Rules::Clear, false, &memo) &&
             !PlaceText(settling, i, true, Rules::Uncrossed, false, &memo))
-            settling.Keep(TextBoxOf(i));
+            settling.Keep(TextBoxOf(i), i);
     }
     for (long i = 1; i <= n; ++i) {
         FigTextEntry& e = f.TextTable[static_cast<int>(i)];

@@ -42,7 +42,9 @@ struct TextRoom {
 TextRoom RoomAroundDrawing(double W, double H);
 
 // Settles every text of the drawing buffers that has not settled yet (see above);
-// leaders become segments in line style kLeaderLineStyle. Texts that read cleanly
+// leaders become segments in line style kLeaderLineStyle. The heads that do not fit
+// their arrows are taken out first (DropHeadsThatDoNotFit): the texts settle among the
+// heads that are drawn. Texts that read cleanly
 // where they are stay; the others move in table order. Afterwards every text has
 // settled, so a second call changes nothing.
 void ResolveTextOverlaps();

@@ -232,7 +232,7 @@ void SekkeiKajyuElements(long row)
             SetLeadOrdinate(e, PointAt(p2).X, PointAt(p2).Y, PointAt(p1).X, PointAt(p1).Y);
         }
         if (std::abs(QL) > 0.001)
-            AddUncrossedArrow(p1, ArrowKind(QL), kLoadStyle);
+            AddValueArrow(p1, ArrowKind(QL), kLoadStyle);
         if (std::abs(QR) > 0.001) {
             const std::string text = NumberText(QR, 2);
             const double w = GetTextWidth(kTextStyle, text);
@@ -243,7 +243,7 @@ void SekkeiKajyuElements(long row)
             SetLeadOrdinate(e, PointAt(p3).X, PointAt(p3).Y, PointAt(p4).X, PointAt(p4).Y);
         }
         if (std::abs(QR) > 0.09)
-            AddUncrossedArrow(p4, ArrowKind(QR), kLoadStyle);
+            AddValueArrow(p4, ArrowKind(QR), kLoadStyle);
         if (row == 1)
             AddDimensionTop(p1, p4, std::abs(rowMin) * ls + PointAt(1).Y + f.DimOffset, 1, NumberText(B, 3),
                             "11111U");

@@ -144,15 +144,17 @@ DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleF
         std::size_t textNumber = 0;
         auto at = [&](preview::FigPoint p) { return FramePoint(frameH, t.ToPageX(p.x), t.ToPageY(p.y)); };
         for (const preview::FigureOp& op : figure.ops) {
-            const double width = preview::DrawnLineWidthMm(preview::FigurePen(lineStyles, op.style));
+            const preview::Pen pen = preview::FigurePen(lineStyles, op.style);
+            const double width = preview::DrawnLineWidthMm(pen);
+            const bool dashed = pen.style != preview::PenStyle::Solid;
             switch (op.kind) {
             case preview::FigureOpKind::Line:
-                d.Lines.push_back({at(op.p1), at(op.p2), width, false, {}});
+                d.Lines.push_back({at(op.p1), at(op.p2), width, false, {}, dashed});
                 break;
             case preview::FigureOpKind::Rect: {
                 const preview::FigPoint c[4] = {op.p1, {op.p1.x, op.p2.y}, op.p2, {op.p2.x, op.p1.y}};
                 for (int k = 0; k < 4; ++k)
-                    d.Lines.push_back({at(c[k]), at(c[(k + 1) % 4]), width, false, {}});
+                    d.Lines.push_back({at(c[k]), at(c[(k + 1) % 4]), width, false, {}, dashed});
                 break;
             }
             case preview::FigureOpKind::Arrow: {
@@ -174,6 +176,7 @@ DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleF
                     break;
                 }
                 DrawnText text{op.text, DrawnTextBox(t, frameH, op, preview::FigureFont(textStyles, op.style)), false, {}};
+                text.Vertical = op.direction == kTextVertical;
                 if (textLeads != nullptr && (*textLeads)[k].Led) {
                     text.Led = true;
                     text.Lead = {entry.x + (*textLeads)[k].Lead.X, entry.y + (*textLeads)[k].Lead.Y};

@@ -28,10 +28,18 @@ inline constexpr double kFrameTolerance = 0.011 + 0.009;
 // rest.
 inline constexpr bool kOwnPointRuleEnforced = true;
 
+// Whether the wall tests fail on the faults of rules 6 to 8 (heads over lines, leaders
+// beside lines, values run together); while false they count and list them.
+inline constexpr bool kDraftingRulesEnforced = false;
+
 // Whether the wall tests fail on faults of the rule.
 constexpr bool Enforced(FigureRule rule)
 {
-    return kOwnPointRuleEnforced || rule != FigureRule::LabelByOwnPoint;
+    if (rule == FigureRule::LabelByOwnPoint)
+        return kOwnPointRuleEnforced;
+    if (rule == FigureRule::HeadOverLine || rule == FigureRule::DoubleLine || rule == FigureRule::ValuesRunTogether)
+        return kDraftingRulesEnforced;
+    return true;
 }
 
 // What the report wrote into a figure file about its texts, in the file's order: the

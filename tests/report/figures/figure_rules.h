@@ -21,10 +21,26 @@
 //      other text's point (but its own piece's corners) nearer than kOwnReach and
 //      enters no other text's piece (one, from a piece that other pieces border all
 //      round).
+//   6. An arrow head is no longer than its arrow by more than kHeadPastArrow: the lines
+//      from its tip along its axis, each continuing the one before, and a line along it
+//      that begins under the head. No stroke of a head crosses or lies on a line that
+//      meets its arrow's far end (the load line, the edge of a band, a value's leader)
+//      farther than kHeadTipZone from the tip, lest the head reach past its arrow.
+//   7. No leader (LeaderOf: a solid line no wider than 0.15 mm and longer than
+//      kDoubleLineRun) runs beside another line, parallel to it (within 3 degrees) at a
+//      centre spacing of at most kDoubleLineGap yet apart by more than their half widths,
+//      over more than kDoubleLineRun: the two print as a double line.
+//   8. Two numbers on one line (one direction, one size, their feet within a tenth of
+//      their height), apart by kLeastTextGap or more but less than kValuesApart times
+//      their height, do not stand over one span of their dimension line (the line 0 to
+//      3 mm below them, between the nearest arrow tips or lines across it) where either
+//      stands off the span's middle (by more than 0.5 mm and a fifth of the span): a value
+//      moved off its span beside its neighbour's reads as one number with it.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/figures/text_geometry.h"
@@ -45,9 +61,29 @@ inline constexpr double kLineTouch = 0.05;
 inline constexpr double kInPiece = 0.02;
 // An end this near another line (mm) meets it: it is no free end.
 inline constexpr double kEndMeets = 0.05;
+// Rule 6: how much longer than its arrow a head may be, and how near its tip (along its
+// axis) a head may touch its arrow's other lines (mm).
+inline constexpr double kHeadPastArrow = 0.1;
+inline constexpr double kHeadTipZone = 0.4;
+// Rule 7 (mm).
+inline constexpr double kDoubleLineGap = 0.8;
+inline constexpr double kDoubleLineRun = 3.0;
+// Rule 8: values on one line stand at least this many times their height apart, unless
+// each stands over its own span.
+inline constexpr double kValuesApart = 1.5;
 
-enum class FigureRule { Unread, TextGap, LineNearText, ArrowHeadsCross, LabelByOwnPoint, Frame };
-inline constexpr int kFigureRuleCount = 6;
+enum class FigureRule {
+    Unread,
+    TextGap,
+    LineNearText,
+    ArrowHeadsCross,
+    LabelByOwnPoint,
+    Frame,
+    HeadOverLine,
+    DoubleLine,
+    ValuesRunTogether
+};
+inline constexpr int kFigureRuleCount = 9;
 
 // The rule's short name, as the listings print it.
 const char* RuleName(FigureRule rule);
@@ -65,6 +101,7 @@ struct DrawnText {
     std::vector<FigPointEntry> Home = {}; // the piece it names, empty for none
     // The foot of the ordinate it names, from Lead; none where it names the point.
     std::optional<FigPointEntry> Foot = {};
+    bool Vertical = false; // reads upwards
 };
 
 struct DrawnLine {
@@ -74,6 +111,7 @@ struct DrawnLine {
     // A stroke of an arrow head, and the head's tip.
     bool Head = false;
     FigPointEntry Tip;
+    bool Dashed = false;
 };
 
 struct DrawnFigure {
@@ -85,11 +123,23 @@ struct DrawnFigure {
 std::string MmText(double v);
 std::string PointText(FigPointEntry p);
 
-// Faults of rules 1 to 4, each naming the texts or lines concerned.
+// Faults of rules 1 to 4 and 6 to 8, each naming the texts or lines concerned.
 std::vector<FigureFault> LegibilityFaults(const DrawnFigure& figure);
+
+// Whether the line is a leader of the text: from its point or ordinate, or from inside
+// its piece (within kInPiece), to a free end within kOwnReach of it. Its start and its
+// end where it is.
+std::optional<std::pair<FigPointEntry, FigPointEntry>> LeaderOf(const DrawnLine& l, const DrawnText& t,
+                                                                const std::vector<DrawnLine>& lines);
+
+// Faults of rules 6, 7 and 8 (figure_rules_drafting.cpp).
+void HeadsOverLines(const DrawnFigure& figure, std::vector<FigureFault>& faults);
+void LeadersBesideLines(const DrawnFigure& figure, std::vector<FigureFault>& faults);
+void ValuesRunTogether(const DrawnFigure& figure, std::vector<FigureFault>& faults);
 
 // Geometry of the rules, with tests of their own.
 double PointBoxDistance(FigPointEntry p, const TextBox& box);
+double PointSegmentDistance(FigPointEntry p, FigPointEntry a, FigPointEntry b);
 double SegmentBoxDistance(FigPointEntry a, FigPointEntry b, const TextBox& box);
 // Whether the two segments meet anywhere, their ends included.
 bool SegmentsMeet(FigPointEntry a, FigPointEntry b, FigPointEntry c, FigPointEntry d);

@@ -195,8 +195,11 @@ TEST_F(ShortDimensionTest, NeighbouringShortSpansOnOneChainStayApart)
         }
         ResolveTextOverlaps();
         ExpectReadable();
-        // Every extension line keeps an arrow's tip on the dimension line.
-        for (const double end : ends) {
+        // Every head drawn fits its arrow: none lies over the next extension line along
+        // the chain. The chain's two ends, with nothing beyond them, keep their tips.
+        for (long i = 1; i <= Figs().ArrowCount; ++i)
+            EXPECT_TRUE(HeadFitsArrow(Arrow(i))) << PointAt(Arrow(i).Point).X;
+        for (const double end : {ends.front(), ends.back()}) {
             bool tip = false;
             for (long i = 1; i <= Figs().ArrowCount; ++i) {
                 const FigPointEntry& p = PointAt(Arrow(i).Point);

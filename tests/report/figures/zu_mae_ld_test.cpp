@@ -278,8 +278,9 @@ TEST_F(ZuMaeLdTest, RowsShowTheirValuesArrowsAndTitles)
 
 TEST_F(ZuMaeLdTest, EndValueThresholds)
 {
-    // A small value: written at both ends, arrowed only at the left end.
-    SetLayers(1, {{"躯体自重", {{1.0, -0.05, -0.05}}}, {"地盤反力", {{2.5, 10.0, 10.0}}}});
+    // A small value: written at both ends, arrowed only at the left end. The loads are
+    // all small, so that its ordinates are long enough for a head.
+    SetLayers(1, {{"躯体自重", {{1.0, -0.05, -0.05}}}, {"地盤反力", {{2.5, 0.04, 0.04}}}});
     ASSERT_FALSE(Build(1).empty());
     const preview::FigureData f = Figure(2);
     ASSERT_TRUE(f.ok) << f.error;

@@ -221,7 +221,8 @@ TEST_F(PressureDiagramTest, LayerKindsGiveTheirDiagonalArrowsAndPieces)
         {20, 10, 1, 2, true, true},        // falling pressure
         {0, 10, 1, 1, false, true},        // triangle from zero: lower triangle only
         {10, 0, 1, 1, true, false},        // triangle to zero: upper triangle only
-        {0.05, 0.05, 0, 1, false, true},   // small pressure: numbered, no top arrow
+        {0.05, 10, 1, 2, false, true},     // small top pressure: no top arrow
+        {0.05, 0.05, 0, 1, false, false},  // small pressure: numbered, its ordinates too short for a head
         {0.005, 0.005, 0, 0, false, false} // no pressure to speak of
     };
     for (const Case& c : cases) {
