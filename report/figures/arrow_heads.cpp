@@ -167,6 +167,34 @@ bool HeadFitsArrow(const FigArrowEntry& a)
     return true;
 }
 
+std::optional<FigPointEntry> ArrowTail(const FigArrowEntry& a)
+{
+    const auto axis = HeadAxis(a);
+    const ArrowShaft shaft = ShaftOf(a);
+    if (!axis || shaft.Members.empty())
+        return std::nullopt;
+    const FigPointEntry& tip = PointAt(a.Point);
+    const FigPointEntry end{tip.X + axis->X * shaft.Length, tip.Y + axis->Y * shaft.Length};
+    // The arrow on a line that runs on past its tip: a dimension's outside arrow.
+    const FigArrowEntry back{a.Point,
+                             a.Kind == kArrowUp     ? kArrowDown
+                             : a.Kind == kArrowDown ? kArrowUp
+                             : a.Kind == kArrowLeft ? kArrowRight
+                                                    : kArrowLeft,
+                             a.LineStyle};
+    if (ShaftOf(back).Members.empty())
+        return std::nullopt;
+    const DrawingBuffers& f = Figs();
+    for (long i = 1; i <= f.SegmentCount; ++i) {
+        if (std::find(shaft.Members.begin(), shaft.Members.end(), i) != shaft.Members.end())
+            continue;
+        const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
+        if (PointToSegment(end, PointAt(s.P1), PointAt(s.P2)) <= kMeet)
+            return std::nullopt;
+    }
+    return end;
+}
+
 void DropHeadsThatDoNotFit()
 {
     DrawingBuffers& f = Figs();

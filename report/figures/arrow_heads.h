@@ -2,6 +2,7 @@
 // tip, and whether the heads of two arrows cross (mm, Y up).
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,11 @@ ArrowShaft ShaftOf(const FigArrowEntry& a);
 // its arrow. An arrow kind without a head fits, and so does an arrow without a shaft
 // (a mark on its own, on no line).
 bool HeadFitsArrow(const FigArrowEntry& a);
+
+// The tail of an arrow on a line that runs on past its tip (a dimension's outside
+// arrow): the far end of its shaft, where no other segment meets it (the end of the
+// dimension line carried past the head). Nothing for any other arrow.
+std::optional<FigPointEntry> ArrowTail(const FigArrowEntry& a);
 
 // Takes out of the arrow table every arrow whose head does not fit (the lines at its
 // far end drawn after it), keeping the others in their order.

@@ -143,6 +143,7 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
             const bool blocked =
                 drawing.CoversLeadPoint(box, self, moved ? kLineClearance : 0.0) ||
                 (moved && drawing.RunsIntoValue(box, self)) ||
+                (moved && piece && drawing.NearArrowTail(box)) ||
                 (moved && drawing.EntersOtherHome(box, self,
                                                   intoCornerPiece ? std::optional{lead.End} : std::nullopt));
             if (sameOthers)
@@ -168,7 +169,7 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
             const double d = leadDistance(box);
             // Within kShortestLeader of its own lead, and nearest to it, a text
             // reads as its own without one.
-            if (!byOwn || (d > ownDistance + kLeaderSlack && d >= kShortestLeader)) {
+            if (piece || !byOwn || (d > ownDistance + kLeaderSlack && d >= kShortestLeader)) {
                 // The leaders of the stricter rules, from inside the piece, are the same.
                 const bool sameLeader = sameOthers && rules != Rules::Clear && !byEdges;
                 if (const auto* known = sameLeader ? memo->KnownLeader(place) : nullptr) {
@@ -209,10 +210,12 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
     if (!search)
         return false;
     // Each line a leader crosses costs as much as standing this much (mm) farther.
-    // A piece's number led out of its piece costs its leader's length and
-    // kPieceLeaderCost, so that a short move needing no leader comes first; it also
-    // looks around the piece's corners, for a way out that crosses no other piece.
+    // A piece's number stands inside its piece wherever it fits there: led into it from
+    // outside, it costs more than any place inside (farther than the search reaches),
+    // and its leader's length and kPieceLeaderCost more; it also looks around the
+    // piece's corners, for a way out that crosses no other piece.
     constexpr double kCrossingCost = 4.0;
+    constexpr double kOutsidePiece = kSearchRadius + kCornerSearchRadius;
     constexpr double kPieceLeaderCost = 2.0;
     std::optional<std::pair<FigPointEntry, Spot>> best;
     double bestCost = INFINITY;
@@ -225,7 +228,8 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
         double cost = distance;
         if (spot->Leader) {
             const auto& [from, to] = *spot->Leader;
-            cost = (piece ? kPieceLeaderCost + std::hypot(to.X - from.X, to.Y - from.Y) : distance) +
+            cost = (piece ? kOutsidePiece + kPieceLeaderCost + std::hypot(to.X - from.X, to.Y - from.Y)
+                          : distance) +
                    kCrossingCost * drawing.LinesCrossed(from, to);
         }
         if (cost < bestCost || (cost == bestCost && order < bestOrder)) {
@@ -243,11 +247,11 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
         }
     } else {
         // A piece's number searches the steps around its own place, then those around
-        // each corner of its piece. No place costs less than its distance without a
-        // leader, nor than kPieceLeaderCost and a leader from the bounds of the piece
-        // and its point with one: the places are tried by that least cost, and none
-        // whose least cost exceeds the best found (by a hair, for the rounding of the
-        // two measures).
+        // each corner of its piece. No place inside the piece costs less than its
+        // distance, and none outside less than kOutsidePiece, kPieceLeaderCost and a
+        // leader from the bounds of the piece and its point: the places are tried by
+        // that least cost, and none whose least cost exceeds the best found (by a hair,
+        // for the rounding of the two measures).
         TextBox pieceBounds{lead.End.X, lead.End.Y, lead.End.X, lead.End.Y};
         for (const FigPointEntry& c : e.Home)
             pieceBounds = {std::min(pieceBounds.Left, c.X), std::min(pieceBounds.Bottom, c.Y),
@@ -271,7 +275,8 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
             const double bx = std::max({0.0, pieceBounds.Left - box.Right, box.Left - pieceBounds.Right});
             const double by = std::max({0.0, pieceBounds.Bottom - box.Top, box.Bottom - pieceBounds.Top});
             const double leader = std::max(kShortestLeader, std::sqrt(bx * bx + by * by));
-            const double least = std::min(distance, kPieceLeaderCost + leader);
+            const double least =
+                BoxInsidePolygon(box, e.Home) ? distance : kOutsidePiece + kPieceLeaderCost + leader;
             const auto bucket = static_cast<std::size_t>(least / kBucket);
             if (buckets.size() <= bucket)
                 buckets.resize(bucket + 1);

@@ -91,6 +91,8 @@ SettlingDrawing::SettlingDrawing(std::optional<TextRoom> room, const TextBox& ar
         for (const auto& [tip, back] : ArrowHeadStrokes(a))
             heads.push_back(MakeLine(tip.X, tip.Y, back.X, back.Y));
         tips_.push_back(PointAt(a.Point));
+        if (const auto tail = ArrowTail(a))
+            tails_.push_back(*tail);
     }
     for (const Line& l : heads)
         AddLine(l);
@@ -281,6 +283,12 @@ bool SettlingDrawing::AtArrowTip(double x, double y) const
 {
     return std::any_of(tips_.begin(), tips_.end(),
                        [&](const FigPointEntry& t) { return std::hypot(t.X - x, t.Y - y) <= kSameTip; });
+}
+
+bool SettlingDrawing::NearArrowTail(const TextBox& box) const
+{
+    return std::any_of(tails_.begin(), tails_.end(),
+                       [&](const FigPointEntry& t) { return PointToBox(box, t.X, t.Y) < kArrowTailClear; });
 }
 
 bool SettlingDrawing::CoversLeadPoint(const TextBox& box, long self, double margin) const

@@ -15,6 +15,9 @@
 
 namespace kelpo {
 
+// A piece's number that moves keeps this far (mm) from the tails of arrows.
+inline constexpr double kArrowTailClear = 1.5;
+
 // Values on one line stand at least this many times their height apart where one has
 // moved from its own place.
 inline constexpr double kValuesApart = 1.5;
@@ -95,6 +98,11 @@ public:
     // stroke of another head.
     bool AtArrowTip(double x, double y) const;
 
+    // Whether the box stands nearer than kArrowTailClear to the tail of an arrow (the end
+    // of a dimension line past an outside arrow): a piece's number there would read as
+    // that dimension's.
+    bool NearArrowTail(const TextBox& box) const;
+
     // Whether the box, made larger by `margin`, covers the point of another text.
     bool CoversLeadPoint(const TextBox& box, long self, double margin = 0.0) const;
 
@@ -133,6 +141,7 @@ private:
     std::vector<Line> lines_;
     mutable int lastNear_ = -1; // the line that came near the box last asked about
     std::vector<FigPointEntry> tips_;
+    std::vector<FigPointEntry> tails_;
     std::vector<TextBox> kept_;
     enum class KeptText : unsigned char { Other, Value, VerticalValue };
     std::vector<KeptText> keptKinds_; // of the kept texts, whether they read as numbers

@@ -52,6 +52,8 @@ void Resolve(std::optional<TextRoom> room)
             settling.Reserve(i, LeadOf(e));
         settling.AddHome(i, e.Home);
     }
+    for (const std::vector<FigPointEntry>& claimed : f.ClaimedPieces)
+        settling.AddHome(0, claimed);
     // Texts that have settled, and texts that read cleanly where they are (apart from
     // every other text at its own place), stay.
     CellIndex own(area, kSettlingCell);
@@ -65,7 +67,9 @@ void Resolve(std::optional<TextRoom> room)
         const TextBox& box = boxes[at(i)];
         bool clean = e.Settled || e.Text.empty();
         if (!clean) {
-            clean = settling.Free(box, Rules::All, e.OwnLines) && !settling.CoversLeadPoint(box, i) &&
+            // A piece's number stays only inside its piece.
+            clean = (e.Home.size() < 3 || BoxInsidePolygon(box, e.Home)) &&
+                    settling.Free(box, Rules::All, e.OwnLines) && !settling.CoversLeadPoint(box, i) &&
                     (!e.Led || settling.ByOwnPoint(box, i, LeadOf(e))) &&
                     !own.Any(Widened(box, kTextClearance), [&](int j) {
                         return j != i && BoxDistance(box, boxes[at(j)]) < kTextClearance;

@@ -28,18 +28,10 @@ inline constexpr double kFrameTolerance = 0.011 + 0.009;
 // rest.
 inline constexpr bool kOwnPointRuleEnforced = true;
 
-// Whether the wall tests fail on the faults of rules 6 to 8 (heads over lines, leaders
-// beside lines, values run together); while false they count and list them.
-inline constexpr bool kDraftingRulesEnforced = false;
-
 // Whether the wall tests fail on faults of the rule.
 constexpr bool Enforced(FigureRule rule)
 {
-    if (rule == FigureRule::LabelByOwnPoint)
-        return kOwnPointRuleEnforced;
-    if (rule == FigureRule::HeadOverLine || rule == FigureRule::DoubleLine || rule == FigureRule::ValuesRunTogether)
-        return kDraftingRulesEnforced;
-    return true;
+    return kOwnPointRuleEnforced || rule != FigureRule::LabelByOwnPoint;
 }
 
 // What the report wrote into a figure file about its texts, in the file's order: the
@@ -51,7 +43,13 @@ struct TextLead {
     std::vector<FigPointEntry> Home = {};
     std::optional<FigPointEntry> Foot = {}; // of the ordinate the text names, if it names one
 };
-using FigureLeads = std::map<std::string, std::vector<TextLead>>; // by figure file path
+// What the report wrote into a figure file that the file does not hold: its texts'
+// leads, and the pieces it claims without a number.
+struct FileLeads {
+    std::vector<TextLead> Texts;
+    std::vector<std::vector<FigPointEntry>> Claimed = {};
+};
+using FigureLeads = std::map<std::string, FileLeads>; // by figure file path
 
 // Records, while it lives, the lead points of every figure file the report writes.
 class LeadRecorder {
@@ -71,8 +69,9 @@ private:
 // lower-left corner, Y up), with the lead points of its texts where `leads` has them;
 // faults of what cannot be read or measured go to `unread`. styleFolder holds the
 // style files.
-DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleFolder, const FigureLeads* leads,
-                        std::vector<FigureFault>& unread, double& frameW, double& frameH);
+DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleFolder,
+                        const FigureLeads* leads, std::vector<FigureFault>& unread, double& frameW,
+                        double& frameH);
 
 // Every fault of the figure, of every rule; empty when the figure reads cleanly. A
 // file that cannot be read, or an element the check does not measure (circles, arcs),

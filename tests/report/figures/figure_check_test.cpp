@@ -103,7 +103,7 @@ std::vector<FigureFault> RuleFaults(const Figure& f, FigureRule rule, const std:
     ScratchFolder dir;
     const std::string layout = Write(dir, f);
     FigureLeads recorded;
-    recorded[dir.File("fig.tmp")] = leads;
+    recorded[dir.File("fig.tmp")].Texts = leads;
     std::vector<FigureFault> faults;
     for (FigureFault& fault : CheckFigure(layout, InstalledStyleFolder(), leads.empty() ? nullptr : &recorded)) {
         if (fault.Rule == rule || fault.Rule == FigureRule::Unread)

@@ -257,6 +257,8 @@ const char* RuleName(FigureRule rule)
         return "double-line";
     case FigureRule::ValuesRunTogether:
         return "values-run-together";
+    case FigureRule::NumberOutsidePiece:
+        return "number-outside";
     }
     return "?";
 }
@@ -321,6 +323,7 @@ std::vector<FigureFault> LegibilityFaults(const DrawnFigure& figure)
     HeadsOverLines(figure, faults);
     LeadersBesideLines(figure, faults);
     ValuesRunTogether(figure, faults);
+    NumbersOutsidePieces(figure, faults);
     return faults;
 }
 

@@ -36,6 +36,12 @@
 //      3 mm below them, between the nearest arrow tips or lines across it) where either
 //      stands off the span's middle (by more than 0.5 mm and a fifth of the span): a value
 //      moved off its span beside its neighbour's reads as one number with it.
+//   9. A piece's number (a text that names a piece) stands inside its piece where a box
+//      of its size fits there with room to spare (kFitLineGap from every line, kFitTextGap
+//      from every other text and labelled point); otherwise a leader joins it into its
+//      piece, and it stands in no other piece (nor in a piece the drawing claims without
+//      a number) and kByArrowTail or farther from the tail of an arrow (the end of a
+//      dimension line past an outside arrow), lest it read as that dimension's.
 #pragma once
 
 #include <optional>
@@ -68,6 +74,11 @@ inline constexpr double kHeadTipZone = 0.4;
 // Rule 7 (mm).
 inline constexpr double kDoubleLineGap = 0.8;
 inline constexpr double kDoubleLineRun = 3.0;
+// Rule 9 (mm).
+inline constexpr double kFitLineGap = 0.9;
+inline constexpr double kFitTextGap = 1.0;
+inline constexpr double kFitStep = 0.2;
+inline constexpr double kByArrowTail = 1.5;
 // Rule 8: values on one line stand at least this many times their height apart, unless
 // each stands over its own span.
 inline constexpr double kValuesApart = 1.5;
@@ -81,9 +92,10 @@ enum class FigureRule {
     Frame,
     HeadOverLine,
     DoubleLine,
-    ValuesRunTogether
+    ValuesRunTogether,
+    NumberOutsidePiece
 };
-inline constexpr int kFigureRuleCount = 9;
+inline constexpr int kFigureRuleCount = 10;
 
 // The rule's short name, as the listings print it.
 const char* RuleName(FigureRule rule);
@@ -117,13 +129,15 @@ struct DrawnLine {
 struct DrawnFigure {
     std::vector<DrawnText> Texts;
     std::vector<DrawnLine> Lines;
+    // Pieces of the drawing that no text names but that are its own (convex polygons).
+    std::vector<std::vector<FigPointEntry>> Claimed = {};
 };
 
 // A length or a point as the fault texts give it: millimetres with two decimals.
 std::string MmText(double v);
 std::string PointText(FigPointEntry p);
 
-// Faults of rules 1 to 4 and 6 to 8, each naming the texts or lines concerned.
+// Faults of rules 1 to 4 and 6 to 9, each naming the texts or lines concerned.
 std::vector<FigureFault> LegibilityFaults(const DrawnFigure& figure);
 
 // Whether the line is a leader of the text: from its point or ordinate, or from inside
@@ -131,6 +145,14 @@ std::vector<FigureFault> LegibilityFaults(const DrawnFigure& figure);
 // end where it is.
 std::optional<std::pair<FigPointEntry, FigPointEntry>> LeaderOf(const DrawnLine& l, const DrawnText& t,
                                                                 const std::vector<DrawnLine>& lines);
+
+// The tails of the figure's arrows that stand on a line running on past their tips (a
+// dimension's outside arrows): the far ends of their shafts where no other line meets
+// them (the end of the dimension line carried past the head).
+std::vector<FigPointEntry> ArrowTails(const DrawnFigure& figure);
+
+// Faults of rule 9 (figure_rules_pieces.cpp).
+void NumbersOutsidePieces(const DrawnFigure& figure, std::vector<FigureFault>& faults);
 
 // Faults of rules 6, 7 and 8 (figure_rules_drafting.cpp).
 void HeadsOverLines(const DrawnFigure& figure, std::vector<FigureFault>& faults);

@@ -192,6 +192,30 @@ std::optional<double> TouchAlongAxis(const Head& h, FigPointEntry end, const Dra
 
 } // namespace
 
+std::vector<FigPointEntry> ArrowTails(const DrawnFigure& f)
+{
+    std::vector<FigPointEntry> tails;
+    for (const Head& h : HeadsOf(f)) {
+        const Shaft shaft = ShaftOf(h, f, 0.0);
+        if (shaft.Members.empty())
+            continue;
+        // Only an arrow on a line that runs on past its tip: a dimension's outside arrow.
+        Head back = h;
+        back.Axis = {-h.Axis.X, -h.Axis.Y};
+        if (ShaftOf(back, f, 0.0).Members.empty())
+            continue;
+        const FigPointEntry end{h.Tip.X + h.Axis.X * shaft.Length, h.Tip.Y + h.Axis.Y * shaft.Length};
+        const bool free = std::none_of(f.Lines.begin(), f.Lines.end(), [&](const DrawnLine& l) {
+            return !l.Head &&
+                   std::find(shaft.Members.begin(), shaft.Members.end(), &l) == shaft.Members.end() &&
+                   PointSegmentDistance(end, l.A, l.B) <= kMeet;
+        });
+        if (free)
+            tails.push_back(end);
+    }
+    return tails;
+}
+
 void HeadsOverLines(const DrawnFigure& f, std::vector<FigureFault>& faults)
 {
     for (const Head& h : HeadsOf(f)) {

@@ -60,9 +60,10 @@ void ExpectReadable()
         for (long j = 1; j <= f.TextCount; ++j) {
             const FigTextEntry& other = f.TextTable[static_cast<int>(j)];
             // Points less than half a millimetre apart are one place, their texts
-            // told apart by order.
+            // told apart by order; a point whose text reads the same cannot be taken
+            // for the wrong one.
             const bool onePlace = std::hypot(other.LeadX - t.LeadX, other.LeadY - t.LeadY) < 0.5;
-            if (j != i && other.Led && !onePlace) {
+            if (j != i && other.Led && !onePlace && other.Text != t.Text) {
                 EXPECT_GE(PointToBox(box, other.LeadX, other.LeadY), own) << t.Text << " by " << other.Text;
             }
         }

@@ -231,11 +231,11 @@ TEST_F(PressureDiagramTest, LayerKindsGiveTheirDiagonalArrowsAndPieces)
         DrawPressureBunpu(t, {20, false}, 60, 2, 10);
         const DrawingBuffers& f = Figs();
         SCOPED_TRACE(std::to_string(c.PU) + " " + std::to_string(c.PL));
-        // Wall face, the layer, its dimension, two elevation ticks, and a leader to a
-        // value nudged clear of the diagram's lines.
+        // Wall face, the layer, its dimension, two elevation ticks, a leader to a value
+        // nudged clear of the diagram's lines and one into a piece too thin for its number.
         const long leaders = (f.PointCount - (2 + 4 + 6 + 2 + 2)) / 2;
         EXPECT_GE(leaders, 0);
-        EXPECT_LE(leaders, 1);
+        EXPECT_LE(leaders, 2);
         EXPECT_EQ(f.PointCount, 2 + 4 + 6 + 2 + 2 + 2 * leaders);
         EXPECT_EQ(f.SegmentCount, 1 + 3 + c.diagonals + 3 + 1 + 1 + leaders);
         EXPECT_EQ(SegmentsOfStyle(4), c.diagonals);
