@@ -291,6 +291,22 @@ TEST_F(ZuMaeLdTest, EndValueThresholds)
     EXPECT_EQ(std::get<2>(arrows[0]), 5);
 }
 
+TEST_F(ZuMaeLdTest, OrdinatesShorterThanAHeadHaveNoneAndKeepTheirValues)
+{
+    // Loads of 100 set the scale at 0.2 mm per kN/m²: the own weight's band of 5 is 1 mm
+    // thin, thinner than a head, and has none; its values stay beside its ordinates.
+    SetLayers(1, {{"躯体自重", {{1.0, -5.0, -5.0}}}, {"地盤反力", {{2.5, 100.0, 50.0}}}});
+    ASSERT_FALSE(Build(1).empty());
+    const preview::FigureData thin = Figure(2);
+    ASSERT_TRUE(thin.ok) << thin.error;
+    EXPECT_EQ(Values(thin), (std::vector<std::string>{"-5.00", "-5.00"}));
+    EXPECT_TRUE(LoadArrows(thin).empty());
+    // The reaction's ordinates, 10 to 20 mm long, keep theirs.
+    const preview::FigureData tall = Figure(3);
+    ASSERT_TRUE(tall.ok) << tall.error;
+    EXPECT_FALSE(LoadArrows(tall).empty());
+}
+
 TEST_F(ZuMaeLdTest, FailuresGiveAnEmptyPath)
 {
     struct Case {
