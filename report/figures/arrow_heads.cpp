@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "report/figures/text_geometry.h"
 
@@ -58,6 +59,15 @@ double PointToSegment(const FigPointEntry& p, const FigPointEntry& a, const FigP
     return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
 }
 
+// Whether the point lies within kMeet of the segment from a to b (its bounds first).
+bool Meets(const FigPointEntry& e, const FigPointEntry& a, const FigPointEntry& b)
+{
+    if (e.X < std::min(a.X, b.X) - kMeet || e.X > std::max(a.X, b.X) + kMeet ||
+        e.Y < std::min(a.Y, b.Y) - kMeet || e.Y > std::max(a.Y, b.Y) + kMeet)
+        return false;
+    return PointToSegment(e, a, b) <= kMeet;
+}
+
 // The shortest distance between two segments.
 double SegmentToSegment(const FigPointEntry& a1, const FigPointEntry& a2, const FigPointEntry& b1,
                         const FigPointEntry& b2)
@@ -91,42 +101,44 @@ ArrowShaft ShaftOf(const FigArrowEntry& a)
         return shaft;
     const FigPointEntry tip = PointAt(a.Point);
     const DrawingBuffers& f = Figs();
+    // The segments along the axis through the tip, with where they begin and end along it.
+    struct Along {
+        long Segment;
+        double From, To;
+    };
+    std::vector<Along> along;
+    auto off = [&](const FigPointEntry& e) {
+        return std::fabs((e.X - tip.X) * axis->Y - (e.Y - tip.Y) * axis->X);
+    };
+    for (long i = 1; i <= f.SegmentCount; ++i) {
+        const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
+        const FigPointEntry& p = PointAt(s.P1);
+        const FigPointEntry& q = PointAt(s.P2);
+        if (off(p) > kMeet || off(q) > kMeet)
+            continue;
+        const double length = Distance(p, q);
+        if (length <= 0.0 || std::fabs(((q.X - p.X) * axis->Y - (q.Y - p.Y) * axis->X) / length) > kParallel)
+            continue;
+        const double pa = (p.X - tip.X) * axis->X + (p.Y - tip.Y) * axis->Y;
+        const double pb = (q.X - tip.X) * axis->X + (q.Y - tip.Y) * axis->Y;
+        along.push_back({i, std::min(pa, pb), std::max(pa, pb)});
+    }
     for (;;) {
-        long next = 0;
-        double nextEnd = 0.0;
-        for (long i = 1; i <= f.SegmentCount; ++i) {
-            if (std::find(shaft.Members.begin(), shaft.Members.end(), i) != shaft.Members.end())
+        const Along* next = nullptr;
+        for (const Along& s : along) {
+            if (std::find(shaft.Members.begin(), shaft.Members.end(), s.Segment) != shaft.Members.end())
                 continue;
-            const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
-            const FigPointEntry& p = PointAt(s.P1);
-            const FigPointEntry& q = PointAt(s.P2);
-            const double length = Distance(p, q);
-            if (length <= 0.0)
-                continue;
-            // Along the axis, both ends on the axis through the tip.
-            if (std::fabs(((q.X - p.X) * axis->Y - (q.Y - p.Y) * axis->X) / length) > kParallel)
-                continue;
-            auto off = [&](const FigPointEntry& e) {
-                return std::fabs((e.X - tip.X) * axis->Y - (e.Y - tip.Y) * axis->X);
-            };
-            if (off(p) > kMeet || off(q) > kMeet)
-                continue;
-            const double pa = (p.X - tip.X) * axis->X + (p.Y - tip.Y) * axis->Y;
-            const double pb = (q.X - tip.X) * axis->X + (q.Y - tip.Y) * axis->Y;
             // It begins where the shaft so far ends and reaches on.
-            if (std::min(pa, pb) > shaft.Length + kMeet || std::max(pa, pb) <= shaft.Length + 1e-9 ||
-                std::min(pa, pb) < -kMeet)
+            if (s.From > shaft.Length + kMeet || s.To <= shaft.Length + 1e-9 || s.From < -kMeet)
                 continue;
-            if (next == 0 || std::max(pa, pb) > nextEnd) {
-                next = i;
-                nextEnd = std::max(pa, pb);
-            }
+            if (next == nullptr || s.To > next->To)
+                next = &s;
         }
-        if (next == 0)
+        if (next == nullptr)
             return shaft;
-        shaft.Length = nextEnd;
-        shaft.Members.push_back(next);
-        const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(next)];
+        shaft.Length = next->To;
+        shaft.Members.push_back(next->Segment);
+        const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(next->Segment)];
         for (const long e : {s.P1, s.P2}) {
             if (Distance(PointAt(e), tip) > kMeet)
                 shaft.Ends.push_back(PointAt(e));
@@ -152,13 +164,11 @@ bool HeadFitsArrow(const FigArrowEntry& a)
         const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
         const FigPointEntry& p = PointAt(s.P1);
         const FigPointEntry& q = PointAt(s.P2);
+        if (!std::any_of(shaft.Ends.begin(), shaft.Ends.end(),
+                         [&](const FigPointEntry& e) { return Meets(e, p, q); }))
+            continue;
         if (PointToSegment(tip, p, q) <= kMeet)
             continue; // through the tip: the base line, an extension line
-        const bool atEnd = std::any_of(shaft.Ends.begin(), shaft.Ends.end(), [&](const FigPointEntry& e) {
-            return PointToSegment(e, p, q) <= kMeet;
-        });
-        if (!atEnd)
-            continue;
         for (const auto& [from, to] : strokes) {
             if (SegmentToSegment(from, to, p, q) < kHeadClear)
                 return false;
@@ -186,10 +196,9 @@ std::optional<FigPointEntry> ArrowTail(const FigArrowEntry& a)
         return std::nullopt;
     const DrawingBuffers& f = Figs();
     for (long i = 1; i <= f.SegmentCount; ++i) {
-        if (std::find(shaft.Members.begin(), shaft.Members.end(), i) != shaft.Members.end())
-            continue;
         const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
-        if (PointToSegment(end, PointAt(s.P1), PointAt(s.P2)) <= kMeet)
+        if (Meets(end, PointAt(s.P1), PointAt(s.P2)) &&
+            std::find(shaft.Members.begin(), shaft.Members.end(), i) == shaft.Members.end())
             return std::nullopt;
     }
     return end;

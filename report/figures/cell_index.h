@@ -61,19 +61,6 @@ public:
         return false;
     }
 
-    // The sum of count(item) over the cells the box reaches: an item in several of them
-    // counts in each.
-    template <class Count> int SumOverCells(const TextBox& b, Count count) const
-    {
-        const Range r = RangeOf(b);
-        int sum = 0;
-        for (int j = r.Row0; j <= r.Row1; ++j)
-            for (int i = r.Column0; i <= r.Column1; ++i)
-                for (const int item : cells_[Cell(i, j)])
-                    sum += count(item);
-        return sum;
-    }
-
 private:
     struct Range {
         int Column0, Column1, Row0, Row1;

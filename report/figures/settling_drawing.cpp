@@ -148,13 +148,15 @@ bool SettlingDrawing::LeaderFree(long self, double x1, double y1, double x2, dou
         return false;
     // It runs beside no line, lest the two print as a double line.
     if (std::hypot(x2 - x1, y2 - y1) > kBesideRun) {
-        const bool beside =
-            lineCells_.Any(Widened({l.Left, l.Bottom, l.Right, l.Top}, kBesideGap), [&](int i) {
-                const Line& m = lines_[static_cast<std::size_t>(i)];
-                return ParallelRun({x1, y1}, {x2, y2}, {m.X1, m.Y1}, {m.X2, m.Y2}, kApart, kBesideGap,
-                                   kBesideSlope)
-                           .Length > kBesideRun;
-            });
+        const TextBox near = Widened({l.Left, l.Bottom, l.Right, l.Top}, kBesideGap);
+        const bool beside = lineCells_.Any(near, [&](int i) {
+            const Line& m = lines_[static_cast<std::size_t>(i)];
+            if (m.Right < near.Left || m.Left > near.Right || m.Top < near.Bottom || m.Bottom > near.Top)
+                return false;
+            return ParallelRun({x1, y1}, {x2, y2}, {m.X1, m.Y1}, {m.X2, m.Y2}, kApart, kBesideGap,
+                               kBesideSlope)
+                       .Length > kBesideRun;
+        });
         if (beside)
             return false;
     }
@@ -197,11 +199,14 @@ bool SettlingDrawing::Enclosed(long self, const std::vector<FigPointEntry>& piec
 int SettlingDrawing::LinesCrossed(const FigPointEntry& start, const FigPointEntry& end) const
 {
     const Line leader = MakeLine(start.X, start.Y, end.X, end.Y);
-    return lineCells_.SumOverCells({leader.Left, leader.Bottom, leader.Right, leader.Top}, [&](int i) {
+    int n = 0;
+    lineCells_.Any({leader.Left, leader.Bottom, leader.Right, leader.Top}, [&](int i) {
         const Line& l = lines_[static_cast<std::size_t>(i)];
-        return SegmentsCross({leader.X1, leader.Y1}, {leader.X2, leader.Y2}, {l.X1, l.Y1}, {l.X2, l.Y2}) ? 1
-                                                                                                         : 0;
+        n +=
+            SegmentsCross({leader.X1, leader.Y1}, {leader.X2, leader.Y2}, {l.X1, l.Y1}, {l.X2, l.Y2}) ? 1 : 0;
+        return false;
     });
+    return n;
 }
 
 void SettlingDrawing::Keep(const TextBox& box, long self)

@@ -28,7 +28,7 @@ inline constexpr double kOwnLineEnd = 0.45;
 inline constexpr double kOwnLineGap = 0.1;
 
 // Grid cells of this size (mm) hold the lines, texts, lead points and pieces.
-inline constexpr double kSettlingCell = 4.0;
+inline constexpr double kSettlingCell = 6.0;
 
 // What a text names: a point, or an ordinate from its end to its foot.
 struct Lead {

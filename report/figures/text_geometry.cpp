@@ -190,15 +190,22 @@ bool SegmentsCross(const FigPointEntry& a1, const FigPointEntry& a2, const FigPo
 ParallelStretch ParallelRun(const FigPointEntry& a1, const FigPointEntry& a2, const FigPointEntry& b1,
                             const FigPointEntry& b2, double least, double most, double slope)
 {
-    const double la = std::hypot(a2.X - a1.X, a2.Y - a1.Y);
-    const double lb = std::hypot(b2.X - b1.X, b2.Y - b1.Y);
-    if (la <= 0 || lb <= 0)
+    const double ax = a2.X - a1.X;
+    const double ay = a2.Y - a1.Y;
+    const double bx = b2.X - b1.X;
+    const double by = b2.Y - b1.Y;
+    const double la2 = ax * ax + ay * ay;
+    const double lb2 = bx * bx + by * by;
+    if (la2 <= 0 || lb2 <= 0)
         return {};
+    // The sine of the angle between them, squared, first: most lines are not parallel.
+    const double cross = ax * by - ay * bx;
+    if (cross * cross > slope * slope * la2 * lb2)
+        return {};
+    const double la = std::sqrt(la2);
     // Along the first and across it.
-    const double ux = (a2.X - a1.X) / la;
-    const double uy = (a2.Y - a1.Y) / la;
-    if (std::fabs(ux * (b2.Y - b1.Y) / lb - uy * (b2.X - b1.X) / lb) > slope)
-        return {};
+    const double ux = ax / la;
+    const double uy = ay / la;
     const double t0 = (b1.X - a1.X) * ux + (b1.Y - a1.Y) * uy;
     const double t1 = (b2.X - a1.X) * ux + (b2.Y - a1.Y) * uy;
     const double d0 = -(b1.X - a1.X) * uy + (b1.Y - a1.Y) * ux;
@@ -212,18 +219,21 @@ ParallelStretch ParallelRun(const FigPointEntry& a1, const FigPointEntry& a2, co
     // The spacing changes linearly along the first: cut where it passes the limits.
     const double k = (d1 - d0) / (t1 - t0);
     auto spacing = [&](double t) { return d0 + k * (t - t0); };
-    std::vector<double> cuts{lo, hi};
+    std::array<double, 6> cuts{lo, hi};
+    std::size_t count = 2;
     if (std::fabs(k) > 1e-12) {
         for (const double level : {most, -most, least, -least}) {
             const double t = t0 + (level - d0) / k;
             if (lo < t && t < hi)
-                cuts.push_back(t);
+                cuts[count++] = t;
         }
     }
-    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t i = 1; i < count; ++i) // a handful: in order by insertion
+        for (std::size_t j = i; j > 0 && cuts[j] < cuts[j - 1]; --j)
+            std::swap(cuts[j], cuts[j - 1]);
     ParallelStretch best;
     double start = -1.0;
-    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < count; ++i) {
         const double middle = std::fabs(spacing((cuts[i] + cuts[i + 1]) / 2));
         if (!(least < middle && middle <= most)) {
             start = -1.0;
@@ -308,6 +318,15 @@ double DepthInsideEdge(const FigPointEntry& q, const FigPointEntry& r, double x,
 
 bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon)
 {
+    // Outside the polygon's bounds it is outside the polygon.
+    if (polygon.size() >= 3) {
+        const auto [lowX, highX] = std::minmax_element(
+            polygon.begin(), polygon.end(), [](const auto& p, const auto& q) { return p.X < q.X; });
+        const auto [lowY, highY] = std::minmax_element(
+            polygon.begin(), polygon.end(), [](const auto& p, const auto& q) { return p.Y < q.Y; });
+        if (box.Left < lowX->X || box.Right > highX->X || box.Bottom < lowY->Y || box.Top > highY->Y)
+            return false;
+    }
     const auto winding = PolygonWinding(polygon);
     if (!winding)
         return false;

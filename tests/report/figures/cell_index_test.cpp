@@ -67,12 +67,5 @@ TEST_F(CellIndexTest, AsksOnlyTheItemsOfTheCellsTheBoxReaches)
     EXPECT_EQ(asked, 1);
 }
 
-TEST_F(CellIndexTest, SumsOverEveryCellAnItemShares)
-{
-    // The long line lies in five cells of its row, the small box in one.
-    EXPECT_EQ(grid_.SumOverCells({0.0, 4.5, 20.0, 5.5}, [](int item) { return item == 0 ? 1 : 0; }), 5);
-    EXPECT_EQ(grid_.SumOverCells({5.0, 4.5, 13.0, 9.5}, [](int) { return 1; }), 4);
-}
-
 } // namespace
 } // namespace kelpo

@@ -84,6 +84,17 @@ TEST_F(LabelSettlingTest, ALeaderKeepsClearOfParallelLines)
         EXPECT_EQ(drawing.LeaderFree(t, c.x1, c.y1, c.x2, c.y2, Rules::All), c.free) << c.what;
 }
 
+TEST_F(LabelSettlingTest, ALeaderCountsEachLineItCrossesOnce)
+{
+    // A long line across many cells of the grid, a short one, and one the leader passes.
+    Line(-40, 10, 140, 10);
+    Line(5, 0, 5, 20);
+    Line(60, 0, 60, 20);
+    const SettlingDrawing drawing(std::nullopt, kArea);
+    EXPECT_EQ(drawing.LinesCrossed({0, 0}, {50, 20}), 2);
+    EXPECT_EQ(drawing.LinesCrossed({0, 0}, {1, 1}), 0);
+}
+
 TEST_F(LabelSettlingTest, AMovedValueStandsApartFromTheValuesOnItsLine)
 {
     const double h = GetTextHeight(2);
