@@ -61,29 +61,34 @@ std::optional<std::pair<FigPointEntry, FigPointEntry>> LeaderTo(const SettlingDr
 {
     const FigTextEntry& e = Figs().TextTable[static_cast<int>(self)];
     const Lead lead = LeadOf(e);
-    auto length = [](const std::pair<FigPointEntry, FigPointEntry>& l) {
-        return std::hypot(l.second.X - l.first.X, l.second.Y - l.first.Y);
+    struct Leader {
+        FigPointEntry From, To;
+        double Length;
     };
-    auto usable = [&](const std::pair<FigPointEntry, FigPointEntry>& l) {
-        const auto& [from, to] = l;
-        return length(l) >= kShortestLeader &&
-               (length(l) >= kLeaderBesideHead || !drawing.AtArrowTip(from.X, from.Y)) &&
-               drawing.LeaderFree(self, from.X, from.Y, to.X, to.Y, rules, piecesAllowed);
+    auto leader = [](const FigPointEntry& from, const FigPointEntry& to) {
+        return Leader{from, to, std::hypot(to.X - from.X, to.Y - from.Y)};
     };
-    std::vector<std::pair<FigPointEntry, FigPointEntry>> leaders;
+    auto usable = [&](const Leader& l) {
+        return l.Length >= kShortestLeader &&
+               (l.Length >= kLeaderBesideHead || !drawing.AtArrowTip(l.From.X, l.From.Y)) &&
+               drawing.LeaderFree(self, l.From.X, l.From.Y, l.To.X, l.To.Y, rules, piecesAllowed);
+    };
+    std::vector<Leader> leaders;
     if (pieceStarts.empty()) {
-        leaders.push_back(NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box));
+        const auto [from, to] = NearestSegmentAndBox(lead.End.X, lead.End.Y, lead.Foot.X, lead.Foot.Y, box);
+        leaders.push_back(leader(from, to));
     } else {
+        leaders.reserve(pieceStarts.size() + 1);
         const FigPointEntry first = PieceLeaderStart(e.Home, lead.End, box);
-        leaders.emplace_back(first, NearestOnBox(box, first.X, first.Y));
+        leaders.push_back(leader(first, NearestOnBox(box, first.X, first.Y)));
         for (const FigPointEntry& from : pieceStarts)
-            leaders.emplace_back(from, NearestOnBox(box, from.X, from.Y));
+            leaders.push_back(leader(from, NearestOnBox(box, from.X, from.Y)));
         std::stable_sort(leaders.begin() + 1, leaders.end(),
-                         [&](const auto& l, const auto& m) { return length(l) < length(m); });
+                         [](const Leader& l, const Leader& m) { return l.Length < m.Length; });
     }
-    for (const auto& l : leaders) {
+    for (const Leader& l : leaders) {
         if (usable(l))
-            return l;
+            return std::pair{l.From, l.To};
     }
     return std::nullopt;
 }
