@@ -29,8 +29,6 @@ constexpr double kOnePlace = 0.5 - 0.03;
 
 } // namespace
 
-// Whether the text reads as a number: digits with a sign before and a decimal point
-// between them at most.
 bool ReadsAsNumber(const std::string& text)
 {
     std::size_t i = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;

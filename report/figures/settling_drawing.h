@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,10 @@ inline constexpr double kOwnLineGap = 0.1;
 
 // Grid cells of this size (mm) hold the lines, texts, lead points and pieces.
 inline constexpr double kSettlingCell = 6.0;
+
+// Whether the text reads as a number: digits with a sign before them and a decimal
+// point between them at most.
+bool ReadsAsNumber(const std::string& text);
 
 // What a text names: a point, or an ordinate from its end to its foot.
 struct Lead {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "report/figures/settling_drawing.h"
+
 namespace kelpo::test {
 
 namespace {
@@ -282,29 +284,6 @@ namespace {
 
 // ---- Rule 8: values run together ----
 
-bool IsNumber(const std::string& text)
-{
-    std::size_t i = 0;
-    if (text.compare(0, 1, "-") == 0 || text.compare(0, 1, "+") == 0)
-        i = 1;
-    else if (text.compare(0, 3, "\xE2\x88\x92") == 0) // U+2212 minus
-        i = 3;
-    bool digits = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digits = true;
-        } else if ((c == '.' || c == ',') && digits && !point) {
-            point = true;
-            digits = false;
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
-
 // A text's frame: along its reading direction, and down from its baseline (a vertical
 // text reads upwards, its foot to the right).
 struct TextFrame {
@@ -397,7 +376,7 @@ void ValuesRunTogether(const DrawnFigure& f, std::vector<FigureFault>& faults)
 {
     std::vector<const DrawnText*> numbers;
     for (const DrawnText& t : f.Texts) {
-        if (IsNumber(t.Text))
+        if (ReadsAsNumber(t.Text))
             numbers.push_back(&t);
     }
     for (const DrawnText* a : numbers) {
