@@ -1,7 +1,8 @@
 // The rules a drawn figure keeps so that it reads cleanly, measured on what is drawn:
 // the texts' boxes as the font draws them and the lines as strokes of their width.
 // The same rules serve the figure files as Preview draws them (figure_check.h) and the
-// figures of an exported PDF (pdf_figures.h). Millimetres, Y up.
+// figures of an exported PDF (pdf_figures.h); rules 4, 7 and 9 need what the texts name,
+// which only the report knows, and serve the figure files only. Millimetres, Y up.
 //
 //   1. Two texts stand at least kLeastTextGap apart.
 //   2. No line passes nearer to a text than kLeastLineGap, measured from the stroke's
