@@ -107,14 +107,15 @@ bool SettlingDrawing::Free(const TextBox& box, Rules rules, const std::vector<lo
     const TextBox ownClear = clearance ? Widened(box, kOwnLineGap) : box;
     auto crosses = [&](int i) {
         const Line& l = lines_[static_cast<std::size_t>(i)];
+        if (l.Right <= clear.Left || l.Left >= clear.Right || l.Top <= clear.Bottom || l.Bottom >= clear.Top)
+            return false;
         // An own line comes near where one of its ends lies by the box, as a reader
         // takes it for the text's own.
         const bool own =
+            !ownLines.empty() &&
             std::find(ownLines.begin(), ownLines.end(), static_cast<long>(i) + 1) != ownLines.end() &&
             std::min(PointToBox(box, l.X1, l.Y1), PointToBox(box, l.X2, l.Y2)) <= kOwnLineEnd;
-        const TextBox& c = own ? ownClear : clear;
-        return !(l.Right <= c.Left || l.Left >= c.Right || l.Top <= c.Bottom || l.Bottom >= c.Top) &&
-               LineCrossesBox(l.X1, l.Y1, l.X2, l.Y2, c, touch);
+        return LineCrossesBox(l.X1, l.Y1, l.X2, l.Y2, own ? ownClear : clear, touch);
     };
     // The places a text tries lie close together: the line that kept it from the last
     // is asked first.
@@ -232,7 +233,13 @@ bool SettlingDrawing::RunsIntoValue(const TextBox& box, long self) const
     auto height = [vertical](const TextBox& b) { return vertical ? b.Right - b.Left : b.Top - b.Bottom; };
     const double h = height(box);
     const KeptText kind = vertical ? KeptText::VerticalValue : KeptText::Value;
-    return keptCells_.Any(Widened(box, kValuesApart * h), [&](int k) {
+    // Along its line as far as a value may not stand, across it as far as a foot may lie.
+    const double reach = kValuesApart * h;
+    const double off = 0.1 * h;
+    const TextBox line = vertical
+                             ? TextBox{box.Left - off, box.Bottom - reach, box.Right + off, box.Top + reach}
+                             : TextBox{box.Left - reach, box.Bottom - off, box.Right + reach, box.Top + off};
+    return keptCells_.Any(line, [&](int k) {
         const TextBox& other = kept_[static_cast<std::size_t>(k)];
         if (keptKinds_[static_cast<std::size_t>(k)] != kind || std::fabs(height(other) - h) > 0.05 * h ||
             std::fabs(foot(other) - foot(box)) > 0.1 * h)
