@@ -1,7 +1,8 @@
 // The report of each example wall of examples/: every chapter written into its
-// print file, with its figures, and the summary into a print file of its own; and
-// the whole report of the largest wall joined, laid out with Preview's core and
-// exported through Preview's own PDF export.
+// print file, with its figures, and the summary into a print file of its own; the same
+// for the generated walls whose reports took longest to write (tests/walls); and the
+// whole report of the largest wall joined, laid out with Preview's core and exported
+// through Preview's own PDF export.
 //
 // The wall is loaded and calculated once, outside the timing. The format file is
 // the one of the build; the style files of the figures are read from the folder of
@@ -9,12 +10,12 @@
 // the benchmark's own in a temporary folder. A benchmark stops with an error when
 // a chapter fails or a figure line of the report names no layout file, so that it
 // never measures a report whose figures failed.
-#include "offscreen_app.h"
 #include "calc/stability/calc_main.h"
 #include "model/folders.h"
 #include "model/globals.h"
 #include "model/input_file.h"
 #include "model/input_groups.h"
+#include "offscreen_app.h"
 #include "preview/core/header_footer.h"
 #include "preview/core/path_tools.h"
 #include "preview/core/print_interpreter.h"
@@ -24,6 +25,7 @@
 #include "preview/ui/qt_text_metrics.h"
 #include "report/print_driver.h"
 #include "report/report_state.h"
+#include "tests/walls/generated_walls.h"
 
 #include <QTemporaryDir>
 
@@ -73,6 +75,17 @@ std::string LoadAndCalculate(const std::string& wall)
     kelpo::CalcFailure failure;
     if (!kelpo::CalcMain(&failure))
         return wall + ": calculation failed at " + failure.Step + " " + failure.Reason;
+    kelpo::Globals().FormatFilePath = std::string(KELPO_BINARY_DIR) + "/Kelpo.FMT";
+    return "";
+}
+
+// Makes a crowded generated wall and runs the calculation; "" or what failed.
+std::string MakeCrowdedWall(std::uint32_t seed)
+{
+    kelpo::ResetGlobals();
+    kelpo::ResetInputData();
+    if (!kelpo::test_walls::MakeAndCalculateCrowded(seed))
+        return kelpo::test_walls::CrowdedWallName(seed) + ": the calculation failed";
     kelpo::Globals().FormatFilePath = std::string(KELPO_BINARY_DIR) + "/Kelpo.FMT";
     return "";
 }
@@ -129,12 +142,10 @@ std::string CheckChapters(const kelpo::PrintFiles& files, long& figures)
     return "";
 }
 
-void BM_WriteAllChapters(benchmark::State& state, const std::string& wall)
+// Writes every chapter and the summary of the wall in the record, as often as the state
+// asks.
+void WriteReport(benchmark::State& state)
 {
-    if (const std::string error = LoadAndCalculate(wall); !error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     const kelpo::ChapterWriters writers = kelpo::DefaultChapterWriters();
     long figures = 0;
     long files = 0;
@@ -169,12 +180,38 @@ void BM_WriteAllChapters(benchmark::State& state, const std::string& wall)
     state.counters["files"] = static_cast<double>(files);
 }
 
+void BM_WriteAllChapters(benchmark::State& state, const std::string& wall)
+{
+    if (const std::string error = LoadAndCalculate(wall); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    WriteReport(state);
+}
+
+// The same for a crowded generated wall: those of these seeds were the slowest of the
+// first thousand to write, with a given distribution of ten layers (762, 672), with
+// trial wedges and the front soil's passive resistance (293) and with the non-linear
+// distribution (562).
+void BM_WriteAllChaptersOfCrowdedWall(benchmark::State& state, std::uint32_t seed)
+{
+    if (const std::string error = MakeCrowdedWall(seed); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    WriteReport(state);
+}
+
 BENCHMARK_CAPTURE(BM_WriteAllChapters, key_toe_water_seismic, std::string("key_toe_water_seismic"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WriteAllChapters, non_linear_pressure, std::string("non_linear_pressure"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WriteAllChapters, given_pressure_loads, std::string("given_pressure_loads"))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WriteAllChaptersOfCrowdedWall, crowded_wall_762, 762u)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WriteAllChaptersOfCrowdedWall, crowded_wall_672, 672u)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WriteAllChaptersOfCrowdedWall, crowded_wall_293, 293u)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WriteAllChaptersOfCrowdedWall, crowded_wall_562, 562u)->Unit(benchmark::kMillisecond);
 
 // The example wall whose whole report has the most pages (47, with 25 figures;
 // the other walls give 28 and 19).

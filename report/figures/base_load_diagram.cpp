@@ -5,7 +5,7 @@
 #include "calc/earth_pressure/polygon.h"
 #include "model/pressure.h"
 #include "report/figures/figure_error.h"
-#include "report/figures/figure_file.h"
+#include "report/figures/text_measure.h"
 #include "report/figures/zu_pressure_diagram.h"
 
 namespace kelpo {

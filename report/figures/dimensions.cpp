@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "report/figures/arrow_heads.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
-#include "report/figures/figure_file.h"
-#include "report/figures/text_overlaps.h"
+#include "report/figures/text_measure.h"
 
 namespace kelpo {
 
@@ -52,6 +53,26 @@ void AddLoadArrow(double x, double tailY, double tipY)
     AddArrow(tip, kArrowDown, kLoadLineStyle);
 }
 
+// The extension line from point p to point q: the one already drawn there, where the
+// dimension beside shares it, else a new one. Its segment number.
+long ExtensionLine(long p, long q, long lineStyle)
+{
+    const FigPointEntry& a = PointAt(p);
+    const FigPointEntry& b = PointAt(q);
+    auto same = [](const FigPointEntry& u, const FigPointEntry& v) {
+        return std::fabs(u.X - v.X) < 1e-9 && std::fabs(u.Y - v.Y) < 1e-9;
+    };
+    const DrawingBuffers& f = Figs();
+    for (long i = 1; i <= f.SegmentCount; ++i) {
+        const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
+        const FigPointEntry& c = PointAt(s.P1);
+        const FigPointEntry& d = PointAt(s.P2);
+        if ((same(a, c) && same(b, d)) || (same(a, d) && same(b, c)))
+            return i;
+    }
+    return AddSegment(p, q, lineStyle);
+}
+
 void AddDimension(Side side, long pointA, long pointB, double base, long level, const std::string& text,
                   const std::string& flags)
 {
@@ -84,10 +105,11 @@ void AddDimension(Side side, long pointA, long pointB, double base, long level, 
         AddPoint(line + gap, b.Y);
     }
     const long n = first - 1;
+    std::vector<long> extensionLines;
     if (FlagOn(flags, 1))
-        AddSegment(n + 1, n + 3, lineStyle);
+        extensionLines.push_back(ExtensionLine(n + 1, n + 3, lineStyle));
     if (FlagOn(flags, 2))
-        AddSegment(n + 4, n + 6, lineStyle);
+        extensionLines.push_back(ExtensionLine(n + 4, n + 6, lineStyle));
     if (FlagOn(flags, 3))
         AddSegment(n + 2, n + 5, lineStyle);
     const bool arrowA = FlagOn(flags, 4);
@@ -131,6 +153,7 @@ void AddDimension(Side side, long pointA, long pointB, double base, long level, 
                               {std::min(a.X, b.X) - gapText - w, y},
                               {x, TextAbove(flags) ? y + out : y - out}});
         SetLeadPoint(t, (a.X + b.X) / 2.0, line);
+        SetOwnLines(t, extensionLines);
     } else {
         const double y = a.Y + (b.Y - a.Y - w) / 2.0;
         const double x = TextAbove(flags) ? line - gapText : line + gapText + height;
@@ -139,6 +162,7 @@ void AddDimension(Side side, long pointA, long pointB, double base, long level, 
                               {x, std::min(a.Y, b.Y) - gapText - w},
                               {TextAbove(flags) ? x - out : x + out, y}});
         SetLeadPoint(t, line, (a.Y + b.Y) / 2.0);
+        SetOwnLines(t, extensionLines);
     }
 }
 
@@ -179,6 +203,11 @@ bool AddUncrossedArrow(long point, long kind, long lineStyle)
         return false;
     AddArrow(point, kind, lineStyle);
     return true;
+}
+
+bool AddValueArrow(long point, long kind, long lineStyle)
+{
+    return HeadFitsArrow({point, kind, lineStyle}) && AddUncrossedArrow(point, kind, lineStyle);
 }
 
 void AddLoadArrows(long point, double height, double length, long direction, double spacing, double angle)

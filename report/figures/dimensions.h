@@ -47,6 +47,12 @@ void AddDimensionRight(long pointA, long pointB, double base, long level, const 
 // arrow of the short span before): then none, and false.
 bool AddUncrossedArrow(long point, long kind, long lineStyle);
 
+// The arrow of a value's ordinate, as AddUncrossedArrow, where its head fits the lines
+// drawn so far (HeadFitsArrow): an ordinate too short for the head, or a band thinner
+// than it, has none and reads by its value beside it. The figure drops the heads that
+// lines drawn afterwards keep from fitting (DropHeadsThatDoNotFit).
+bool AddValueArrow(long point, long kind, long lineStyle);
+
 // A distributed load: a load line `height` above the given point, `length` long,
 // to the right (direction above 0, sloping by `angle` radians) or to the left
 // (level), with a downward arrow every `spacing` mm from the point on, the last

@@ -46,6 +46,7 @@ void ResetElementCounts()
     f.TextCount = 0;
     f.RectCount = 0;
     f.FillCount = 0;
+    f.ClaimedPieces.clear();
 }
 
 long AddPoint(double x, double y)
@@ -125,6 +126,16 @@ void SetLeadOrdinate(long number, double x, double y, double footX, double footY
 void SetHomeRegion(long number, std::vector<FigPointEntry> polygon)
 {
     TextAt(number).Home = std::move(polygon);
+}
+
+void SetOwnLines(long number, std::vector<long> segments)
+{
+    TextAt(number).OwnLines = std::move(segments);
+}
+
+void ClaimPiece(std::vector<FigPointEntry> polygon)
+{
+    Figs().ClaimedPieces.push_back(std::move(polygon));
 }
 
 const FigPointEntry& PointAt(long number)

@@ -82,6 +82,9 @@ struct FigTextEntry {
     // The piece of the drawing the text labels (a convex polygon), empty for none: no
     // other text moves into it.
     std::vector<FigPointEntry> Home;
+    // Segments that end by the text at its own place (a dimension's extension lines):
+    // there they may come nearer to it than other lines, though never through it.
+    std::vector<long> OwnLines;
 };
 
 struct FigRectEntry {
@@ -154,6 +157,10 @@ struct DrawingBuffers {
     Array1<FigFillEntry, kMaxFigFills> FillTable;
     long FillCount = 0;
 
+    // Pieces of the drawing that no text labels but that are its own all the same (the
+    // base slab below a stem's blocks): no text moves into them. Not written to the file.
+    std::vector<std::vector<FigPointEntry>> ClaimedPieces;
+
     Array1<SubFigEntry, kMaxSubFigs> SubFigTable;
     long SubFigCount = 0;
 
@@ -179,8 +186,8 @@ DrawingBuffers& Figs();
 // settings included.
 void ClearDrawingBuffers();
 
-// Sets the eight element counts to 0 before a further figure file is drawn; the
-// table entries, the figure files and the settings stay.
+// Sets the eight element counts to 0, and forgets the claimed pieces, before a further
+// figure file is drawn; the table entries, the figure files and the settings stay.
 void ResetElementCounts();
 
 // Appends an element at the next number of its table and gives that number.
@@ -204,6 +211,12 @@ void SetLeadOrdinate(long number, double x, double y, double footX, double footY
 
 // The piece text `number` labels, a convex polygon: no other text moves into it.
 void SetHomeRegion(long number, std::vector<FigPointEntry> polygon);
+
+// The segments that end by text `number` at its own place (FigTextEntry::OwnLines).
+void SetOwnLines(long number, std::vector<long> segments);
+
+// A piece of the drawing that no text labels, a convex polygon: no text moves into it.
+void ClaimPiece(std::vector<FigPointEntry> polygon);
 
 // The point of that number (1 to 600, whatever PointCount); FigureError outside.
 const FigPointEntry& PointAt(long number);

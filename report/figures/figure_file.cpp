@@ -1,13 +1,12 @@
 #include "report/figures/figure_file.h"
 
-#include <algorithm>
 #include <fstream>
 #include <utility>
 
 #include "model/cp932.h"
-#include "model/units.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
+#include "report/figures/figure_extents.h"
 #include "report/figures/number_pictures.h"
 #include "report/figures/text_overlaps.h"
 
@@ -16,13 +15,6 @@ namespace kelpo {
 namespace {
 
 constexpr const char* kSectionEnd = "END";
-
-const TextStyleEntry& TextStyleAt(long style)
-{
-    if (style < 1 || style > kMaxTextStyles)
-        throw FigureError("text style out of range");
-    return Figs().TextStyleTable[static_cast<int>(style)];
-}
 
 // "###0\, " style: the whole number and a comma with a blank.
 std::string WholeComma(long value)
@@ -78,62 +70,12 @@ std::string ExtentsLine(const FigureExtents& e)
     return line;
 }
 
-} // namespace
-
-double GetTextHeight(long style)
-{
-    return TwipToMm(TextStyleAt(style).Size);
-}
-
-double GetTextWidth(long style, const std::string& text)
-{
-    const double size = GetTextHeight(style);
-    const int bytes = Cp932Width(text);
-    if (bytes < 0)
-        throw FigureError("text has no cp932 form");
-    // Each double-byte character counts the size, each single-byte half of it:
-    // that is half the size for every byte.
-    return size * static_cast<double>(bytes) / 2.0;
-}
-
-FigureExtents ComputeFigureExtents()
-{
-    const DrawingBuffers& f = Figs();
-    const FigPointEntry& first = f.PointTable[1];
-    FigureExtents e;
-    e.Xmin = e.Xmax = first.X;
-    e.Ymin = e.Ymax = first.Y;
-    auto widen = [&e](double x, double y) {
-        e.Xmin = std::min(e.Xmin, x);
-        e.Xmax = std::max(e.Xmax, x);
-        e.Ymin = std::min(e.Ymin, y);
-        e.Ymax = std::max(e.Ymax, y);
-    };
-    for (long i = 2; i <= f.PointCount; ++i) {
-        const FigPointEntry& p = f.PointTable[static_cast<int>(i)];
-        widen(p.X, p.Y);
-    }
-    for (long i = 1; i <= f.TextCount; ++i) {
-        const FigTextEntry& t = f.TextTable[static_cast<int>(i)];
-        const double w = GetTextWidth(t.TextStyle, t.Text);
-        const double h = GetTextHeight(t.TextStyle);
-        widen(t.X, t.Y);
-        if (t.Direction == kTextVertical)
-            widen(t.X - h, t.Y + w);
-        else
-            widen(t.X + w, t.Y + h);
-    }
-    e.W = e.Xmax - e.Xmin;
-    e.H = e.Ymax - e.Ymin;
-    return e;
-}
-
-namespace {
 std::function<void(const std::string&)>& Watcher()
 {
     static std::function<void(const std::string&)> watcher;
     return watcher;
 }
+
 } // namespace
 
 void WatchWrittenFigureFiles(std::function<void(const std::string& path)> watcher)

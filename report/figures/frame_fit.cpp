@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "report/figures/drawing_buffers.h"
-#include "report/figures/figure_file.h"
+#include "report/figures/figure_extents.h"
 #include "report/figures/text_overlaps.h"
 
 namespace kelpo {

@@ -1,9 +1,12 @@
 #include "report/figures/text_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace kelpo {
 
@@ -72,10 +75,10 @@ namespace {
 
 // Whether no normal of an edge of either convex shape separates them; shadows that
 // only meet at an end do not overlap. A shape of two points is a segment.
-bool ConvexShapesMeet(const std::vector<FigPointEntry>& a, const std::vector<FigPointEntry>& b)
+bool ConvexShapesMeet(std::span<const FigPointEntry> a, std::span<const FigPointEntry> b)
 {
     // The shadow of the points on the axis (ax, ay).
-    auto shadow = [](const std::vector<FigPointEntry>& points, double ax, double ay) {
+    auto shadow = [](std::span<const FigPointEntry> points, double ax, double ay) {
         std::pair<double, double> range{INFINITY, -INFINITY};
         for (const FigPointEntry& p : points) {
             const double v = p.X * ax + p.Y * ay;
@@ -88,8 +91,7 @@ bool ConvexShapesMeet(const std::vector<FigPointEntry>& a, const std::vector<Fig
         const auto second = shadow(b, ax, ay);
         return first.second <= second.first || second.second <= first.first;
     };
-    for (const std::vector<FigPointEntry>* shape : {&a, &b}) {
-        const std::vector<FigPointEntry>& s = *shape;
+    for (const std::span<const FigPointEntry> s : {a, b}) {
         for (std::size_t i = 0; i < s.size(); ++i) {
             const FigPointEntry& p = s[i];
             const FigPointEntry& q = s[(i + 1) % s.size()];
@@ -110,16 +112,40 @@ bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon
 {
     if (polygon.size() < 3)
         return false;
-    const std::vector<FigPointEntry> corners{{b.Left + kTouchDepth, b.Bottom + kTouchDepth},
-                                             {b.Right - kTouchDepth, b.Bottom + kTouchDepth},
-                                             {b.Right - kTouchDepth, b.Top - kTouchDepth},
-                                             {b.Left + kTouchDepth, b.Top - kTouchDepth}};
+    // The box's own edges are among the normals: where the bounds of the two lie apart
+    // across one of them, they do not meet.
+    const double left = b.Left + kTouchDepth;
+    const double right = b.Right - kTouchDepth;
+    const double bottom = b.Bottom + kTouchDepth;
+    const double top = b.Top - kTouchDepth;
+    if (right - left >= 1e-9 && top - bottom >= 1e-9) {
+        const auto [lowX, highX] = std::minmax_element(
+            polygon.begin(), polygon.end(), [](const auto& p, const auto& q) { return p.X < q.X; });
+        const auto [lowY, highY] = std::minmax_element(
+            polygon.begin(), polygon.end(), [](const auto& p, const auto& q) { return p.Y < q.Y; });
+        if (right <= lowX->X || highX->X <= left || top <= lowY->Y || highY->Y <= bottom)
+            return false;
+    }
+    const std::array<FigPointEntry, 4> corners{{{b.Left + kTouchDepth, b.Bottom + kTouchDepth},
+                                                {b.Right - kTouchDepth, b.Bottom + kTouchDepth},
+                                                {b.Right - kTouchDepth, b.Top - kTouchDepth},
+                                                {b.Left + kTouchDepth, b.Top - kTouchDepth}}};
     return ConvexShapesMeet(corners, polygon);
 }
 
-bool SegmentEntersPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon,
-                          double depth)
+bool SegmentEntersPolygon(double x1, double y1, double x2, double y2,
+                          const std::vector<FigPointEntry>& polygon, double depth)
 {
+    // A segment beside the polygon's bounds does not reach into it.
+    if (polygon.empty())
+        return false;
+    const auto [lowX, highX] = std::minmax_element(polygon.begin(), polygon.end(),
+                                                   [](const auto& p, const auto& q) { return p.X < q.X; });
+    const auto [lowY, highY] = std::minmax_element(polygon.begin(), polygon.end(),
+                                                   [](const auto& p, const auto& q) { return p.Y < q.Y; });
+    if (std::max(x1, x2) <= lowX->X || std::min(x1, x2) >= highX->X || std::max(y1, y2) <= lowY->Y ||
+        std::min(y1, y2) >= highY->Y)
+        return false;
     const auto turn = PolygonWinding(polygon);
     if (!turn)
         return false;
@@ -148,6 +174,80 @@ bool SegmentEntersPolygon(double x1, double y1, double x2, double y2, const std:
     return true;
 }
 
+bool SegmentsCross(const FigPointEntry& a1, const FigPointEntry& a2, const FigPointEntry& b1,
+                   const FigPointEntry& b2)
+{
+    auto side = [](const FigPointEntry& p, const FigPointEntry& q, const FigPointEntry& r) {
+        return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+    };
+    const double d1 = side(a1, a2, b1);
+    const double d2 = side(a1, a2, b2);
+    const double d3 = side(b1, b2, a1);
+    const double d4 = side(b1, b2, a2);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+ParallelStretch ParallelRun(const FigPointEntry& a1, const FigPointEntry& a2, const FigPointEntry& b1,
+                            const FigPointEntry& b2, double least, double most, double slope)
+{
+    const double ax = a2.X - a1.X;
+    const double ay = a2.Y - a1.Y;
+    const double bx = b2.X - b1.X;
+    const double by = b2.Y - b1.Y;
+    const double la2 = ax * ax + ay * ay;
+    const double lb2 = bx * bx + by * by;
+    if (la2 <= 0 || lb2 <= 0)
+        return {};
+    // The sine of the angle between them, squared, first: most lines are not parallel.
+    const double cross = ax * by - ay * bx;
+    if (cross * cross > slope * slope * la2 * lb2)
+        return {};
+    const double la = std::sqrt(la2);
+    // Along the first and across it.
+    const double ux = ax / la;
+    const double uy = ay / la;
+    const double t0 = (b1.X - a1.X) * ux + (b1.Y - a1.Y) * uy;
+    const double t1 = (b2.X - a1.X) * ux + (b2.Y - a1.Y) * uy;
+    const double d0 = -(b1.X - a1.X) * uy + (b1.Y - a1.Y) * ux;
+    const double d1 = -(b2.X - a1.X) * uy + (b2.Y - a1.Y) * ux;
+    if (std::fabs(t1 - t0) < 1e-9)
+        return {};
+    const double lo = std::max(0.0, std::min(t0, t1));
+    const double hi = std::min(la, std::max(t0, t1));
+    if (hi <= lo)
+        return {};
+    // The spacing changes linearly along the first: cut where it passes the limits.
+    const double k = (d1 - d0) / (t1 - t0);
+    auto spacing = [&](double t) { return d0 + k * (t - t0); };
+    std::array<double, 6> cuts{lo, hi};
+    std::size_t count = 2;
+    if (std::fabs(k) > 1e-12) {
+        for (const double level : {most, -most, least, -least}) {
+            const double t = t0 + (level - d0) / k;
+            if (lo < t && t < hi)
+                cuts[count++] = t;
+        }
+    }
+    for (std::size_t i = 1; i < count; ++i) // a handful: in order by insertion
+        for (std::size_t j = i; j > 0 && cuts[j] < cuts[j - 1]; --j)
+            std::swap(cuts[j], cuts[j - 1]);
+    ParallelStretch best;
+    double start = -1.0;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const double middle = std::fabs(spacing((cuts[i] + cuts[i + 1]) / 2));
+        if (!(least < middle && middle <= most)) {
+            start = -1.0;
+            continue;
+        }
+        if (start < 0)
+            start = cuts[i];
+        if (cuts[i + 1] - start > best.Length)
+            best = {cuts[i + 1] - start,
+                    std::min(std::fabs(spacing(start)), std::fabs(spacing(cuts[i + 1])))};
+    }
+    return best;
+}
+
 double PointToBox(const TextBox& b, double x, double y)
 {
     const FigPointEntry near = NearestOnBox(b, x, y);
@@ -167,7 +267,9 @@ std::pair<FigPointEntry, FigPointEntry> NearestSegmentAndBox(double x1, double y
     std::pair<FigPointEntry, FigPointEntry> best;
     double least = INFINITY;
     auto consider = [&](const FigPointEntry& onSegment, const FigPointEntry& onBox) {
-        const double d = std::hypot(onSegment.X - onBox.X, onSegment.Y - onBox.Y);
+        const double dx = onSegment.X - onBox.X;
+        const double dy = onSegment.Y - onBox.Y;
+        const double d = dx * dx + dy * dy; // the square orders them as the distance does
         if (d < least) {
             least = d;
             best = {onSegment, onBox};
@@ -216,6 +318,15 @@ double DepthInsideEdge(const FigPointEntry& q, const FigPointEntry& r, double x,
 
 bool BoxInsidePolygon(const TextBox& box, const std::vector<FigPointEntry>& polygon)
 {
+    // Outside the polygon's bounds it is outside the polygon.
+    if (polygon.size() >= 3) {
+        const auto [lowX, highX] = std::minmax_element(
+            polygon.begin(), polygon.end(), [](const auto& p, const auto& q) { return p.X < q.X; });
+        const auto [lowY, highY] = std::minmax_element(
+            polygon.begin(), polygon.end(), [](const auto& p, const auto& q) { return p.Y < q.Y; });
+        if (box.Left < lowX->X || box.Right > highX->X || box.Bottom < lowY->Y || box.Top > highY->Y)
+            return false;
+    }
     const auto winding = PolygonWinding(polygon);
     if (!winding)
         return false;
@@ -266,7 +377,9 @@ bool PieceEnclosed(const std::vector<FigPointEntry>& piece,
                 };
                 if (off(a) > kOnLine || off(b) > kOnLine)
                     continue;
-                auto along = [&](const FigPointEntry& p) { return (dx * (p.X - a.X) + dy * (p.Y - a.Y)) / (length * length); };
+                auto along = [&](const FigPointEntry& p) {
+                    return (dx * (p.X - a.X) + dy * (p.Y - a.Y)) / (length * length);
+                };
                 const double from = std::max(0.0, std::min(along(c), along(d)));
                 const double to = std::min(1.0, std::max(along(c), along(d)));
                 if (to > from)

@@ -64,6 +64,22 @@ bool BoxMeetsPolygon(const TextBox& b, const std::vector<FigPointEntry>& polygon
 bool SegmentEntersPolygon(double x1, double y1, double x2, double y2, const std::vector<FigPointEntry>& polygon,
                           double depth = kTouchDepth);
 
+// Whether the segments from a1 to a2 and from b1 to b2 cross each other at a point
+// inside both (not at an end of either, nor along a common line).
+bool SegmentsCross(const FigPointEntry& a1, const FigPointEntry& a2, const FigPointEntry& b1,
+                   const FigPointEntry& b2);
+
+// How far (mm) the segment from b1 to b2 runs beside the segment from a1 to a2, parallel
+// to it (their directions within `slope`, the sine of the angle between them) at a
+// centre spacing above `least` and no more than `most`: the longest such stretch along
+// the first, and the least spacing over it. Nothing where they are not parallel.
+struct ParallelStretch {
+    double Length = 0.0;
+    double Spacing = 0.0;
+};
+ParallelStretch ParallelRun(const FigPointEntry& a1, const FigPointEntry& a2, const FigPointEntry& b1,
+                            const FigPointEntry& b2, double least, double most, double slope);
+
 // Shortest distance from (x, y) to the box (mm); 0 inside it.
 double PointToBox(const TextBox& b, double x, double y);
 

@@ -4,9 +4,9 @@
 // draughtsman would: to another place the figure offers (beyond the end of a short
 // dimension, one step further out), else to the nearest free place, joined to what
 // it names by a leader when it stands away from it. No text is left out.
+// (settling_drawing.h holds what the texts settle among, label_places.h how one finds
+// its place.)
 #pragma once
-
-#include "report/figures/text_geometry.h"
 
 namespace kelpo {
 
@@ -28,23 +28,6 @@ inline constexpr double kShortestLeader = 1.0;
 inline constexpr double kLeaderBesideHead = 2.5;
 // Line style of a leader.
 inline constexpr long kLeaderLineStyle = 1;
-// The head the preview program draws for an arrow: from the tip to two back corners
-// this far behind it and to its sides (mm).
-inline constexpr double kArrowHeadLength = 1.5;
-inline constexpr double kArrowHeadHalfWidth = 0.5;
-
-// Arrows whose tips stand closer than this (mm) share their tip.
-inline constexpr double kSameTip = 0.1;
-// Heads whose tips stand this far apart or farther (mm) are two heads: the file rounds
-// each coordinate, and the page each point to a twip, so tips a little nearer than
-// kSameTip here may stand farther apart on the page.
-inline constexpr double kDistinctTips = kSameTip - 0.05;
-
-// Whether the heads of two arrows with different tips cross each other.
-bool ArrowHeadsCross(const FigArrowEntry& a, const FigArrowEntry& b);
-
-// The box of text `number` in the drawing buffers (mm).
-TextBox TextBoxOf(long number);
 
 // The room a figure's texts may take (mm, in the figure's own coordinates).
 struct TextRoom {
@@ -59,7 +42,9 @@ struct TextRoom {
 TextRoom RoomAroundDrawing(double W, double H);
 
 // Settles every text of the drawing buffers that has not settled yet (see above);
-// leaders become segments in line style kLeaderLineStyle. Texts that read cleanly
+// leaders become segments in line style kLeaderLineStyle. The heads that do not fit
+// their arrows are taken out first (DropHeadsThatDoNotFit): the texts settle among the
+// heads that are drawn. Texts that read cleanly
 // where they are stay; the others move in table order. Afterwards every text has
 // settled, so a second call changes nothing.
 void ResolveTextOverlaps();

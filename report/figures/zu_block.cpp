@@ -16,6 +16,7 @@
 #include "report/figures/frame_fit.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_measure.h"
 
 namespace kelpo {
 

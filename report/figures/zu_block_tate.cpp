@@ -36,6 +36,9 @@ std::string DrawZuBlockTate(double W, double H)
                                     {5, 9, kBaseStyle}};
         for (const Segment& seg : segments)
             AddSegment(seg.a, seg.b, seg.style);
+        // The base has no number here, but the stem's numbers keep out of it all the same.
+        if (sec.H1 > 0.001)
+            ClaimPiece({PointAt(1), PointAt(2), PointAt(6), PointAt(7)});
 
         const DrawingBuffers& f = Figs();
         const double leftBase = PointAt(1).X - f.DimOffset;

@@ -7,14 +7,17 @@
 #include "model/calc_ld.h"
 #include "model/globals.h"
 #include "model/input_groups.h"
+#include "report/figures/arrow_heads.h"
 #include "report/figures/dimensions.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_builder.h"
 #include "report/figures/figure_error.h"
+#include "report/figures/figure_extents.h"
 #include "report/figures/figure_file.h"
 #include "report/figures/frame_fit.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_measure.h"
 #include "report/figures/text_overlaps.h"
 
 namespace kelpo {
@@ -229,7 +232,7 @@ void SekkeiKajyuElements(long row)
             SetLeadOrdinate(e, PointAt(p2).X, PointAt(p2).Y, PointAt(p1).X, PointAt(p1).Y);
         }
         if (std::abs(QL) > 0.001)
-            AddUncrossedArrow(p1, ArrowKind(QL), kLoadStyle);
+            AddValueArrow(p1, ArrowKind(QL), kLoadStyle);
         if (std::abs(QR) > 0.001) {
             const std::string text = NumberText(QR, 2);
             const double w = GetTextWidth(kTextStyle, text);
@@ -240,7 +243,7 @@ void SekkeiKajyuElements(long row)
             SetLeadOrdinate(e, PointAt(p3).X, PointAt(p3).Y, PointAt(p4).X, PointAt(p4).Y);
         }
         if (std::abs(QR) > 0.09)
-            AddUncrossedArrow(p4, ArrowKind(QR), kLoadStyle);
+            AddValueArrow(p4, ArrowKind(QR), kLoadStyle);
         if (row == 1)
             AddDimensionTop(p1, p4, std::abs(rowMin) * ls + PointAt(1).Y + f.DimOffset, 1, NumberText(B, 3),
                             "11111U");

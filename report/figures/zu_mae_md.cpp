@@ -12,6 +12,8 @@
 #include "report/figures/figure_file.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_measure.h"
+#include "report/figures/text_overlaps.h"
 
 namespace kelpo {
 
@@ -115,7 +117,7 @@ void DrawMaeMdBunpu()
             SetLeadPoint(e, PointAt(p2).X, PointAt(p2).Y);
         }
         if (std::abs(PU) > 0.09)
-            AddUncrossedArrow(p1, ArrowKind(PU), kOutlineStyle);
+            AddValueArrow(p1, ArrowKind(PU), kOutlineStyle);
         {
             const std::string text = NumberText(PL, 2);
             const double w = GetTextWidth(kTextStyle, text);
@@ -123,7 +125,7 @@ void DrawMaeMdBunpu()
             SetLeadPoint(e, PointAt(p3).X, PointAt(p3).Y);
         }
         if (std::abs(PL) > 0.09)
-            AddUncrossedArrow(p4, ArrowKind(PL), kOutlineStyle);
+            AddValueArrow(p4, ArrowKind(PL), kOutlineStyle);
 
         AddDimensionTop(p1, p4, dimBase, 1, NumberText(h, 3), "11111U");
 

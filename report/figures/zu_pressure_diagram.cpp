@@ -9,9 +9,11 @@
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_builder.h"
 #include "report/figures/figure_error.h"
+#include "report/figures/figure_extents.h"
 #include "report/figures/figure_file.h"
 #include "report/figures/frame_fit.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_measure.h"
 #include "report/figures/text_overlaps.h"
 
 namespace kelpo {
@@ -258,7 +260,7 @@ void DrawPressureElements(const LayerTable& table, const BunpuVariant& variant, 
             SetLeadPoint(AddDiagramText(text, x, PointAt(p2).Y - t), PointAt(p2).X, PointAt(p2).Y);
         }
         if (r.PU > 0.09)
-            AddUncrossedArrow(p1, arrowKind, kOutlineStyle);
+            AddValueArrow(p1, arrowKind, kOutlineStyle);
 
         // The bottom value: beside the corner when the layer is more than two text
         // heights tall, otherwise on the corner's other side.
@@ -274,7 +276,7 @@ void DrawPressureElements(const LayerTable& table, const BunpuVariant& variant, 
             SetLeadPoint(AddDiagramText(text, x, PointAt(p3).Y), PointAt(p3).X, PointAt(p3).Y);
         }
         if (r.PL > 0.009)
-            AddUncrossedArrow(p4, arrowKind, kOutlineStyle);
+            AddValueArrow(p4, arrowKind, kOutlineStyle);
 
         // The layer's thickness.
         if (mirrored)

@@ -13,6 +13,8 @@
 #include "report/figures/figure_file.h"
 #include "report/figures/layout_file.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_measure.h"
+#include "report/figures/text_overlaps.h"
 
 namespace kelpo {
 
@@ -128,7 +130,7 @@ void DrawUpBunpu()
             SetLeadPoint(e, PointAt(p2).X, PointAt(p2).Y);
         }
         if (std::abs(PU) > 0.09)
-            AddUncrossedArrow(p1, ArrowKind(PU), kOutlineStyle);
+            AddValueArrow(p1, ArrowKind(PU), kOutlineStyle);
         {
             const std::string text = Intensity(PL);
             const double w = GetTextWidth(kTextStyle, text);
@@ -137,7 +139,7 @@ void DrawUpBunpu()
             SetLeadPoint(e, PointAt(p3).X, PointAt(p3).Y);
         }
         if (std::abs(PL) > 0.09)
-            AddUncrossedArrow(p4, ArrowKind(PL), kOutlineStyle);
+            AddValueArrow(p4, ArrowKind(PL), kOutlineStyle);
 
         AddDimensionTop(p4, p1, dimBase, 1, Length(h), "11111U");
 

@@ -1,3 +1,4 @@
+#include "report/figures/arrow_heads.h"
 #include "report/figures/dimensions.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,7 @@
 #include "model/units.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
-#include "report/figures/figure_file.h"
-#include "report/figures/text_overlaps.h"
+#include "report/figures/text_measure.h"
 #include "tests/report/figures/figure_test_support.h"
 
 namespace kelpo {

@@ -21,9 +21,11 @@ namespace kelpo::test {
 LeadRecorder::LeadRecorder()
 {
     WatchWrittenFigureFiles([this](const std::string& path) {
-        std::vector<TextLead>& texts = leads_[path];
+        FileLeads& file = leads_[path];
+        std::vector<TextLead>& texts = file.Texts;
         texts.clear();
         const DrawingBuffers& f = Figs();
+        file.Claimed = f.ClaimedPieces;
         for (long i = 1; i <= f.TextCount; ++i) {
             const FigTextEntry& t = f.TextTable[static_cast<int>(i)];
             std::optional<FigPointEntry> foot;
@@ -88,30 +90,32 @@ TextBox DrawnTextBox(const preview::FigureTransform& t, double frameH, const pre
     return {low.X, low.Y, high.X, high.Y};
 }
 
-// The lead points the report wrote for the figure file, when they belong to its texts.
-const std::vector<TextLead>* LeadsOf(const FigureLeads* leads, const std::string& path,
-                                     const std::vector<preview::FigureOp>& ops)
+// What the report wrote for the figure file, when its leads belong to the file's texts.
+const FileLeads* LeadsOf(const FigureLeads* leads, const std::string& path,
+                         const std::vector<preview::FigureOp>& ops)
 {
     if (leads == nullptr)
         return nullptr;
     const auto it = leads->find(path);
     if (it == leads->end())
         return nullptr;
+    const std::vector<TextLead>& texts = it->second.Texts;
     std::size_t k = 0;
     for (const preview::FigureOp& op : ops) {
         if (op.kind != preview::FigureOpKind::Text)
             continue;
-        if (k >= it->second.size() || it->second[k].Text != op.text)
+        if (k >= texts.size() || texts[k].Text != op.text)
             return nullptr;
         ++k;
     }
-    return k == it->second.size() ? &it->second : nullptr;
+    return k == texts.size() ? &it->second : nullptr;
 }
 
 } // namespace
 
-DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleFolder, const FigureLeads* leads,
-                        std::vector<FigureFault>& unread, double& frameW, double& frameH)
+DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleFolder,
+                        const FigureLeads* leads, std::vector<FigureFault>& unread, double& frameW,
+                        double& frameH)
 {
     DrawnFigure d;
     const preview::LayoutData layout = preview::ReadLayoutFile(layoutPath);
@@ -138,21 +142,31 @@ DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleF
             unread.push_back({FigureRule::Unread, "figure file not read: " + figure.error});
         t.offset_x = entry.x;
         t.offset_y = entry.y;
-        const std::vector<TextLead>* textLeads = LeadsOf(leads, entry.path, figure.ops);
+        const FileLeads* fileLeads = LeadsOf(leads, entry.path, figure.ops);
+        const std::vector<TextLead>* textLeads = fileLeads != nullptr ? &fileLeads->Texts : nullptr;
         if (leads != nullptr && textLeads == nullptr)
             unread.push_back({FigureRule::Unread, "no lead points recorded for " + entry.path});
+        if (fileLeads != nullptr) {
+            for (const std::vector<FigPointEntry>& claimed : fileLeads->Claimed) {
+                d.Claimed.emplace_back();
+                for (const FigPointEntry& p : claimed)
+                    d.Claimed.back().push_back({entry.x + p.X, entry.y + p.Y});
+            }
+        }
         std::size_t textNumber = 0;
         auto at = [&](preview::FigPoint p) { return FramePoint(frameH, t.ToPageX(p.x), t.ToPageY(p.y)); };
         for (const preview::FigureOp& op : figure.ops) {
-            const double width = preview::DrawnLineWidthMm(preview::FigurePen(lineStyles, op.style));
+            const preview::Pen pen = preview::FigurePen(lineStyles, op.style);
+            const double width = preview::DrawnLineWidthMm(pen);
+            const bool dashed = pen.style != preview::PenStyle::Solid;
             switch (op.kind) {
             case preview::FigureOpKind::Line:
-                d.Lines.push_back({at(op.p1), at(op.p2), width, false, {}});
+                d.Lines.push_back({at(op.p1), at(op.p2), width, false, {}, dashed});
                 break;
             case preview::FigureOpKind::Rect: {
                 const preview::FigPoint c[4] = {op.p1, {op.p1.x, op.p2.y}, op.p2, {op.p2.x, op.p1.y}};
                 for (int k = 0; k < 4; ++k)
-                    d.Lines.push_back({at(c[k]), at(c[(k + 1) % 4]), width, false, {}});
+                    d.Lines.push_back({at(c[k]), at(c[(k + 1) % 4]), width, false, {}, dashed});
                 break;
             }
             case preview::FigureOpKind::Arrow: {
@@ -169,11 +183,15 @@ DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleF
                 if (op.text.empty() || (op.direction != kTextVertical && op.direction != kTextHorizontal))
                     break; // Preview draws nothing
                 if (op.style > static_cast<int>(textStyles.styles.size())) {
-                    unread.push_back(
-                        {FigureRule::Unread, "text \"" + op.text + "\" in a text style the style file lacks"});
+                    unread.push_back({FigureRule::Unread,
+                                      "text \"" + op.text + "\" in a text style the style file lacks"});
                     break;
                 }
-                DrawnText text{op.text, DrawnTextBox(t, frameH, op, preview::FigureFont(textStyles, op.style)), false, {}};
+                DrawnText text{op.text,
+                               DrawnTextBox(t, frameH, op, preview::FigureFont(textStyles, op.style)),
+                               false,
+                               {}};
+                text.Vertical = op.direction == kTextVertical;
                 if (textLeads != nullptr && (*textLeads)[k].Led) {
                     text.Led = true;
                     text.Lead = {entry.x + (*textLeads)[k].Lead.X, entry.y + (*textLeads)[k].Lead.Y};

@@ -43,7 +43,13 @@ struct TextLead {
     std::vector<FigPointEntry> Home = {};
     std::optional<FigPointEntry> Foot = {}; // of the ordinate the text names, if it names one
 };
-using FigureLeads = std::map<std::string, std::vector<TextLead>>; // by figure file path
+// What the report wrote into a figure file that the file does not hold: its texts'
+// leads, and the pieces it claims without a number.
+struct FileLeads {
+    std::vector<TextLead> Texts;
+    std::vector<std::vector<FigPointEntry>> Claimed = {};
+};
+using FigureLeads = std::map<std::string, FileLeads>; // by figure file path
 
 // Records, while it lives, the lead points of every figure file the report writes.
 class LeadRecorder {
@@ -63,8 +69,9 @@ private:
 // lower-left corner, Y up), with the lead points of its texts where `leads` has them;
 // faults of what cannot be read or measured go to `unread`. styleFolder holds the
 // style files.
-DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleFolder, const FigureLeads* leads,
-                        std::vector<FigureFault>& unread, double& frameW, double& frameH);
+DrawnFigure DrawnLayout(const std::string& layoutPath, const std::string& styleFolder,
+                        const FigureLeads* leads, std::vector<FigureFault>& unread, double& frameW,
+                        double& frameH);
 
 // Every fault of the figure, of every rule; empty when the figure reads cleanly. A
 // file that cannot be read, or an element the check does not measure (circles, arcs),

@@ -1,3 +1,4 @@
+#include "report/figures/figure_extents.h"
 #include "report/figures/figure_file.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "preview/core/figure_files.h"
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
+#include "report/figures/text_measure.h"
 #include "tests/report/figures/figure_test_support.h"
 
 namespace kelpo {

@@ -12,7 +12,6 @@ namespace {
 // Two strokes whose ends lie this near (mm) touch there.
 constexpr double kEndsTouch = 0.02;
 
-
 std::string LineText(const DrawnLine& l)
 {
     return std::string(l.Head ? "arrow head " : "line ") + PointText(l.A) + "-" + PointText(l.B);
@@ -21,16 +20,6 @@ std::string LineText(const DrawnLine& l)
 double Distance(FigPointEntry p, FigPointEntry q)
 {
     return std::hypot(p.X - q.X, p.Y - q.Y);
-}
-
-double PointSegmentDistance(FigPointEntry p, FigPointEntry a, FigPointEntry b)
-{
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return Distance(p, {a.X + t * dx, a.Y + t * dy});
 }
 
 bool Inside(FigPointEntry p, const TextBox& b)
@@ -83,13 +72,14 @@ void LinesNearTexts(const DrawnFigure& f, std::vector<FigureFault>& faults)
         for (const DrawnLine& l : f.Lines) {
             const TextBox& b = t.Box;
             if (LineCrossesBox(l.A.X, l.A.Y, l.B.X, l.B.Y, b, kLineTouch)) {
-                faults.push_back({FigureRule::LineNearText, LineText(l) + " crosses text \"" + t.Text + "\""});
+                faults.push_back(
+                    {FigureRule::LineNearText, LineText(l) + " crosses text \"" + t.Text + "\""});
                 continue;
             }
             const double gap = std::max(0.0, SegmentBoxDistance(l.A, l.B, b) - l.Width / 2);
             if (gap < kLeastLineGap - 1e-9 && !OwnLine(l, t, f.Lines))
-                faults.push_back({FigureRule::LineNearText,
-                                  LineText(l) + " passes " + MmText(gap) + " mm from text \"" + t.Text + "\""});
+                faults.push_back({FigureRule::LineNearText, LineText(l) + " passes " + MmText(gap) +
+                                                                " mm from text \"" + t.Text + "\""});
         }
     }
 }
@@ -115,8 +105,8 @@ void CrossedHeads(const DrawnFigure& f, std::vector<FigureFault>& faults)
             if (!b.Head || Distance(a.Tip, b.Tip) <= kSameTip)
                 continue;
             // Strokes that only touch at an end of each do not cross.
-            const double touch = std::min({Distance(a.A, b.A), Distance(a.A, b.B), Distance(a.B, b.A),
-                                           Distance(a.B, b.B)});
+            const double touch =
+                std::min({Distance(a.A, b.A), Distance(a.A, b.B), Distance(a.B, b.A), Distance(a.B, b.B)});
             if (touch < kEndsTouch || !SegmentsMeet(a.A, a.B, b.A, b.B) || known(a.Tip, b.Tip))
                 continue;
             reported.emplace_back(a.Tip, b.Tip);
@@ -160,9 +150,26 @@ bool OnLead(FigPointEntry p, const DrawnText& t)
     return (t.Foot ? PointSegmentDistance(p, t.Lead, *t.Foot) : Distance(p, t.Lead)) <= kSameTip;
 }
 
-// Whether a leader joins the text to its own point or ordinate, or into its piece: a
-// line from there whose other end is free and lies within kOwnReach of the text, that enters no other
-// text's piece and passes no other text's point nearer than kOwnReach.
+} // namespace
+
+std::optional<std::pair<FigPointEntry, FigPointEntry>> LeaderOf(const DrawnLine& l, const DrawnText& t,
+                                                                const std::vector<DrawnLine>& lines)
+{
+    if (l.Head || !t.Led)
+        return std::nullopt;
+    for (const auto& [start, end] : {std::pair{l.A, l.B}, std::pair{l.B, l.A}}) {
+        if ((OnLead(start, t) || InPiece(start, t.Home)) &&
+            PointBoxDistance(end, t.Box) <= kOwnReach + l.Width / 2 && FreeEnd(end, l, lines))
+            return std::pair{start, end};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether a leader joins the text to its own point or ordinate, or into its piece
+// (LeaderOf), that enters no other text's piece and passes no other text's point nearer
+// than kOwnReach.
 bool JoinedByLeader(const DrawnText& t, const DrawnFigure& f)
 {
     // A piece bordered all round by other pieces has no way out that crosses none: its
@@ -189,17 +196,10 @@ bool JoinedByLeader(const DrawnText& t, const DrawnFigure& f)
         }
         return true;
     };
-    for (const DrawnLine& l : f.Lines) {
-        if (l.Head)
-            continue;
-        for (const auto& [start, end] : {std::pair{l.A, l.B}, std::pair{l.B, l.A}}) {
-            if ((OnLead(start, t) || InPiece(start, t.Home)) &&
-                PointBoxDistance(end, t.Box) <= kOwnReach + l.Width / 2 &&
-                FreeEnd(end, l, f.Lines) && clear(start, end))
-                return true;
-        }
-    }
-    return false;
+    return std::any_of(f.Lines.begin(), f.Lines.end(), [&](const DrawnLine& l) {
+        const auto leader = LeaderOf(l, t, f.Lines);
+        return leader && clear(leader->first, leader->second);
+    });
 }
 
 void LabelsByOwnPoints(const DrawnFigure& f, std::vector<FigureFault>& faults)
@@ -216,8 +216,8 @@ void LabelsByOwnPoints(const DrawnFigure& f, std::vector<FigureFault>& faults)
             if (near < own - 1e-9)
                 faults.push_back({FigureRule::LabelByOwnPoint,
                                   "text \"" + t.Text + "\" stands " + MmText(near) + " mm from the point " +
-                                      PointText(other.Lead) + " of \"" + other.Text + "\" but " + MmText(own) +
-                                      " mm from its own " + PointText(t.Lead)});
+                                      PointText(other.Lead) + " of \"" + other.Text + "\" but " +
+                                      MmText(own) + " mm from its own " + PointText(t.Lead)});
         }
     }
 }
@@ -251,8 +251,26 @@ const char* RuleName(FigureRule rule)
         return "own-point";
     case FigureRule::Frame:
         return "frame";
+    case FigureRule::HeadOverLine:
+        return "head-line";
+    case FigureRule::DoubleLine:
+        return "double-line";
+    case FigureRule::ValuesRunTogether:
+        return "values-run-together";
+    case FigureRule::NumberOutsidePiece:
+        return "number-outside";
     }
     return "?";
+}
+
+double PointSegmentDistance(FigPointEntry p, FigPointEntry a, FigPointEntry b)
+{
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return Distance(p, {a.X + t * dx, a.Y + t * dy});
 }
 
 double PointBoxDistance(FigPointEntry p, const TextBox& box)
@@ -302,6 +320,10 @@ std::vector<FigureFault> LegibilityFaults(const DrawnFigure& figure)
     LinesNearTexts(figure, faults);
     CrossedHeads(figure, faults);
     LabelsByOwnPoints(figure, faults);
+    HeadsOverLines(figure, faults);
+    LeadersBesideLines(figure, faults);
+    ValuesRunTogether(figure, faults);
+    NumbersOutsidePieces(figure, faults);
     return faults;
 }
 

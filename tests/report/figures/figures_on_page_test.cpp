@@ -2,7 +2,7 @@
 // chapter is laid out with Preview's interpreter and fonts and written to one PDF with
 // Preview's own export, as print_to_pdf writes it; the figures' texts are boxed by
 // their glyphs in the embedded fonts and their lines are read as stroked, and rules 1
-// to 3 of figure_rules.h are measured there. The page model tells which texts and lines
+// to 3, 6 and 8 of figure_rules.h are measured there. The page model tells which texts and lines
 // belong to figures (only figures draw lines and place free texts); their geometry is
 // the PDF's. The reading check of the figure files must find what the page shows:
 // the same number of faults of each rule.
@@ -33,6 +33,7 @@
 #include "tests/report/figures/print_file_figures.h"
 #include "tests/report/report_test_support.h"
 #include "tests/walls/generated_walls.h"
+#include "report/figures/arrow_heads.h"
 
 namespace kelpo {
 namespace {
@@ -41,8 +42,10 @@ namespace {
 // model's twips exactly; this allows for the decimals the PDF writes).
 constexpr double kSamePlace = 0.01; // mm
 
-constexpr test::FigureRule kPageRules[] = {test::FigureRule::TextGap, test::FigureRule::LineNearText,
-                                           test::FigureRule::ArrowHeadsCross};
+// The rules that need no lead points: the page does not tell what a text names.
+constexpr test::FigureRule kPageRules[] = {test::FigureRule::TextGap,         test::FigureRule::LineNearText,
+                                           test::FigureRule::ArrowHeadsCross, test::FigureRule::HeadOverLine,
+                                           test::FigureRule::ValuesRunTogether};
 using RuleCounts = std::array<int, test::kFigureRuleCount>;
 
 bool Near(FigPointEntry p, FigPointEntry q)
@@ -93,6 +96,7 @@ test::DrawnFigure FiguresOfPage(const preview::Page& model, const test::PdfPage&
                     continue;
                 runUsed[k] = found = true;
                 figure.Texts.push_back({text->text, pdf.Texts[k].Box, false, {}});
+                figure.Texts.back().Vertical = text->angle == 900;
             }
             if (!found)
                 missing.push_back("text \"" + text->text + "\"");
@@ -106,6 +110,7 @@ test::DrawnFigure FiguresOfPage(const preview::Page& model, const test::PdfPage&
                     continue;
                 strokeUsed[k] = found = true;
                 strokes.push_back(s);
+                strokes.back().Dashed = line->pen.style != preview::PenStyle::Solid;
             }
             if (!found)
                 missing.push_back("a line");

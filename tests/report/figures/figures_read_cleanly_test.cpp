@@ -1,6 +1,8 @@
 // Every figure of the report reads cleanly as Preview draws it (figure_check.h and
 // figure_rules.h: texts apart, no line near a text but its own, no crossed arrow heads,
-// every label nearest its own point, everything inside the frame), on the three example
+// every label nearest its own point, everything inside the frame, no head longer than its
+// arrow or over its load's lines, no leader beside a parallel line, no moved value beside
+// its neighbour's, every piece's number in its piece or led into it), on the three example
 // walls, on 200 generated walls and on the crowded generated walls. Each wall's report
 // is written once as the print dialog writes it, and every figure its chapters print is
 // checked from its layout and figure files, with the lead points the report recorded

@@ -262,7 +262,7 @@ std::vector<DrawnLine> StrokesWithHeads(const std::vector<PdfStroke>& strokes)
     constexpr double kWidest = 60.0;
     std::vector<DrawnLine> lines;
     for (const PdfStroke& s : strokes)
-        lines.push_back({s.A, s.B, s.Width, false, {}});
+        lines.push_back({s.A, s.B, s.Width, false, {}, s.Dashed});
     auto length = [](const DrawnLine& l) { return std::hypot(l.B.X - l.A.X, l.B.Y - l.A.Y); };
     auto same = [](FigPointEntry p, FigPointEntry q) { return std::hypot(p.X - q.X, p.Y - q.Y) <= kSameEnd; };
     // Where several heads share a tip any two of their strokes may look like one head:

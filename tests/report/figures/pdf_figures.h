@@ -22,6 +22,7 @@ struct PdfStroke {
     FigPointEntry A;
     FigPointEntry B;
     double Width = 0.0;
+    bool Dashed = false; // as the page model draws it; the PDF's dash pattern is not read
 };
 
 struct PdfPage {

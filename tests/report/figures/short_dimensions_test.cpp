@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "report/figures/arrow_heads.h"
 #include "report/figures/dimensions.h"
 #include "report/figures/drawing_buffers.h"
-#include "report/figures/figure_file.h"
 #include "report/figures/number_pictures.h"
+#include "report/figures/text_measure.h"
 #include "report/figures/text_overlaps.h"
 #include "tests/report/figures/figure_test_support.h"
 
@@ -59,9 +60,10 @@ void ExpectReadable()
         for (long j = 1; j <= f.TextCount; ++j) {
             const FigTextEntry& other = f.TextTable[static_cast<int>(j)];
             // Points less than half a millimetre apart are one place, their texts
-            // told apart by order.
+            // told apart by order; a point whose text reads the same cannot be taken
+            // for the wrong one.
             const bool onePlace = std::hypot(other.LeadX - t.LeadX, other.LeadY - t.LeadY) < 0.5;
-            if (j != i && other.Led && !onePlace) {
+            if (j != i && other.Led && !onePlace && other.Text != t.Text) {
                 EXPECT_GE(PointToBox(box, other.LeadX, other.LeadY), own) << t.Text << " by " << other.Text;
             }
         }
@@ -194,8 +196,11 @@ TEST_F(ShortDimensionTest, NeighbouringShortSpansOnOneChainStayApart)
         }
         ResolveTextOverlaps();
         ExpectReadable();
-        // Every extension line keeps an arrow's tip on the dimension line.
-        for (const double end : ends) {
+        // Every head drawn fits its arrow: none lies over the next extension line along
+        // the chain. The chain's two ends, with nothing beyond them, keep their tips.
+        for (long i = 1; i <= Figs().ArrowCount; ++i)
+            EXPECT_TRUE(HeadFitsArrow(Arrow(i))) << PointAt(Arrow(i).Point).X;
+        for (const double end : {ends.front(), ends.back()}) {
             bool tip = false;
             for (long i = 1; i <= Figs().ArrowCount; ++i) {
                 const FigPointEntry& p = PointAt(Arrow(i).Point);

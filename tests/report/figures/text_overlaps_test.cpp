@@ -1,3 +1,4 @@
+#include "report/figures/text_measure.h"
 #include "report/figures/text_overlaps.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 
 #include "report/figures/dimensions.h"
 #include "report/figures/drawing_buffers.h"
-#include "report/figures/figure_file.h"
 #include "tests/report/figures/figure_test_support.h"
 
 namespace kelpo {
@@ -97,14 +97,26 @@ TEST_F(TextOverlapsTest, SliverDimensionTextMovesBeyondItsPiece)
     ASSERT_NE(sliver, nullptr);
     EXPECT_TRUE(sliver->X != before.X || sliver->Y != before.Y);
 
-    // With room beyond its far end (the last piece is long), it goes there.
+    // With room beyond its far end (the pieces beside it are long), it goes there.
     test::FigureTest::SetUp();
-    Pieces({{0.4, "0.400"}, {0.05, "0.050"}, {3.0, "3.000"}});
-    const double end = (0.4 + 0.05) * 20.0; // the sliver's far end
+    Pieces({{3.0, "3.000"}, {0.05, "0.050"}, {3.0, "3.100"}});
+    const double end = (3.0 + 0.05) * 20.0; // the sliver's far end
     ResolveTextOverlaps();
     ExpectReadsCleanly();
     ASSERT_NE(Text("0.050"), nullptr);
     EXPECT_NEAR(Text("0.050")->X, end + Figs().TextGap, 1e-9);
+
+    // Beyond its far end it would stand 2.5 mm from the short piece's value before it,
+    // on one line with it, and read as one number with it: it stands one line further
+    // out over its own piece instead.
+    test::FigureTest::SetUp();
+    Pieces({{0.4, "0.400"}, {0.05, "0.050"}, {3.0, "3.000"}});
+    const FigTextEntry own = *Text("0.050");
+    ResolveTextOverlaps();
+    ExpectReadsCleanly();
+    ASSERT_NE(Text("0.050"), nullptr);
+    EXPECT_NEAR(Text("0.050")->X, own.X, 1e-9);
+    EXPECT_NEAR(Text("0.050")->Y, own.Y + H() + Figs().TextGap, 1e-9);
 }
 
 TEST_F(TextOverlapsTest, NoTextIsLeftOutAndSettledTextsStay)

@@ -10,6 +10,7 @@
 #include "model/globals.h"
 #include "model/input_groups.h"
 #include "report/figures/drawing_buffers.h"
+#include "report/figures/text_geometry.h"
 #include "report/report_state.h"
 #include "tests/report/figures/figure_test_support.h"
 
@@ -145,6 +146,28 @@ TEST_F(ZuBlockTateTest, WallWithBaseLabelsOnlyTheStem)
 }
 
 // Water levels and the ground in front of the wall leave the figure as it is.
+TEST_F(ZuBlockTateTest, TheStemsNumbersKeepOutOfTheBase)
+{
+    // A stem whose front triangle is a sliver of 60 mm: its number stands outside it,
+    // led into it, never in the base below the stem, which the figure claims.
+    Shape sh;
+    sh.B2 = 0.06;
+    SetShape(sh);
+    ASSERT_FALSE(Make().empty());
+    const DrawingBuffers& f = Figs();
+    ASSERT_EQ(f.ClaimedPieces.size(), 1u);
+    const std::vector<FigPointEntry>& base = f.ClaimedPieces[0];
+    ASSERT_EQ(base.size(), 4u);
+    EXPECT_NEAR(base[2].X, f.PointTable[6].X, 1e-9);
+    EXPECT_NEAR(base[2].Y, f.PointTable[6].Y, 1e-9);
+    for (const char* label : {"(1)", "(2)", "(3)"}) {
+        const FigTextEntry* t = FindText(label);
+        ASSERT_NE(t, nullptr) << label;
+        const double w = kLabelWidth;
+        EXPECT_FALSE(BoxMeetsPolygon({t->X, t->Y, t->X + w, t->Y + 2.822}, base)) << label;
+    }
+}
+
 TEST_F(ZuBlockTateTest, SoilAndWaterDoNotChangeTheFigure)
 {
     const Shape wide{0.5, 1.5, 2.0, 1.0, 1.0, 6.0};

@@ -1,3 +1,5 @@
+#include "report/figures/arrow_heads.h"
+#include "report/figures/figure_extents.h"
 #include "report/figures/zu_mae_ld.h"
 
 #include <gtest/gtest.h>
@@ -276,8 +278,9 @@ TEST_F(ZuMaeLdTest, RowsShowTheirValuesArrowsAndTitles)
 
 TEST_F(ZuMaeLdTest, EndValueThresholds)
 {
-    // A small value: written at both ends, arrowed only at the left end.
-    SetLayers(1, {{"躯体自重", {{1.0, -0.05, -0.05}}}, {"地盤反力", {{2.5, 10.0, 10.0}}}});
+    // A small value: written at both ends, arrowed only at the left end. The loads are
+    // all small, so that its ordinates are long enough for a head.
+    SetLayers(1, {{"躯体自重", {{1.0, -0.05, -0.05}}}, {"地盤反力", {{2.5, 0.04, 0.04}}}});
     ASSERT_FALSE(Build(1).empty());
     const preview::FigureData f = Figure(2);
     ASSERT_TRUE(f.ok) << f.error;
@@ -286,6 +289,22 @@ TEST_F(ZuMaeLdTest, EndValueThresholds)
     ASSERT_EQ(arrows.size(), 1u);
     EXPECT_NEAR(std::get<0>(arrows[0]), 0.0, kTol);
     EXPECT_EQ(std::get<2>(arrows[0]), 5);
+}
+
+TEST_F(ZuMaeLdTest, OrdinatesShorterThanAHeadHaveNoneAndKeepTheirValues)
+{
+    // Loads of 100 set the scale at 0.2 mm per kN/m²: the own weight's band of 5 is 1 mm
+    // thin, thinner than a head, and has none; its values stay beside its ordinates.
+    SetLayers(1, {{"躯体自重", {{1.0, -5.0, -5.0}}}, {"地盤反力", {{2.5, 100.0, 50.0}}}});
+    ASSERT_FALSE(Build(1).empty());
+    const preview::FigureData thin = Figure(2);
+    ASSERT_TRUE(thin.ok) << thin.error;
+    EXPECT_EQ(Values(thin), (std::vector<std::string>{"-5.00", "-5.00"}));
+    EXPECT_TRUE(LoadArrows(thin).empty());
+    // The reaction's ordinates, 10 to 20 mm long, keep theirs.
+    const preview::FigureData tall = Figure(3);
+    ASSERT_TRUE(tall.ok) << tall.error;
+    EXPECT_FALSE(LoadArrows(tall).empty());
 }
 
 TEST_F(ZuMaeLdTest, FailuresGiveAnEmptyPath)

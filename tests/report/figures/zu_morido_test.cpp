@@ -1,3 +1,4 @@
+#include "report/figures/figure_extents.h"
 #include "report/figures/zu_morido.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,8 @@
 
 #include "report/figures/drawing_buffers.h"
 #include "report/figures/figure_error.h"
-#include "report/figures/figure_file.h"
+#include "report/figures/figure_extents.h"
+#include "report/figures/text_measure.h"
 #include "report/figures/text_overlaps.h"
 #include "tests/report/figures/figure_test_support.h"
 
@@ -220,7 +221,8 @@ TEST_F(PressureDiagramTest, LayerKindsGiveTheirDiagonalArrowsAndPieces)
         {20, 10, 1, 2, true, true},        // falling pressure
         {0, 10, 1, 1, false, true},        // triangle from zero: lower triangle only
         {10, 0, 1, 1, true, false},        // triangle to zero: upper triangle only
-        {0.05, 0.05, 0, 1, false, true},   // small pressure: numbered, no top arrow
+        {0.05, 10, 1, 2, false, true},     // small top pressure: no top arrow
+        {0.05, 0.05, 0, 1, false, false},  // small pressure: numbered, its ordinates too short for a head
         {0.005, 0.005, 0, 0, false, false} // no pressure to speak of
     };
     for (const Case& c : cases) {
@@ -229,11 +231,11 @@ TEST_F(PressureDiagramTest, LayerKindsGiveTheirDiagonalArrowsAndPieces)
         DrawPressureBunpu(t, {20, false}, 60, 2, 10);
         const DrawingBuffers& f = Figs();
         SCOPED_TRACE(std::to_string(c.PU) + " " + std::to_string(c.PL));
-        // Wall face, the layer, its dimension, two elevation ticks, and a leader to a
-        // value nudged clear of the diagram's lines.
+        // Wall face, the layer, its dimension, two elevation ticks, a leader to a value
+        // nudged clear of the diagram's lines and one into a piece too thin for its number.
         const long leaders = (f.PointCount - (2 + 4 + 6 + 2 + 2)) / 2;
         EXPECT_GE(leaders, 0);
-        EXPECT_LE(leaders, 1);
+        EXPECT_LE(leaders, 2);
         EXPECT_EQ(f.PointCount, 2 + 4 + 6 + 2 + 2 + 2 * leaders);
         EXPECT_EQ(f.SegmentCount, 1 + 3 + c.diagonals + 3 + 1 + 1 + leaders);
         EXPECT_EQ(SegmentsOfStyle(4), c.diagonals);

@@ -1,3 +1,4 @@
+#include "report/figures/text_measure.h"
 #include "report/figures/zu_wp.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include "model/globals.h"
 #include "model/input_groups.h"
 #include "report/figures/drawing_buffers.h"
-#include "report/figures/figure_file.h"
 #include "report/report_state.h"
 #include "tests/report/figures/figure_test_support.h"
 #include "tests/report/figures/zu_pressure_test_support.h"
