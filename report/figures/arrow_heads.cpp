@@ -158,21 +158,58 @@ bool HeadFitsArrow(const FigArrowEntry& a)
         return false;
     const FigPointEntry tip = PointAt(a.Point);
     const DrawingBuffers& f = Figs();
-    for (long i = 1; i <= f.SegmentCount; ++i) {
-        if (std::find(shaft.Members.begin(), shaft.Members.end(), i) != shaft.Members.end())
-            continue;
+    auto ends = [&](long i) {
         const FigSegmentEntry& s = f.SegmentTable[static_cast<int>(i)];
-        const FigPointEntry& p = PointAt(s.P1);
-        const FigPointEntry& q = PointAt(s.P2);
-        if (!std::any_of(shaft.Ends.begin(), shaft.Ends.end(),
-                         [&](const FigPointEntry& e) { return Meets(e, p, q); }))
-            continue;
-        if (PointToSegment(tip, p, q) <= kMeet)
-            continue; // through the tip: the base line, an extension line
+        return std::pair<FigPointEntry, FigPointEntry>{PointAt(s.P1), PointAt(s.P2)};
+    };
+    auto isShaft = [&](long i) {
+        return std::find(shaft.Members.begin(), shaft.Members.end(), i) != shaft.Members.end();
+    };
+    auto clearOfHead = [&](const FigPointEntry& p, const FigPointEntry& q) {
         for (const auto& [from, to] : strokes) {
             if (SegmentToSegment(from, to, p, q) < kHeadClear)
                 return false;
         }
+        return true;
+    };
+    // The lines that meet the shaft's far ends (the load line, the edge of a band) keep
+    // clear of the head. Lines through the tip are the base line or an extension line,
+    // which the head rests on.
+    // A line that ends where the shaft ends leads on to the next line of the load at its
+    // other end: the next ordinate of a band narrower than the head keeps clear too.
+    std::vector<FigPointEntry> nextEnds;
+    auto at = [](const FigPointEntry& a, const FigPointEntry& b) { return Distance(a, b) <= kMeet; };
+    for (long i = 1; i <= f.SegmentCount; ++i) {
+        if (isShaft(i))
+            continue;
+        const auto [p, q] = ends(i);
+        if (!std::any_of(shaft.Ends.begin(), shaft.Ends.end(),
+                         [&](const FigPointEntry& e) { return Meets(e, p, q); }))
+            continue;
+        if (PointToSegment(tip, p, q) <= kMeet)
+            continue;
+        if (!clearOfHead(p, q))
+            return false;
+        for (const FigPointEntry& e : shaft.Ends) {
+            if (at(e, p) && !at(q, tip))
+                nextEnds.push_back(q);
+            else if (at(e, q) && !at(p, tip))
+                nextEnds.push_back(p);
+        }
+    }
+    if (nextEnds.empty())
+        return true;
+    for (long i = 1; i <= f.SegmentCount; ++i) {
+        if (isShaft(i))
+            continue;
+        const auto [p, q] = ends(i);
+        if (!std::any_of(nextEnds.begin(), nextEnds.end(),
+                         [&](const FigPointEntry& e) { return at(e, p) || at(e, q); }))
+            continue;
+        if (PointToSegment(tip, p, q) <= kMeet)
+            continue;
+        if (!clearOfHead(p, q))
+            return false;
     }
     return true;
 }

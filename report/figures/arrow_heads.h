@@ -45,8 +45,9 @@ ArrowShaft ShaftOf(const FigArrowEntry& a);
 
 // Whether the arrow's head fits its arrow, so that the arrow reads: the shaft is longer
 // than the head by kHeadClear, and the head keeps kHeadClear from every other segment
-// that meets the shaft's far ends (the load line, the edge of a band), lest it reach past
-// its arrow. An arrow kind without a head fits, and so does an arrow without a shaft
+// that meets the shaft's far ends (the load line, the edge of a band) or meets one of
+// those (the next ordinate of a band narrower than the head), lest it reach past its
+// arrow or lie over its own load's lines. An arrow kind without a head fits, and so does an arrow without a shaft
 // (a mark on its own, on no line).
 bool HeadFitsArrow(const FigArrowEntry& a);
 

@@ -148,7 +148,7 @@ bool PlaceText(SettlingDrawing& drawing, long self, bool search, Rules rules, bo
             const bool blocked =
                 drawing.CoversLeadPoint(box, self, moved ? kLineClearance : 0.0) ||
                 (moved && drawing.RunsIntoValue(box, self)) ||
-                (moved && piece && drawing.NearArrowTail(box)) ||
+                (moved && piece && drawing.NearArrowTail(box)) || (moved && drawing.NearPairedLineEnd(box)) ||
                 (moved && drawing.EntersOtherHome(box, self,
                                                   intoCornerPiece ? std::optional{lead.End} : std::nullopt));
             if (sameOthers)

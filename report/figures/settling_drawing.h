@@ -28,6 +28,14 @@ inline constexpr double kValuesApart = 1.5;
 inline constexpr double kOwnLineEnd = 0.45;
 inline constexpr double kOwnLineGap = 0.1;
 
+// Two lines closer than this (mm, centre to centre), parallel over more than
+// kPairedLength, print as a double line (the extension lines of a thin layer); a free end
+// of one by a text reads as a leader to it, so a text that moves keeps kPairedEndClear
+// from such ends.
+inline constexpr double kPairedLines = 0.8;
+inline constexpr double kPairedLength = 3.0;
+inline constexpr double kPairedEndClear = 1.0;
+
 // Grid cells of this size (mm) hold the lines, texts, lead points and pieces.
 inline constexpr double kSettlingCell = 6.0;
 
@@ -108,6 +116,11 @@ public:
     // that dimension's.
     bool NearArrowTail(const TextBox& box) const;
 
+    // Whether the box stands nearer than kPairedEndClear to the free end of a line that
+    // runs beside a parallel one (kPairedLines): the line would read as a leader to the
+    // text, drawn double.
+    bool NearPairedLineEnd(const TextBox& box) const;
+
     // Whether the box, made larger by `margin`, covers the point of another text.
     bool CoversLeadPoint(const TextBox& box, long self, double margin = 0.0) const;
 
@@ -141,12 +154,14 @@ private:
     static Line MakeLine(double x1, double y1, double x2, double y2);
     static double PointToSegment(double x, double y, const Line& l);
     void AddLine(const Line& l);
+    void FindPairedLineEnds(std::size_t segments);
 
     std::optional<TextRoom> room_;
     std::vector<Line> lines_;
     mutable int lastNear_ = -1; // the line that came near the box last asked about
     std::vector<FigPointEntry> tips_;
     std::vector<FigPointEntry> tails_;
+    std::vector<FigPointEntry> pairedEnds_;
     std::vector<TextBox> kept_;
     enum class KeptText : unsigned char { Other, Value, VerticalValue };
     std::vector<KeptText> keptKinds_; // of the kept texts, whether they read as numbers

@@ -46,6 +46,23 @@ TEST_F(ArrowHeadsTest, AHeadFitsAnArrowLongerThanItAndClearOfItsLoadLines)
         {"the base line through the tip", {{20, 20, 20, 15}, {20, 15, 30, 15}, {10, 20, 30, 20}}, true},
         {"an ordinate made of two pieces", {{20, 20, 20, 19}, {20, 19, 20, 15}, {20, 15, 30, 15}}, true},
         {"no line along the head: a mark of its own", {{10, 20, 30, 20}}, true},
+        // A band 0.42 mm wide: the next ordinate stands where the load line from the
+        // shaft's end ends, under the head's stroke.
+        {"the next ordinate of a band narrower than the head",
+         {{20, 20, 20, 10}, {20, 10, 19.58, 10.4}, {19.58, 10.4, 19.58, 20}},
+         false},
+        {"the next ordinate of a band wider than the head",
+         {{20, 20, 20, 10}, {20, 10, 19.2, 10.4}, {19.2, 10.4, 19.2, 20}},
+         true},
+        // The last arrow of a row of surcharge arrows, 0.2 mm before the load's end:
+        // its shaft ends on the middle of the load's top line, whose end carries the
+        // extension line on; the head stays, as a row's heads do.
+        {"a row's last arrow just before the line at the load's end",
+         {{20, 20, 20, 10}, {10, 10, 20.2, 10}, {20.2, 5, 20.2, 19.7}},
+         true},
+        {"a line of another drawing beside the head, not joined to the load",
+         {{20, 20, 20, 10}, {20, 10, 30, 10}, {19.8, 21, 19.8, 18}},
+         true},
     };
     for (const Case& c : cases) {
         ResetElementCounts();

@@ -1,5 +1,6 @@
 // How the texts of a figure settle where a checking engineer would misread them
-// otherwise: a leader never beside a parallel line, a moved value apart from its
+// otherwise: a leader never beside a parallel line, a moved text away from the ends of
+// lines drawn double, a moved value apart from its
 // neighbour's, a value that fits between its own extension lines there, a piece's number
 // in its piece where it fits and else led into it, clear of pieces the drawing claims and
 // of dimensions' tails.
@@ -82,6 +83,38 @@ TEST_F(LabelSettlingTest, ALeaderKeepsClearOfParallelLines)
     };
     for (const Case& c : cases)
         EXPECT_EQ(drawing.LeaderFree(t, c.x1, c.y1, c.x2, c.y2, Rules::All), c.free) << c.what;
+}
+
+TEST_F(LabelSettlingTest, AMovedTextKeepsAwayFromTheFreeEndsOfLinesDrawnDouble)
+{
+    // The extension lines of a layer 0.6 mm thick, 10 mm long from x = 0 to x = 10; a
+    // single extension line below; a pair whose ends meet a line at x = 30; a pair
+    // 1.2 mm apart.
+    Line(0, 20, 10, 20);
+    Line(0, 20.6, 10, 20.6);
+    Line(0, 0, 10, 0);
+    Line(20, 40, 30, 40);
+    Line(20, 40.6, 30, 40.6);
+    Line(30, 35, 30, 45);
+    Line(0, 60, 10, 60);
+    Line(0, 61.2, 10, 61.2);
+    const SettlingDrawing drawing(std::nullopt, kArea);
+    struct Case {
+        const char* what;
+        TextBox box;
+        bool near;
+    };
+    const Case cases[] = {
+        {"0.5 mm beyond the pair's end", {-3, 15, -0.5, 20}, true},
+        {"0.9 mm below the pair's end", {-3, 12, -0.1, 19.1}, true},
+        {"1 mm beyond the pair's end", {-3, 15, -1, 20}, false},
+        {"0.5 mm beyond the single line's end", {-3, -5, -0.5, 0}, false},
+        {"0.5 mm beyond the pair's joined ends", {30.5, 38, 33, 43}, false},
+        {"0.5 mm beyond the pair's free ends by the joined ones", {17, 38, 19.5, 43}, true},
+        {"0.5 mm beyond lines 1.2 mm apart", {-3, 55, -0.5, 60}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(drawing.NearPairedLineEnd(c.box), c.near) << c.what;
 }
 
 TEST_F(LabelSettlingTest, ALeaderCountsEachLineItCrossesOnce)
