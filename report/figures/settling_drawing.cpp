@@ -298,30 +298,18 @@ bool SettlingDrawing::AtArrowTip(double x, double y) const
 
 void SettlingDrawing::FindPairedLineEnds(std::size_t segments)
 {
-    constexpr double kJoined = 0.05;     // an end this near another line is joined to it
-    constexpr double kParallel = 0.0524; // sine of 3 degrees
+    constexpr double kJoined = 0.05; // an end this near another line is joined to it
+    constexpr double kSlope = 0.0524; // sine of 3 degrees
     for (std::size_t i = 0; i < segments; ++i) {
         const Line& l = lines_[i];
-        const double length = std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
-        if (length <= kPairedLength)
+        if (std::hypot(l.X2 - l.X1, l.Y2 - l.Y1) <= kPairedLength)
             continue;
-        const double ux = (l.X2 - l.X1) / length;
-        const double uy = (l.Y2 - l.Y1) / length;
         const bool paired = lineCells_.Any(Widened({l.Left, l.Bottom, l.Right, l.Top}, kPairedLines), [&](int j) {
             if (static_cast<std::size_t>(j) == i || static_cast<std::size_t>(j) >= segments)
                 return false;
             const Line& m = lines_[static_cast<std::size_t>(j)];
-            const double mLength = std::hypot(m.X2 - m.X1, m.Y2 - m.Y1);
-            if (mLength <= kPairedLength || std::fabs(((m.X2 - m.X1) * uy - (m.Y2 - m.Y1) * ux) / mLength) > kParallel)
-                return false;
-            // Beside it (apart, not on it) at both ends, and alongside over kPairedLength.
-            const double d1 = std::fabs((m.X1 - l.X1) * uy - (m.Y1 - l.Y1) * ux);
-            const double d2 = std::fabs((m.X2 - l.X1) * uy - (m.Y2 - l.Y1) * ux);
-            if (std::max(d1, d2) > kPairedLines || std::min(d1, d2) <= kJoined)
-                return false;
-            const double a1 = (m.X1 - l.X1) * ux + (m.Y1 - l.Y1) * uy;
-            const double a2 = (m.X2 - l.X1) * ux + (m.Y2 - l.Y1) * uy;
-            return std::min(length, std::max(a1, a2)) - std::max(0.0, std::min(a1, a2)) > kPairedLength;
+            return ParallelRun({l.X1, l.Y1}, {l.X2, l.Y2}, {m.X1, m.Y1}, {m.X2, m.Y2}, kJoined, kPairedLines, kSlope)
+                       .Length > kPairedLength;
         });
         if (!paired)
             continue;
